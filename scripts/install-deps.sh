@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Kalvo needs to build, test and run.
+# This is the single list of them. Quiet and quick when everything is present.
+set -euo pipefail
+
+PACKAGES=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
+  libgtest-dev libgmock-dev
+  nlohmann-json3-dev
+  fonts-liberation
+  libbenchmark-dev
+  clang libclang-rt-14-dev
+  xvfb xauth poppler-utils
+  python3-pyatspi at-spi2-core dbus-x11
+  locales-all
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -1,0 +1,132 @@
+#include "core/dato.h"
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <optional>
+
+namespace {
+
+using namespace std::chrono;
+
+// OLE day 0 (30 December 1899) counted from the Unix epoch.
+constexpr long long kOleEpoke = -25569;
+
+year_month_day TilKalender(double dag)
+{
+    // Day values far outside 100..9999 never reach here from valid dates;
+    // clamp so that odd file contents cannot overflow the calendar.
+    double d = std::isfinite(dag) ? std::floor(dag) : 0.0;
+    if (d < -700000.0) d = -700000.0;
+    if (d > 3000000.0) d = 3000000.0;
+    return year_month_day{sys_days{days{static_cast<long long>(d) + kOleEpoke}}};
+}
+
+double FraKalender(const year_month_day& ymd)
+{
+    return static_cast<double>(sys_days{ymd}.time_since_epoch().count() - kOleEpoke);
+}
+
+void ToCifre(std::string& s, int n)
+{
+    s += static_cast<char>('0' + (n / 10) % 10);
+    s += static_cast<char>('0' + n % 10);
+}
+
+std::optional<CDato> g_fastIDag;
+
+} // namespace
+
+CDato::CDato(int aar, int maaned, int dag)
+{
+    year_month_day ymd{year{aar}, month{static_cast<unsigned>(maaned)}, day{static_cast<unsigned>(dag)}};
+    if (aar < 100 || aar > 9999 || maaned < 1 || maaned > 12 || dag < 1 || !ymd.ok()) {
+        m_dDag = 0;
+        m_nStatus = ugyldig;
+        return;
+    }
+    m_dDag = FraKalender(ymd);
+    m_nStatus = gyldig;
+}
+
+int CDato::Aar() const { return static_cast<int>(TilKalender(m_dDag).year()); }
+int CDato::Maaned() const { return static_cast<int>(static_cast<unsigned>(TilKalender(m_dDag).month())); }
+int CDato::DagIMaaned() const { return static_cast<int>(static_cast<unsigned>(TilKalender(m_dDag).day())); }
+
+int CDato::DagIAaret() const
+{
+    year_month_day ymd = TilKalender(m_dDag);
+    sys_days nytaar{ymd.year() / January / 1};
+    return static_cast<int>((sys_days{ymd} - nytaar).count()) + 1;
+}
+
+std::string CDato::Format(const char* strMoenster) const
+{
+    std::string s;
+    year_month_day ymd = TilKalender(m_dDag);
+    int aar = static_cast<int>(ymd.year());
+    for (const char* p = strMoenster; *p; ++p) {
+        if (*p != '%' || !p[1]) {
+            s += *p;
+            continue;
+        }
+        switch (*++p) {
+        case 'd': ToCifre(s, static_cast<int>(static_cast<unsigned>(ymd.day()))); break;
+        case 'm': ToCifre(s, static_cast<int>(static_cast<unsigned>(ymd.month()))); break;
+        case 'y': ToCifre(s, ((aar % 100) + 100) % 100); break;
+        case 'Y': s += std::to_string(aar); break;
+        default: s += '%'; s += *p; break;
+        }
+    }
+    return s;
+}
+
+bool ErSkudaar(const CDato& dt)
+{
+    return year{dt.Aar()}.is_leap();
+}
+
+int DageIMaaned(const CDato& dt)
+{
+    switch (dt.Maaned()) {
+    case 1: case 3: case 5: case 7: case 8: case 10: case 12: return 31;
+    case 4: case 6: case 9: case 11: return 30;
+    case 2: return ErSkudaar(dt) ? 29 : 28;
+    default: return -1;
+    }
+}
+
+void LaegMaanederTil(CDato& dt, long long k)
+{
+    if (k < 0) k = 0;
+    int d = dt.DagIMaaned();
+    bool bSidsteDag = d == DageIMaaned(dt);
+
+    long long m = dt.Maaned() + k;
+    long long aar = dt.Aar();
+    if (m > 12) {
+        aar += (m - 1) / 12;
+        m = m % 12;
+        if (m == 0) m = 12;
+    }
+    if (aar > 9999 || aar < 100) {
+        dt = CDato(dt.Dag(), CDato::ugyldig);
+        return;
+    }
+    CDato forste(static_cast<int>(aar), static_cast<int>(m), 1);
+    int nDage = DageIMaaned(forste);
+    int nDag = (bSidsteDag || d > nDage) ? nDage : d;
+    dt = CDato(forste.Dag() + (nDag - 1), dt.Status());
+}
+
+CDato IDag()
+{
+    if (g_fastIDag) return *g_fastIDag;
+    std::time_t t = std::time(nullptr);
+    std::tm lokal{};
+    localtime_r(&t, &lokal);
+    return CDato(lokal.tm_year + 1900, lokal.tm_mon + 1, lokal.tm_mday);
+}
+
+void SaetIDag(const CDato& dt) { g_fastIDag = dt; }
+void NulstilIDag() { g_fastIDag.reset(); }

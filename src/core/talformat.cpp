@@ -1,0 +1,109 @@
+#include "core/talformat.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+bool ErCiffer(char c) { return c >= '0' && c <= '9'; }
+
+} // namespace
+
+std::string FormatFast(double x, int nDecimaler)
+{
+    // Large enough for the longest fixed-point double (about 310 digits).
+    char buf[400];
+    auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, nDecimaler);
+    return std::string(buf, res.ptr);
+}
+
+double LaesDecimaltal(const std::string& s)
+{
+    size_t i = 0, n = s.size();
+    while (i < n && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+    bool bMinus = false;
+    if (i < n && (s[i] == '+' || s[i] == '-')) {
+        bMinus = s[i] == '-';
+        ++i;
+    }
+    size_t tal = i;
+    size_t nCifre = 0;
+    while (i < n && ErCiffer(s[i])) { ++i; ++nCifre; }
+    if (i < n && s[i] == '.') {
+        size_t j = i + 1;
+        size_t nBroek = 0;
+        while (j < n && ErCiffer(s[j])) { ++j; ++nBroek; }
+        if (nCifre + nBroek > 0) { i = j; nCifre += nBroek; }
+    }
+    if (nCifre == 0) return 0.0;
+    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+        size_t j = i + 1;
+        if (j < n && (s[j] == '+' || s[j] == '-')) ++j;
+        if (j < n && ErCiffer(s[j])) {
+            while (j < n && ErCiffer(s[j])) ++j;
+            i = j;
+        }
+    }
+    double d = 0.0;
+    auto res = std::from_chars(s.data() + tal, s.data() + i, d, std::chars_format::general);
+    if (res.ec == std::errc::result_out_of_range) {
+        // Underflow reads as 0; an overflow is not a usable number either.
+        return 0.0;
+    }
+    if (res.ec != std::errc()) return 0.0;
+    return bMinus ? -d : d;
+}
+
+std::string CTalFormat::FormatBeloeb(double x)
+{
+    std::string t = FormatFast(x, 2);
+    for (char& c : t)
+        if (c == '.') c = ',';
+    size_t L = t.size();
+    if (L >= 7 && ErCiffer(t[L - 7]) && ErCiffer(t[L - 6])) t.insert(L - 6, 1, '.');
+    L = t.size();
+    if (L >= 11 && ErCiffer(t[L - 11]) && ErCiffer(t[L - 10])) t.insert(L - 10, 1, '.');
+    if (t == "-0,00") t = "0,00";
+    m_strArbejde = t;
+    return t;
+}
+
+std::string CTalFormat::FormatRentesats(double x)
+{
+    std::string t = FormatFast(x, 6);
+    size_t komma = t.find('.');
+    if (komma != std::string::npos) t[komma] = ',';
+    while (komma != std::string::npos && t.size() - komma - 1 > 2 && t.back() == '0') t.pop_back();
+    m_strArbejde = t;
+    return t;
+}
+
+std::string CTalFormat::FormatHeleKroner(double x)
+{
+    std::string t = FormatBeloeb(x);
+    if (t.size() >= 3) t.resize(t.size() - 3);
+    m_strArbejde = t;
+    return t;
+}
+
+double CTalFormat::LaesBeloeb(const std::string& strTekst)
+{
+    std::string t;
+    t.reserve(strTekst.size());
+    for (char c : strTekst) {
+        if (c == '.') continue;
+        t += c == ',' ? '.' : c;
+    }
+    return LaesDecimaltal(t);
+}
+
+std::string CTalFormat::OmformatBeloeb()
+{
+    return FormatBeloeb(LaesBeloeb(m_strArbejde));
+}
+
+double CTalFormat::Afrund(double x)
+{
+    return std::floor(x * 100.0 + 0.5) * 0.01;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Amount and rate text as the user sees and types it: "," as the decimal
+// point, "." between thousands (1.234.567,89). Conversions never depend on
+// the process's locale: a Danish desktop would otherwise turn "%.2f" into
+// "1234,56" before the separators are placed.
+
+#include <string>
+
+class CTalFormat {
+public:
+    virtual ~CTalFormat() = default;
+
+    // Two decimals; separators for thousands and millions only
+    // (1234.567.890,12); "-0,00" becomes "0,00".
+    std::string FormatBeloeb(double x);
+    // Two to six decimals, no thousands separator.
+    std::string FormatRentesats(double x);
+    // FormatBeloeb without the decimals (cut after rounding, not rounded again).
+    std::string FormatHeleKroner(double x);
+    // "." is always a thousands separator, "," the decimal point; text that
+    // holds no number reads as 0.
+    double LaesBeloeb(const std::string& strTekst);
+    // FormatBeloeb(LaesBeloeb(work text)).
+    std::string OmformatBeloeb();
+    // Half up to øre: floor(x × 100 + 0.5) × 0.01.
+    static double Afrund(double x);
+
+    // The work text OmformatBeloeb reads; callers may place text here first.
+    std::string m_strArbejde;
+};
+
+// Locale-independent "%.2f" / "%f" / strtod equivalents.
+std::string FormatFast(double x, int nDecimaler);
+// Reads the longest leading decimal number (white space skipped, optional
+// sign, digits, "." fraction, exponent). No number, or a number too large
+// for a double, gives 0.
+double LaesDecimaltal(const std::string& strTekst);

@@ -1,0 +1,88 @@
+#pragma once
+// The common loan model: the parameters every kind shares, the rate timeline,
+// the schedule, the interest arithmetic and the schedule operations.
+//
+// Rows and rate changes are held by value: the model owns them and copying a
+// model copies them, which lets a calculation restore the model it started
+// from when it fails.
+
+#include <string>
+#include <vector>
+
+#include "core/dato.h"
+#include "core/talformat.h"
+#include "model/rente.h"
+#include "model/termin.h"
+
+// Outcomes of the solving operations (annuity, serial and leasing).
+enum class Udfald {
+    beregnet,            // calculated
+    manglerOplysninger,  // values missing
+    kanIkkeAfdrages,     // cannot be repaid
+    loebetidUbestemt,    // term count undeterminable
+    ikkeFundet,          // a search reached its bound: rate not found
+    ugyldigtResultat,    // the result would not be a finite number
+};
+
+// No real contract comes near this many rows (500 years of monthly terms);
+// it keeps a typed term count such as 2 000 000 000 from freezing the program
+// or exhausting memory.
+constexpr int MAKS_TERMINER = 6000;
+
+// BeloebPaaDato's marker for a date outside the schedule; callers compare
+// with exactly this value.
+constexpr double UDENFOR_LOEBETID = -1.234;
+
+// Months per term or rate period for the codes 1..4; 12 for any other code.
+int MaanederForKode(int nKode);
+
+class CBeregning {
+public:
+    CBeregning();
+    virtual ~CBeregning() = default;
+    CBeregning(const CBeregning&) = default;
+    CBeregning& operator=(const CBeregning&) = default;
+
+    std::string m_strBeskrivelse;
+    double m_dBeloeb = 0;
+    double m_dRentesats = 0;        // percent per rate period
+    double m_dYdelse = 0;
+    double m_dGebyr = 0;
+    double m_dStartgebyr = 0;
+    double m_dRestvaerdi = 0;       // always 0 for the two loan kinds
+    int m_nRenteperiode = 4;        // 1 month, 2 quarter, 3 half-year, 4 year
+    int m_nTermin = 4;
+    int m_nAntalTerminer = 0;
+    CDato m_dtStart;
+    CDato m_dtFoersteTermin;
+    bool m_bForud = true;
+    std::string m_strAndreOplysninger;
+    std::vector<CRente> m_arrRenter;    // ascending m_dtGyldigFra
+    std::vector<CTermin> m_arrTerminer;
+    double m_dTerminsrente = 0;     // working value, never stored
+    CTalFormat m_talFormat;
+
+    // --- interest arithmetic ---
+    void SaetTerminsrente(double dRentesats);
+    void RentesatsFraTerminsrente(double dTerminsrenteIProcent);
+    struct Opdeling { double n = 0, f1 = 0, f2 = 0; };
+    Opdeling OpdelPeriode(CDato a, CDato b) const;
+    double Terminsfaktor(CDato a, CDato b, double x) const;
+    double RenteForPeriode(CDato a, CDato b, double dBeloeb, double dRente);
+    double RenteMedRenteforloeb(CDato a, CDato b, double dBeloeb);
+
+    // --- schedule operations ---
+    void DanAnnuitetsforloeb();
+    void GenberegnFra(int k);
+    void UdvidForloeb(int k);
+    bool TilpasForloeb(int k);
+    void LigeYdelser(int k);
+    static void JusterTermin(CTermin& t);
+    void UdlignSidsteTermin();
+
+    // --- annuity-type solving ---
+    void BeregnYdelse();
+    void BeregnHovedstol();
+    void BeregnAntalTerminer();
+    void BeregnRentesats();
+};
