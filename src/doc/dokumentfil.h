@@ -1,0 +1,34 @@
+#pragma once
+// Reading and writing a document file, by extension: ".kv" is the archive
+// format, ".json" the format for programs. The one place the program, the
+// command line and the tests open and save documents.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "doc/vebodoc.h"
+
+enum class Filformat { kv, json, ukendt };
+
+// By extension, case-insensitive.
+Filformat FilformatForSti(const std::string& strSti);
+
+// Reads the whole document. On failure returns false, leaves doc untouched
+// and puts a one-line Danish message in strFejl.
+bool LaesDokument(const std::string& strSti, CVeboDoc& doc, std::string& strFejl);
+
+// Writes the document to a temporary file beside strSti and renames it over
+// strSti only when every byte is written; on failure the old file is left as
+// it was and strFejl says why.
+bool GemDokument(const std::string& strSti, const CVeboDoc& doc, std::string& strFejl);
+
+// The same rule for any bytes.
+bool SkrivFilSikkert(const std::string& strSti, const std::string& strIndhold, std::string& strFejl);
+bool LaesHeleFilen(const std::string& strSti, std::string& strIndhold, std::string& strFejl);
+
+// The two encodings, in memory. Each returns false with a message on failure.
+bool LaesKv(const std::string& strBytes, CVeboDoc& doc, std::string& strFejl);
+bool SkrivKv(const CVeboDoc& doc, std::string& strBytes, std::string& strFejl);
+bool LaesJson(const std::string& strTekst, CVeboDoc& doc, std::string& strFejl);
+bool SkrivJson(const CVeboDoc& doc, std::string& strTekst, std::string& strFejl);

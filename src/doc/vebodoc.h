@@ -1,0 +1,29 @@
+#pragma once
+// A document: one contract. It holds one model of each kind; the type code
+// says which one is live, and only the live model is saved.
+
+#include <string>
+
+#include "model/ann.h"
+#include "model/leasing.h"
+#include "model/ser.h"
+
+class CVeboDoc {
+public:
+    enum Type { ingen = -1, leasing = 1, annuitet = 2, serie = 3 };
+
+    int m_nType = ingen;
+    CLeasing m_leasing;
+    CAnn m_ann;
+    CSer m_ser;
+
+    bool m_bAendret = false;    // the modified flag
+    std::string m_strSti;       // the file it was last opened from or saved to; empty for a new document
+
+    // The live model, or nullptr while the type is not one of 1, 2, 3.
+    CBeregning* AktivModel();
+    const CBeregning* AktivModel() const;
+
+    // The file name without folder and extension; "Uden navn" for a new document.
+    std::string Titel() const;
+};
