@@ -72,11 +72,36 @@ public:
     double RenteMedRenteforloeb(CDato a, CDato b, double dBeloeb);
 
     // --- schedule operations ---
-    void DanAnnuitetsforloeb();
+    // The schedule: an irregular row 0 (m_bSkaev) when m_dtFoersteTermin is
+    // after m_dtStart, then m_nAntalTerminer regular rows. Operations that
+    // return bool report false, leaving m_arrTerminer and m_nAntalTerminer
+    // exactly as they were, when they would pass a bound: more than
+    // MAKS_TERMINER regular rows, a row date that is invalid or past the
+    // year 9999, or (where noted) a row amount that is not a finite number.
+    // m_dTerminsrente holds an intermediate value afterwards.
+
+    // Replaces the schedule with one built from the parameters, every row
+    // paying m_dYdelse. A term count ≤ 0 gives no regular rows. false for
+    // a term count above MAKS_TERMINER, an invalid start or first-term date,
+    // a row date past 9999, or a row amount that is not finite.
+    bool DanAnnuitetsforloeb();
+    // Recomputes rows k.. from each row's own payment; dates, fees,
+    // contributions and texts stay. Nothing when k is not a row index.
     void GenberegnFra(int k);
-    void UdvidForloeb(int k);
+    // Appends k ≥ 0 regular rows with the last row's payment and fee and
+    // adds k to m_nAntalTerminer. false (nothing appended) on an empty
+    // schedule, k < 0, or a bound.
+    bool UdvidForloeb(int k);
+    // Recomputes from row k and deletes or appends rows so that the last row
+    // brings the debt down to m_dRestvaerdi. false when the debt stops
+    // falling while above it, when no length up to MAKS_TERMINER terms
+    // reaches it, or when k is not a row index: the rows are then as
+    // recomputed from k, with the old count and payments.
     bool TilpasForloeb(int k);
-    void LigeYdelser(int k);
+    // Sets one level payment on rows k.. so that the last row ends at
+    // m_dRestvaerdi; the caller recomputes (GenberegnFra). false, rows
+    // unchanged, when k is not a row index or no finite payment results.
+    bool LigeYdelser(int k);
     static void JusterTermin(CTermin& t);
     void UdlignSidsteTermin();
 

@@ -1,0 +1,328 @@
+// The schedule engine for loans with a fixed payment per term: generating,
+// recalculating, extending, re-fitting and levelling a schedule.
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "model/beregning.h"
+
+namespace {
+
+const char* const kSkaevTekst = "startomkostninger + renter og afdrag frem til første termin";
+
+bool ErSkaev(const std::vector<CTermin>& arr) { return !arr.empty() && arr.front().m_bSkaev; }
+
+bool ErEndelig(const CTermin& t)
+{
+    return std::isfinite(t.m_dYdelse) && std::isfinite(t.m_dAfdrag) && std::isfinite(t.m_dRente)
+           && std::isfinite(t.m_dRestgaeld);
+}
+
+// Each regular row ends one term after the previous row's end, so rows that
+// end on a month's last day keep ending on a month's last day. false when
+// the end date falls past the year 9999.
+bool SaetDatoer(CTermin& t, const CTermin* pForrige, CDato dtFoersteTermin, int nMaaneder)
+{
+    CDato dtTil;
+    if (pForrige) {
+        t.m_dtFra = pForrige->m_dtTil + 1;
+        dtTil = pForrige->m_dtTil;
+    } else {
+        t.m_dtFra = dtFoersteTermin;
+        dtTil = dtFoersteTermin - 1;
+    }
+    LaegMaanederTil(dtTil, nMaaneder);
+    t.m_dtTil = dtTil;
+    return t.m_dtFra.ErGyldig() && t.m_dtTil.ErGyldig();
+}
+
+} // namespace
+
+// Interest, principal and remaining debt of a regular row paying P on a debt
+// D. Prepaid terms are paid at the start, so the term's interest is charged
+// on the debt left after the payment: D' = D − P + g·D' gives
+// D' = (P − D) / (g − 1).
+static void RaekkeSkridt(CBeregning& m, CTermin& t, double P, double D)
+{
+    if (m.m_bForud) {
+        const double g = m.RenteMedRenteforloeb(t.m_dtFra, t.m_dtTil, 100000) * 0.00001;
+        m.m_dTerminsrente = g;
+        const double dNy = (P - D) / (g - 1);
+        t.m_dRestgaeld = dNy;
+        t.m_dAfdrag = D - dNy;
+        t.m_dRente = m.RenteMedRenteforloeb(t.m_dtFra, t.m_dtTil, dNy);
+    } else {
+        t.m_dRente = m.RenteMedRenteforloeb(t.m_dtFra, t.m_dtTil, D);
+        t.m_dAfdrag = P - t.m_dRente;
+        t.m_dRestgaeld = D - t.m_dAfdrag;
+    }
+}
+
+// The prepaid irregular first row paying Q: interest by calendar fractions
+// of the row's span, at the starting rate.
+static void SkaevForudSkridt(CBeregning& m, CTermin& t, double Q)
+{
+    m.SaetTerminsrente(m.m_dRentesats);
+    const double g = m.RenteForPeriode(t.m_dtFra, t.m_dtTil, 100000, m.m_dTerminsrente) * 0.00001;
+    m.m_dTerminsrente = g;
+    const double dNy = (Q - m.m_dBeloeb) / (g - 1);
+    t.m_dRestgaeld = dNy;
+    m.SaetTerminsrente(m.m_dRentesats);
+    t.m_dRente = m.RenteForPeriode(t.m_dtFra, t.m_dtTil, dNy, m.m_dTerminsrente);
+    t.m_dAfdrag = Q - t.m_dRente;
+}
+
+bool CBeregning::DanAnnuitetsforloeb()
+{
+    if (m_nAntalTerminer > MAKS_TERMINER || !m_dtStart.ErGyldig() || !m_dtFoersteTermin.ErGyldig())
+        return false;
+    SaetTerminsrente(m_dRentesats);
+    const int nMaaneder = MaanederForKode(m_nTermin);
+    const double L = m_dBeloeb;
+    const double Y = m_dYdelse;
+
+    // Built aside and swapped in, so that a failure leaves the old schedule.
+    std::vector<CTermin> arr;
+    arr.reserve(static_cast<size_t>(std::max(m_nAntalTerminer, 0)) + 1);
+
+    const bool bSkaev = m_dtFoersteTermin > m_dtStart;
+    if (bSkaev) {
+        CTermin t;
+        t.m_bSkaev = true;
+        t.m_dtFra = m_dtStart;
+        t.m_dtTil = m_dtFoersteTermin - 1;
+        const double T = Terminsfaktor(t.m_dtFra, t.m_dtTil, 1.0);
+        if (m_bForud) {
+            SkaevForudSkridt(*this, t, T * Y);
+            t.m_dAfdrag = T * Y - t.m_dRente;
+        } else {
+            SaetTerminsrente(m_dRentesats);
+            t.m_dRente = RenteForPeriode(t.m_dtFra, t.m_dtTil, L, m_dTerminsrente);
+            t.m_dAfdrag = Terminsfaktor(t.m_dtFra, t.m_dtTil, Y - t.m_dRente);
+            t.m_dRestgaeld = L - t.m_dAfdrag;
+        }
+        t.m_dBidrag = 0;
+        t.m_dGebyr = m_dStartgebyr;
+        t.m_strInformation = kSkaevTekst;
+        t.m_dYdelse = Y;
+        JusterTermin(t);
+        if (!ErEndelig(t)) return false;
+        arr.push_back(std::move(t));
+    }
+
+    for (int i = 0; i < m_nAntalTerminer; ++i) {
+        CTermin t;
+        const CTermin* pForrige = arr.empty() ? nullptr : &arr.back();
+        if (!SaetDatoer(t, pForrige, m_dtFoersteTermin, nMaaneder)) return false;
+        RaekkeSkridt(*this, t, Y, pForrige ? pForrige->m_dRestgaeld : L);
+        // Without an irregular row the first regular row carries the start fee.
+        t.m_dGebyr = (i == 0 && !bSkaev) ? m_dStartgebyr + m_dGebyr : m_dGebyr;
+        t.m_dYdelse = Y;
+        JusterTermin(t);
+        if (!ErEndelig(t)) return false;
+        arr.push_back(std::move(t));
+    }
+
+    m_arrTerminer.swap(arr);
+    UdlignSidsteTermin();
+    return true;
+}
+
+void CBeregning::GenberegnFra(int k)
+{
+    const int nRaekker = static_cast<int>(m_arrTerminer.size());
+    if (k < 0 || k >= nRaekker) return;
+    SaetTerminsrente(m_dRentesats);
+    const int f = ErSkaev(m_arrTerminer) ? 1 : 0;
+    // The rows a consistent schedule has; never more than there are.
+    const long long nSlut = std::min<long long>(nRaekker, static_cast<long long>(f) + m_nAntalTerminer);
+
+    int i = k;
+    if (k == 0 && f == 1) {
+        CTermin& t = m_arrTerminer[0];
+        const double Q = t.m_dYdelse;
+        if (m_bForud) {
+            SkaevForudSkridt(*this, t, Q);
+        } else {
+            t.m_dRente = RenteForPeriode(t.m_dtFra, t.m_dtTil, m_dBeloeb, m_dTerminsrente);
+            t.m_dAfdrag = Q - t.m_dRente;
+            t.m_dRestgaeld = m_dBeloeb - t.m_dAfdrag;
+        }
+        JusterTermin(t);
+        i = 1;
+    }
+    for (; i < nSlut; ++i) {
+        CTermin& t = m_arrTerminer[i];
+        const double D = i > 0 ? m_arrTerminer[i - 1].m_dRestgaeld : m_dBeloeb;
+        RaekkeSkridt(*this, t, t.m_dYdelse, D);
+        JusterTermin(t);
+    }
+    UdlignSidsteTermin();
+}
+
+bool CBeregning::UdvidForloeb(int k)
+{
+    if (k < 0 || m_arrTerminer.empty()) return false;
+    if (static_cast<long long>(m_nAntalTerminer) + k > MAKS_TERMINER) return false;
+    if (k == 0) return true;
+
+    const int nMaaneder = MaanederForKode(m_nTermin);
+    const CTermin& sidste = m_arrTerminer.back();
+    const double P = sidste.m_dYdelse;
+    const double G = sidste.m_dGebyr;
+
+    std::vector<CTermin> arrNye;
+    arrNye.reserve(static_cast<size_t>(k));
+    const CTermin* p = &sidste;
+    for (int j = 0; j < k; ++j) {
+        CTermin t;
+        if (!SaetDatoer(t, p, m_dtFoersteTermin, nMaaneder)) return false;
+        RaekkeSkridt(*this, t, P, p->m_dRestgaeld);
+        t.m_dGebyr = G;
+        t.m_dYdelse = P;
+        JusterTermin(t);
+        if (!ErEndelig(t)) return false;
+        arrNye.push_back(std::move(t));
+        p = &arrNye.back();
+    }
+    m_arrTerminer.insert(m_arrTerminer.end(), std::make_move_iterator(arrNye.begin()),
+                         std::make_move_iterator(arrNye.end()));
+    m_nAntalTerminer += k;
+    return true;
+}
+
+bool CBeregning::TilpasForloeb(int k)
+{
+    if (k < 0 || k >= static_cast<int>(m_arrTerminer.size())) return false;
+    GenberegnFra(k);
+
+    const int f = ErSkaev(m_arrTerminer) ? 1 : 0;
+    const double S = m_dRestvaerdi;
+    double D = m_arrTerminer[k].m_dRestgaeld;
+    double P = m_arrTerminer[k].m_dYdelse;
+    // The debt must fall on every step. The start value is above any debt
+    // (a fixed start value would refuse loans above it).
+    double E = std::numeric_limits<double>::infinity();
+    int i = D != 0 ? k + 1 : k;
+
+    // Payments the scan gives to rows without one; put back on failure.
+    std::vector<std::pair<int, double>> arrAendret;
+    auto fejl = [&] {
+        for (const auto& [nIndeks, dYdelse] : arrAendret) m_arrTerminer[nIndeks].m_dYdelse = dYdelse;
+        return false;
+    };
+
+    const CDato dt2070(2070, 1, 1);
+    while (D > S) {
+        if (!(D < E)) return fejl();
+        // The new last row would hold more regular terms than the bound.
+        if (static_cast<long long>(i) + 1 - f > MAKS_TERMINER) return fejl();
+        E = D;
+        const int nRaekker = static_cast<int>(m_arrTerminer.size());
+        if (i < nRaekker && m_arrTerminer[i].m_dYdelse != 0) {
+            const CTermin& t = m_arrTerminer[i];
+            const double Pi = t.m_dYdelse;
+            if (m_bForud) {
+                const double g = RenteMedRenteforloeb(t.m_dtFra, t.m_dtTil, 100000) * 0.00001;
+                m_dTerminsrente = g;
+                D = (Pi - D) / (g - 1);
+            } else {
+                D = D - (Pi - RenteMedRenteforloeb(t.m_dtFra, t.m_dtTil, D));
+            }
+            P = std::max(P, Pi);
+        } else {
+            // Past the rows: one term's interest at the rate in effect after
+            // the last rate change.
+            if (m_bForud) {
+                const double g = RenteMedRenteforloeb(dt2070, dt2070, 100000) * 0.00001;
+                m_dTerminsrente = g;
+                D = (P - D) / (g - 1);
+            } else {
+                D = D - (P - RenteMedRenteforloeb(dt2070, dt2070, D));
+            }
+            if (i < nRaekker) {
+                arrAendret.emplace_back(i, m_arrTerminer[i].m_dYdelse);
+                m_arrTerminer[i].m_dYdelse = P;
+            }
+        }
+        if (std::isnan(D)) return fejl();
+        if (D < S + 0.01) D = S;
+        if (D > S) ++i;
+    }
+
+    const int nRaekker = static_cast<int>(m_arrTerminer.size());
+    if (i < nRaekker - 1) {
+        m_nAntalTerminer -= nRaekker - 1 - i;
+        m_arrTerminer.resize(static_cast<size_t>(i) + 1);
+    }
+    if (i >= nRaekker) {
+        if (!UdvidForloeb(i - nRaekker + 1)) return fejl();
+        GenberegnFra(k);
+    }
+    return true;
+}
+
+bool CBeregning::LigeYdelser(int k)
+{
+    const int nRaekker = static_cast<int>(m_arrTerminer.size());
+    if (k < 0 || k >= nRaekker) return false;
+    const std::vector<CTermin> arrFoer = m_arrTerminer;
+    const double S = m_dRestvaerdi;
+    const double D0 = k == 0 ? m_dBeloeb : m_arrTerminer[k - 1].m_dRestgaeld;
+    const int c = nRaekker - k;
+
+    auto saetYdelse = [&](double dYdelse) {
+        for (int i = k; i < nRaekker; ++i) m_arrTerminer[i].m_dYdelse = dYdelse;
+    };
+
+    // With fixed rates the end debt is linear in a level payment: two
+    // recalculations give the line, one interpolation the payment.
+    saetYdelse(0);
+    GenberegnFra(k);
+    const double U = m_arrTerminer.back().m_dRestgaeld;
+    const double d = (D0 - S) / c;
+    saetYdelse(d);
+    GenberegnFra(k);
+    const double E = m_arrTerminer.back().m_dRestgaeld;
+    const double P = d + (E - S) / ((U - S - (E - S)) / d);
+
+    if (!std::isfinite(P)) {
+        m_arrTerminer = arrFoer;
+        return false;
+    }
+    saetYdelse(P);
+    return true;
+}
+
+void CBeregning::JusterTermin(CTermin& t)
+{
+    if (t.m_dRestgaeld < 0) {
+        t.m_dAfdrag = t.m_dAfdrag + t.m_dRestgaeld;
+        if (t.m_dAfdrag < 0) t.m_dAfdrag = 0;
+        t.m_dRestgaeld = 0;
+    }
+    if (t.m_dRente < 0) t.m_dRente = 0;
+    t.m_dYdelse = t.m_dRente + t.m_dAfdrag;
+    // Amounts below one øre, negative ones included, are noise of the
+    // arithmetic and shown as nothing.
+    if (t.m_dRestgaeld < 0.01) t.m_dRestgaeld = 0;
+    if (t.m_dRente < 0.01) t.m_dRente = 0;
+    if (t.m_dAfdrag < 0.01) t.m_dAfdrag = 0;
+    if (t.m_dYdelse < 0.01) t.m_dYdelse = 0;
+}
+
+void CBeregning::UdlignSidsteTermin()
+{
+    if (m_arrTerminer.empty()) return;
+    CTermin& t = m_arrTerminer.back();
+    const double r = t.m_dRestgaeld;
+    // A remainder below one krone is paid with the last term; a residual
+    // value of a krone or more stays.
+    if (r >= 0 && r < 1) {
+        t.m_dYdelse = t.m_dYdelse + r;
+        t.m_dAfdrag = t.m_dAfdrag + r;
+        t.m_dRestgaeld = 0;
+    }
+}
