@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -29,6 +30,38 @@ std::string Mappe(const std::string& strSti)
     return strSti.substr(0, skraa);
 }
 
+// A document is a few hundred kilobytes at most; this keeps a wrong file
+// (a disk image, /dev/zero behind a link) from filling the memory.
+constexpr off_t MAKS_FILSTOERRELSE = 64 << 20;
+
+// Why a file operation failed, in Danish, as a sentence.
+std::string Aarsag(int nFejl)
+{
+    switch (nFejl) {
+    case ENOENT: return "mappen eller filen findes ikke.";
+    case ENOTDIR: return "en del af stien er ikke en mappe.";
+    case EISDIR: return "der ligger en mappe med det navn.";
+    case EACCES:
+    case EPERM: return "du har ikke adgang til at skrive eller læse her.";
+    case EROFS: return "drevet er skrivebeskyttet.";
+    case ENOSPC: return "der er ikke plads nok på drevet.";
+    case EDQUOT: return "din diskkvote er brugt op.";
+    case EFBIG: return "filen bliver større, end drevet tillader.";
+    case ENAMETOOLONG: return "navnet er for langt.";
+    case ELOOP: return "stien har for mange symbolske links.";
+    case EIO: return "der opstod en fejl på drevet.";
+    default: return std::string("systemfejl ") + std::to_string(nFejl) + " (" + std::strerror(nFejl) + ").";
+    }
+}
+
+// 0666 less the process's umask.
+mode_t NyFilTilstand()
+{
+    mode_t maske = ::umask(0);
+    ::umask(maske);
+    return 0666 & ~maske;
+}
+
 } // namespace
 
 Filformat FilformatForSti(const std::string& strSti)
@@ -41,19 +74,44 @@ Filformat FilformatForSti(const std::string& strSti)
 
 bool LaesHeleFilen(const std::string& strSti, std::string& strIndhold, std::string& strFejl)
 {
-    FILE* f = std::fopen(strSti.c_str(), "rb");
-    if (!f) {
-        strFejl = "Filen " + strSti + " kan ikke åbnes: " + std::strerror(errno);
+    // Non-blocking, so that a named pipe given as a document cannot hang the
+    // program; only regular files are read.
+    int fd = ::open(strSti.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        strFejl = "Filen " + strSti + " kan ikke åbnes: " + Aarsag(errno);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        strFejl = "Filen " + strSti + " kan ikke åbnes: det er ikke en almindelig fil.";
+        return false;
+    }
+    if (st.st_size > MAKS_FILSTOERRELSE) {
+        ::close(fd);
+        strFejl = "Filen " + strSti + " er for stor til at være et Kalvo-dokument.";
         return false;
     }
     std::string s;
+    s.reserve(static_cast<size_t>(st.st_size));
     char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
-    bool bFejl = std::ferror(f);
-    std::fclose(f);
-    if (bFejl) {
-        strFejl = "Filen " + strSti + " kan ikke læses.";
+    int nFejl = 0;
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) nFejl = errno;
+        if (n <= 0) break;
+        s.append(buf, static_cast<size_t>(n));
+        // The file may grow while it is read.
+        if (s.size() > static_cast<size_t>(MAKS_FILSTOERRELSE)) {
+            ::close(fd);
+            strFejl = "Filen " + strSti + " er for stor til at være et Kalvo-dokument.";
+            return false;
+        }
+    }
+    ::close(fd);
+    if (nFejl) {
+        strFejl = "Filen " + strSti + " kan ikke læses: " + Aarsag(nFejl);
         return false;
     }
     strIndhold = std::move(s);
@@ -62,39 +120,60 @@ bool LaesHeleFilen(const std::string& strSti, std::string& strIndhold, std::stri
 
 bool SkrivFilSikkert(const std::string& strSti, const std::string& strIndhold, std::string& strFejl)
 {
-    std::string strSkabelon = Mappe(strSti) + "/.kalvo-XXXXXX";
+    // Saving through a symbolic link replaces the file it points to and
+    // keeps the link.
+    std::string strMaal = strSti;
+    struct stat st {};
+    if (::lstat(strSti.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        if (char* p = ::realpath(strSti.c_str(), nullptr)) {
+            strMaal = p;
+            std::free(p);
+        }
+    }
+    bool bFindes = ::stat(strMaal.c_str(), &st) == 0;
+    auto fejl = [&](int nFejl) {
+        strFejl = "Filen " + strSti + " kan ikke gemmes: " + Aarsag(nFejl);
+        if (bFindes) strFejl += " Den gemte fil er uændret.";
+        return false;
+    };
+    if (bFindes && S_ISDIR(st.st_mode)) {
+        bFindes = false;    // there is no saved file to speak of
+        return fejl(EISDIR);
+    }
+
+    std::string strSkabelon = Mappe(strMaal) + "/.kalvo-XXXXXX";
     std::vector<char> navn(strSkabelon.begin(), strSkabelon.end());
     navn.push_back('\0');
     int fd = mkstemp(navn.data());
-    if (fd < 0) {
-        strFejl = "Filen " + strSti + " kan ikke gemmes: " + std::strerror(errno);
-        return false;
-    }
+    if (fd < 0) return fejl(errno);
     const char* p = strIndhold.data();
     size_t rest = strIndhold.size();
     int nFejl = 0;
     while (rest > 0) {
         ssize_t n = ::write(fd, p, rest);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            nFejl = errno;
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            nFejl = n < 0 ? errno : ENOSPC;
             break;
         }
         p += n;
         rest -= static_cast<size_t>(n);
     }
     if (!nFejl && ::fsync(fd) != 0) nFejl = errno;
-    // A new file gets the usual permissions; an existing one keeps its own.
-    struct stat st {};
-    mode_t tilstand = 0644;
-    if (::stat(strSti.c_str(), &st) == 0) tilstand = st.st_mode & 07777;
-    if (!nFejl) ::fchmod(fd, tilstand);
+    // An existing file keeps its permissions; a new one gets the usual ones
+    // (mkstemp makes it private to the owner).
+    if (!nFejl) ::fchmod(fd, bFindes ? (st.st_mode & 07777) : NyFilTilstand());
     if (::close(fd) != 0 && !nFejl) nFejl = errno;
-    if (!nFejl && std::rename(navn.data(), strSti.c_str()) != 0) nFejl = errno;
+    if (!nFejl && ::rename(navn.data(), strMaal.c_str()) != 0) nFejl = errno;
     if (nFejl) {
         ::unlink(navn.data());
-        strFejl = "Filen " + strSti + " kan ikke gemmes: " + std::strerror(nFejl);
-        return false;
+        return fejl(nFejl);
+    }
+    // The rename itself reaches the disk with the folder.
+    int nMappe = ::open(Mappe(strMaal).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (nMappe >= 0) {
+        ::fsync(nMappe);
+        ::close(nMappe);
     }
     return true;
 }

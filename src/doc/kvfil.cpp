@@ -1,14 +1,406 @@
+// The .kv document file: one model record (the live kind) with its rate
+// changes and schedule rows, in the archive encoding of arkiv.h.
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "doc/arkiv.h"
 #include "doc/dokumentfil.h"
 
-// Placeholder until the archive reader and writer land.
-bool LaesKv(const std::string&, CVeboDoc&, std::string& strFejl)
+namespace {
+
+// Record versions this program writes; older ones are read with defaults
+// for what they lack.
+constexpr int LEASING_VERSION = 3;
+constexpr int ANN_VERSION = 2;
+constexpr int SER_VERSION = 2;
+constexpr int RENTE_VERSION = 1;
+constexpr int TERMIN_VERSION = 1;
+
+const std::string KLASSE_RENTE = "CRente";
+const std::string KLASSE_TERMIN = "CTermin";
+
+// The other serialisable classes: known names, but never an element of a list.
+bool ErModelklasse(const std::string& s)
 {
-    strFejl = "Formatet .kv kan endnu ikke læses.";
-    return false;
+    return s == "CAnn" || s == "CSer" || s == "CLeasing";
 }
 
-bool SkrivKv(const CVeboDoc&, std::string&, std::string& strFejl)
+// Smallest records in the file, so that a count is checked against the
+// bytes left before anything is allocated. A back-reference is 2 bytes.
+constexpr size_t MINDSTE_HENVISNING = 2;
+
+// ---------------------------------------------------------------- writing
+
+void SkrivTal(CArkivSkriver& ar, double d, const std::string& strFelt)
 {
-    strFejl = "Formatet .kv kan endnu ikke skrives.";
-    return false;
+    // A file with nan or inf would show them when opened; the model never
+    // holds them, so one that does is a fault to report, not to store.
+    if (!std::isfinite(d))
+        throw CArkivFejl("Feltet \"" + strFelt + "\" indeholder et tal, der ikke kan gemmes.");
+    ar.SkrivDouble(d);
+}
+
+void SkrivDato(CArkivSkriver& ar, const CDato& dt, const std::string& strFelt)
+{
+    if (!std::isfinite(dt.Dag()))
+        throw CArkivFejl("Feltet \"" + strFelt + "\" indeholder en dato, der ikke kan gemmes.");
+    ar.SkrivDato(dt);
+}
+
+void SkrivRente(CArkivSkriver& ar, const CRente& r, size_t nr)
+{
+    std::string strHvor = " (renteændring " + std::to_string(nr) + ")";
+    ar.SkrivInt(RENTE_VERSION);
+    SkrivDato(ar, r.m_dtGyldigFra, "Gyldig fra" + strHvor);
+    SkrivTal(ar, r.m_dRentesats, "Rentesats" + strHvor);
+}
+
+void SkrivTermin(CArkivSkriver& ar, const CTermin& t, size_t nr)
+{
+    std::string strHvor = " (termin " + std::to_string(nr) + ")";
+    ar.SkrivInt(TERMIN_VERSION);
+    SkrivDato(ar, t.m_dtFra, "Fra" + strHvor);
+    SkrivDato(ar, t.m_dtTil, "Til" + strHvor);
+    ar.SkrivBool(t.m_bSkaev);
+    SkrivTal(ar, t.m_dAfdrag, "Afdrag" + strHvor);
+    SkrivTal(ar, t.m_dRente, "Rente" + strHvor);
+    SkrivTal(ar, t.m_dRestgaeld, "Restgæld" + strHvor);
+    SkrivTal(ar, t.m_dBidrag, "Bidrag" + strHvor);
+    SkrivTal(ar, t.m_dGebyr, "Gebyr" + strHvor);
+    // The payment comes after the other amounts, not in member order.
+    SkrivTal(ar, t.m_dYdelse, "Ydelse" + strHvor);
+    ar.SkrivTekst(t.m_strInformation, "Information" + strHvor);
+}
+
+// Rate changes first, then rows; one index table for both, so the row class
+// index depends on how many rate changes came before.
+void SkrivLister(CArkivSkriver& ar, const CBeregning& m)
+{
+    ar.SkrivAntal(static_cast<uint32_t>(m.m_arrRenter.size()));
+    for (size_t i = 0; i < m.m_arrRenter.size(); ++i) {
+        ar.SkrivNytObjekt(KLASSE_RENTE);
+        SkrivRente(ar, m.m_arrRenter[i], i + 1);
+    }
+    ar.SkrivAntal(static_cast<uint32_t>(m.m_arrTerminer.size()));
+    for (size_t i = 0; i < m.m_arrTerminer.size(); ++i) {
+        ar.SkrivNytObjekt(KLASSE_TERMIN);
+        SkrivTermin(ar, m.m_arrTerminer[i], i + 1);
+    }
+}
+
+// Fields 3..13 of the two loan records: the serial record has no payment.
+void SkrivLaanHoved(CArkivSkriver& ar, const CAnn& m, bool bYdelse)
+{
+    ar.SkrivTekst(m.m_strBeskrivelse, "Beskrivelse af lån");
+    SkrivTal(ar, m.m_dBeloeb, "Beløb");
+    SkrivTal(ar, m.m_dRentesats, "Rentesats i %");
+    if (bYdelse) SkrivTal(ar, m.m_dYdelse, "Terminsydelse");
+    SkrivTal(ar, m.m_dGebyr, "Gebyr pr. termin");
+    SkrivTal(ar, m.m_dStartgebyr, "Startgebyr");
+    ar.SkrivInt(m.m_nRenteperiode);
+    ar.SkrivInt(m.m_nTermin);
+    ar.SkrivInt(m.m_nAntalTerminer);
+    SkrivDato(ar, m.m_dtStart, "Lånets startdato");
+    SkrivDato(ar, m.m_dtFoersteTermin, "Dato for første termin");
+    ar.SkrivBool(m.m_bForud);
+    ar.SkrivTekst(m.m_strKreditor, "Långiver");
+    ar.SkrivTekst(m.m_strDebitor, "Låntager");
+    ar.SkrivTekst(m.m_strAndreOplysninger, "Andre oplysninger");
+    SkrivTal(ar, m.m_dBidragPromille, "Bidrag i promille af restgæld");
+}
+
+void SkrivAnn(CArkivSkriver& ar, const CAnn& m)
+{
+    ar.SkrivInt(CVeboDoc::annuitet);
+    ar.SkrivInt(ANN_VERSION);
+    SkrivLaanHoved(ar, m, true);
+    SkrivLister(ar, m);
+    ar.SkrivInt(m.m_nRegnskabsAar);
+    SkrivTal(ar, m.m_dKurstab, "Kurstab + omkostninger");
+}
+
+void SkrivSer(CArkivSkriver& ar, const CSer& m)
+{
+    ar.SkrivInt(CVeboDoc::serie);
+    ar.SkrivInt(SER_VERSION);
+    SkrivLaanHoved(ar, m, false);
+    SkrivTal(ar, m.m_dTerminsafdrag, "Terminsafdrag");
+    SkrivLister(ar, m);
+    // The serial model's own accounting year and price loss, not CAnn's.
+    ar.SkrivInt(m.CSer::m_nRegnskabsAar);
+    SkrivTal(ar, m.CSer::m_dKurstab, "Kurstab + omkostninger");
+}
+
+void SkrivLeasing(CArkivSkriver& ar, const CLeasing& m)
+{
+    ar.SkrivInt(CVeboDoc::leasing);
+    ar.SkrivInt(LEASING_VERSION);
+    ar.SkrivTekst(m.m_strBeskrivelse, "Betegnelse for det leasede");
+    SkrivTal(ar, m.m_dBeloeb, "Beløb");
+    SkrivTal(ar, m.m_dRentesats, "Rentesats i %");
+    SkrivTal(ar, m.m_dYdelse, "Ydelse");
+    SkrivTal(ar, m.m_dGebyr, "Gebyr pr. termin");
+    SkrivTal(ar, m.m_dStartgebyr, "Startgebyr");
+    ar.SkrivInt(m.m_nRenteperiode);
+    ar.SkrivInt(m.m_nTermin);
+    ar.SkrivInt(m.m_nAntalTerminer);
+    SkrivDato(ar, m.m_dtStart, "Startdato");
+    SkrivDato(ar, m.m_dtFoersteTermin, "Dato for første termin");
+    ar.SkrivBool(m.m_bForud);
+    ar.SkrivInt(m.m_nAfskrivningMaaneder);
+    ar.SkrivTekst(m.m_strLessor, "Lessor (leasingselskabet)");
+    ar.SkrivTekst(m.m_strLessee, "Lessee (lejeren)");
+    ar.SkrivTekst(m.m_strFabrikat, "Fabrikat m.v.");
+    ar.SkrivTekst(m.m_strAndreOplysninger, "Andre oplysninger");
+    ar.SkrivInt(m.m_nRegnskabsAar);
+    SkrivLister(ar, m);
+    SkrivTal(ar, m.m_dRestvaerdi, "Restværdi");
+    SkrivTal(ar, m.m_dUdbetaling, "Udbetaling");
+    SkrivTal(ar, m.m_dAktivTilSlut, "Aktivets værdi til slut");
+}
+
+// ---------------------------------------------------------------- reading
+
+double LaesTal(CArkivLaeser& ar)
+{
+    double d = ar.LaesDouble();
+    if (!std::isfinite(d)) ar.Fejl("et tal, der ikke er endeligt");
+    return d;
+}
+
+CDato LaesDato(CArkivLaeser& ar)
+{
+    CDato dt = ar.LaesDato();
+    if (!std::isfinite(dt.Dag())) ar.Fejl("en dato, der ikke er endelig");
+    return dt;
+}
+
+void LaesRecord(CArkivLaeser& ar, CRente& r)
+{
+    int nVersion = ar.LaesInt();
+    // The bytes after a record of unknown length no longer line up.
+    if (nVersion != RENTE_VERSION) ar.Fejl("en renteændring af ukendt version " + std::to_string(nVersion));
+    r.m_dtGyldigFra = LaesDato(ar);
+    r.m_dRentesats = LaesTal(ar);
+}
+
+void LaesRecord(CArkivLaeser& ar, CTermin& t)
+{
+    int nVersion = ar.LaesInt();
+    if (nVersion != TERMIN_VERSION) ar.Fejl("en termin af ukendt version " + std::to_string(nVersion));
+    t.m_dtFra = LaesDato(ar);
+    t.m_dtTil = LaesDato(ar);
+    t.m_bSkaev = ar.LaesBool();
+    t.m_dAfdrag = LaesTal(ar);
+    t.m_dRente = LaesTal(ar);
+    t.m_dRestgaeld = LaesTal(ar);
+    t.m_dBidrag = LaesTal(ar);
+    t.m_dGebyr = LaesTal(ar);
+    t.m_dYdelse = LaesTal(ar);
+    t.m_strInformation = ar.LaesTekst();
+}
+
+size_t Fylde(const CRente&) { return sizeof(CRente); }
+size_t Fylde(const CTermin& t) { return sizeof(CTermin) + t.m_strInformation.size(); }
+
+// Reads an owned list. Every element is a new object of strKlasse or a
+// reference to one read before. A back-reference costs 2 bytes in the file
+// but a whole copy here, so the copies share a budget of the input's size;
+// without it a small file could ask for gigabytes.
+template <class T>
+void LaesListe(CArkivLaeser& ar, std::vector<T>& arr, const std::string& strKlasse, const char* strListe,
+               size_t& nKopiBudget)
+{
+    uint32_t n = ar.LaesAntal(MINDSTE_HENVISNING);
+    arr.clear();
+    for (uint32_t i = 0; i < n; ++i) {
+        CArkivLaeser::CHenvisning h = ar.LaesHenvisning();
+        if (h.art == CArkivLaeser::CHenvisning::nul)
+            ar.Fejl(std::string("et tomt element i listen over ") + strListe);
+        if (h.strKlasse != strKlasse) {
+            if (h.strKlasse == KLASSE_RENTE || h.strKlasse == KLASSE_TERMIN || ErModelklasse(h.strKlasse))
+                ar.Fejl("et objekt af klassen " + h.strKlasse + " i listen over " + strListe);
+            ar.Fejl("den ukendte klasse \"" + h.strKlasse + "\"");
+        }
+        if (h.art == CArkivLaeser::CHenvisning::nyt) {
+            ar.SaetData(h.nIndeks, arr.size());
+            T ny;
+            LaesRecord(ar, ny);
+            arr.push_back(std::move(ny));
+        } else {
+            // Objects of one class only ever sit in one list of the record.
+            const T& tidligere = arr.at(ar.Data(h.nIndeks));
+            size_t nFylde = Fylde(tidligere);
+            if (nFylde > nKopiBudget) ar.Fejl(std::string("for mange gentagelser i listen over ") + strListe);
+            nKopiBudget -= nFylde;
+            arr.push_back(tidligere);
+        }
+    }
+}
+
+struct CLaesning {
+    CArkivLaeser& ar;
+    size_t nKopiBudget;
+
+    void Lister(CBeregning& m)
+    {
+        LaesListe(ar, m.m_arrRenter, KLASSE_RENTE, "renteændringer", nKopiBudget);
+        LaesListe(ar, m.m_arrTerminer, KLASSE_TERMIN, "terminer", nKopiBudget);
+    }
+
+    void LaanHoved(CAnn& m, bool bYdelse)
+    {
+        m.m_strBeskrivelse = ar.LaesTekst();
+        m.m_dBeloeb = LaesTal(ar);
+        m.m_dRentesats = LaesTal(ar);
+        if (bYdelse) m.m_dYdelse = LaesTal(ar);
+        m.m_dGebyr = LaesTal(ar);
+        m.m_dStartgebyr = LaesTal(ar);
+        m.m_nRenteperiode = ar.LaesInt();
+        m.m_nTermin = ar.LaesInt();
+        m.m_nAntalTerminer = ar.LaesInt();
+        m.m_dtStart = LaesDato(ar);
+        m.m_dtFoersteTermin = LaesDato(ar);
+        m.m_bForud = ar.LaesBool();
+        m.m_strKreditor = ar.LaesTekst();
+        m.m_strDebitor = ar.LaesTekst();
+        m.m_strAndreOplysninger = ar.LaesTekst();
+        m.m_dBidragPromille = LaesTal(ar);
+    }
+
+    // From field 2: the document has read the type code. A version this
+    // program does not know leaves the model as constructed and the rest of
+    // the file unread.
+    void Ann(CAnn& m)
+    {
+        int nVersion = ar.LaesInt();
+        if (nVersion != 1 && nVersion != 2) return;
+        LaanHoved(m, true);
+        Lister(m);
+        if (nVersion >= 2) {
+            m.m_nRegnskabsAar = ar.LaesInt();
+            m.m_dKurstab = LaesTal(ar);
+        }
+    }
+
+    void Ser(CSer& m)
+    {
+        int nVersion = ar.LaesInt();
+        if (nVersion != 1 && nVersion != 2) return;
+        LaanHoved(m, false);
+        m.m_dTerminsafdrag = LaesTal(ar);
+        Lister(m);
+        if (nVersion >= 2) {
+            m.CSer::m_nRegnskabsAar = ar.LaesInt();
+            m.CSer::m_dKurstab = LaesTal(ar);
+        }
+    }
+
+    void Leasing(CLeasing& m)
+    {
+        int nVersion = ar.LaesInt();
+        if (nVersion < 1 || nVersion > 3) return;
+        m.m_strBeskrivelse = ar.LaesTekst();
+        m.m_dBeloeb = LaesTal(ar);
+        m.m_dRentesats = LaesTal(ar);
+        m.m_dYdelse = LaesTal(ar);
+        m.m_dGebyr = LaesTal(ar);
+        m.m_dStartgebyr = LaesTal(ar);
+        m.m_nRenteperiode = ar.LaesInt();
+        m.m_nTermin = ar.LaesInt();
+        m.m_nAntalTerminer = ar.LaesInt();
+        m.m_dtStart = LaesDato(ar);
+        m.m_dtFoersteTermin = LaesDato(ar);
+        m.m_bForud = ar.LaesBool();
+        m.m_nAfskrivningMaaneder = ar.LaesInt();
+        m.m_strLessor = ar.LaesTekst();
+        m.m_strLessee = ar.LaesTekst();
+        m.m_strFabrikat = ar.LaesTekst();
+        m.m_strAndreOplysninger = ar.LaesTekst();
+        m.m_nRegnskabsAar = ar.LaesInt();
+        Lister(m);
+        m.m_dRestvaerdi = nVersion >= 2 ? LaesTal(ar) : 0;
+        if (nVersion >= 3) {
+            m.m_dUdbetaling = LaesTal(ar);
+            m.m_dAktivTilSlut = LaesTal(ar);
+        } else {
+            // Before down payment and asset value were stored, the asset
+            // ended at the residual value.
+            m.m_dUdbetaling = 0;
+            m.m_dAktivTilSlut = m.m_dRestvaerdi;
+        }
+    }
+};
+
+// No document comes near this; a larger input is not a document.
+constexpr size_t MAKS_KV_STOERRELSE = 64u << 20;
+
+const char* const UDEN_TYPE = "Dokumentet har ingen låntype og kan ikke gemmes.";
+
+} // namespace
+
+int KvDokumenttype(std::string_view strBytes)
+{
+    if (strBytes.size() < 4) return CVeboDoc::ingen;
+    CArkivLaeser ar(strBytes);
+    int nType = ar.LaesInt();
+    return (nType == CVeboDoc::annuitet || nType == CVeboDoc::serie) ? nType : CVeboDoc::leasing;
+}
+
+bool LaesKv(const std::string& strBytes, CVeboDoc& doc, std::string& strFejl)
+{
+    const std::string strIndledning = "Dokumentet kan ikke læses: ";
+    const std::string strAfslutning = ". Filen er beskadiget eller ikke et Kalvo-dokument.";
+    if (strBytes.size() > MAKS_KV_STOERRELSE) {
+        strFejl = strIndledning + "filen er på " + std::to_string(strBytes.size() >> 20)
+                  + " MB, langt mere end et dokument fylder" + strAfslutning;
+        return false;
+    }
+    // Read into fresh models; the document changes only when all went well.
+    CLeasing leasing;
+    CAnn ann;
+    CSer ser;
+    int nType;
+    try {
+        CArkivLaeser ar(strBytes);
+        CLaesning laes{ar, strBytes.size()};
+        nType = ar.LaesInt();
+        switch (nType) {
+        case CVeboDoc::leasing: laes.Leasing(leasing); break;
+        case CVeboDoc::annuitet: laes.Ann(ann); break;
+        case CVeboDoc::serie: laes.Ser(ser); break;
+        // Any other code opens as a new leasing: the leasing form takes a
+        // document of no known kind and makes it its own.
+        default: nType = CVeboDoc::leasing; break;
+        }
+    } catch (const CArkivFejl& e) {
+        strFejl = strIndledning + e.what() + strAfslutning;
+        return false;
+    }
+    doc.m_nType = nType;
+    doc.m_leasing = std::move(leasing);
+    doc.m_ann = std::move(ann);
+    doc.m_ser = std::move(ser);
+    return true;
+}
+
+bool SkrivKv(const CVeboDoc& doc, std::string& strBytes, std::string& strFejl)
+{
+    CArkivSkriver ar;
+    try {
+        switch (doc.m_nType) {
+        case CVeboDoc::leasing: SkrivLeasing(ar, doc.m_leasing); break;
+        case CVeboDoc::annuitet: SkrivAnn(ar, doc.m_ann); break;
+        case CVeboDoc::serie: SkrivSer(ar, doc.m_ser); break;
+        // An empty file would not open again; refuse rather than lose it.
+        default: strFejl = UDEN_TYPE; return false;
+        }
+    } catch (const CArkivFejl& e) {
+        strFejl = e.what();
+        return false;
+    }
+    strBytes = ar.TagBytes();
+    return true;
 }

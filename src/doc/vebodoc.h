@@ -3,6 +3,7 @@
 // says which one is live, and only the live model is saved.
 
 #include <string>
+#include <string_view>
 
 #include "model/ann.h"
 #include "model/leasing.h"
@@ -27,3 +28,9 @@ public:
     // The file name without folder and extension; "Uden navn" for a new document.
     std::string Titel() const;
 };
+
+// The type peek: the kind a .kv file opens as, from its first int alone,
+// before the file is read. 2 and 3 are the two loans; any other code opens as
+// leasing (the leasing form takes a document of no known kind and makes it its
+// own). CVeboDoc::ingen when the file is too short to hold a type code.
+int KvDokumenttype(std::string_view strBytes);
