@@ -16,4 +16,23 @@ public:
     void BeregnBidrag();
     // The amount that settles the loan on dt, or UDENFOR_LOEBETID.
     double BeloebPaaDato(CDato dt);
+
+    // --- the annuity calculation ("&Beregn låneforløb") ---
+    // Solves the one missing key value of amount, term count, rate and
+    // payment and rebuilds the schedule. On any outcome but beregnet the
+    // model is as it was before, except loebetidUbestemt, which sets the
+    // term count to 0.
+    Udfald BeregnAnnuitet();
+    // The rate when the first term does not start on the start date.
+    // beregnet, or ikkeFundet / ugyldigtResultat with the model half-way
+    // (BeregnAnnuitet restores it).
+    Udfald BeregnSkaevRente();
 };
+
+// The message and caption the form shows for an outcome; both empty for
+// Udfald::beregnet.
+struct CUdfaldsbesked {
+    const char* m_strTekst;
+    const char* m_strOverskrift;
+};
+CUdfaldsbesked BeskedForUdfald(Udfald udfald);

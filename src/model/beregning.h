@@ -106,8 +106,12 @@ public:
     void UdlignSidsteTermin();
 
     // --- annuity-type solving ---
-    void BeregnYdelse();
-    void BeregnHovedstol();
-    void BeregnAntalTerminer();
-    void BeregnRentesats();
+    // Each writes one member and returns true; false when the result would
+    // not be a finite number, a term count above MAKS_TERMINER is involved,
+    // or (rate) the search reached its bound. On false the member is left
+    // as it was; m_dTerminsrente may have changed.
+    bool BeregnYdelse();
+    bool BeregnHovedstol();
+    bool BeregnAntalTerminer();
+    bool BeregnRentesats();
 };

@@ -1,0 +1,331 @@
+// Annuity-type solving: the four key values amount, term count, rate and
+// payment, any three of which give the fourth, and the annuity calculation
+// of the form's "&Beregn låneforløb".
+
+#include <cmath>
+#include <limits>
+
+#include "model/ann.h"
+
+namespace {
+
+// The rate search is a secant search on a polynomial of degree n, started
+// at 10 % and 15 % per term. Over random contracts (term counts 1..6000,
+// rates 0..100 % per term, amounts 0.01..1e15, with and without a residual
+// value, both payment kinds) every one that reaches the cents test at all
+// did so within 701 passes; the slowest are those of some 5000 terms, just
+// below the count where the start points overflow. Those that never reach
+// it (cents below the precision of a double) failed alike at 3000 and at
+// 300000 passes. 10000 passes keep a wide margin and stop a hopeless search
+// of 6000 terms within a fraction of a second.
+constexpr int MAKS_GENNEMLOEB_RENTE = 10000;
+
+// The damped search for an irregular first term halves its distance to the
+// fixed point each pass and stops at 1e-7; from any rate below 10^9 % that
+// takes under 60 passes. 1000 leaves a wide margin.
+constexpr int MAKS_GENNEMLOEB_SKAEV = 1000;
+
+double Afrund(double x) { return CTalFormat::Afrund(x); }
+
+// Prepaid accumulation: what n payments x made in advance repay when S is
+// left at the end.
+double Opsparing(const CBeregning& m, double x, double r)
+{
+    double v = m.m_dRestvaerdi;
+    for (int k = 0; k < m.m_nAntalTerminer; ++k) v = v + (x - v * r);
+    return v;
+}
+
+// Arrears run-down: the debt left after n payments x in arrears.
+double Restgaeld(const CBeregning& m, double x, double r)
+{
+    double v = m.m_dBeloeb;
+    for (int k = 0; k < m.m_nAntalTerminer; ++k) v = v - (x - v * r);
+    return v;
+}
+
+bool ForMangeTerminer(const CBeregning& m) { return m.m_nAntalTerminer > MAKS_TERMINER; }
+
+bool ErEndelig(const CAnn& m)
+{
+    auto e = [](double x) { return std::isfinite(x); };
+    if (!e(m.m_dBeloeb) || !e(m.m_dRentesats) || !e(m.m_dYdelse)) return false;
+    for (const CTermin& t : m.m_arrTerminer)
+        if (!e(t.m_dYdelse) || !e(t.m_dAfdrag) || !e(t.m_dRente) || !e(t.m_dRestgaeld) || !e(t.m_dBidrag) ||
+            !e(t.m_dGebyr))
+            return false;
+    return true;
+}
+
+// With a rate given: the payment, then the amount, then the term count.
+Udfald LoesMedRente(CAnn& m)
+{
+    if (m.m_dYdelse <= 0 && !m.BeregnYdelse()) return Udfald::ugyldigtResultat;
+    if (m.m_dBeloeb <= 0 && !m.BeregnHovedstol()) return Udfald::ugyldigtResultat;
+    if (m.m_nAntalTerminer > 0) return Udfald::beregnet;
+    if (!m.BeregnAntalTerminer()) return Udfald::ugyldigtResultat;
+    if (m.m_nAntalTerminer == -1) {
+        m.m_nAntalTerminer = 0;
+        return Udfald::loebetidUbestemt;
+    }
+    return Udfald::beregnet;
+}
+
+bool Genopbyg(CAnn& m)
+{
+    if (!m.DanAnnuitetsforloeb()) return false;
+    m.BeregnBidrag();
+    return true;
+}
+
+} // namespace
+
+bool CBeregning::BeregnYdelse()
+{
+    if (ForMangeTerminer(*this)) return false;
+    SaetTerminsrente(m_dRentesats);
+    const double i = m_dTerminsrente, A = m_dBeloeb, S = m_dRestvaerdi;
+    double P;
+    if (m_bForud) {
+        // G is linear in the payment: interpolate the payment that repays A.
+        double u0 = Opsparing(*this, 0, i), u1 = Opsparing(*this, A, i);
+        P = Afrund(A * (A - u0) / (u1 - u0));
+    } else if (S != 0) {
+        double a = Restgaeld(*this, 0, i), b = Restgaeld(*this, A, i);
+        P = Afrund((a - S) / (a - b) * A);
+    } else {
+        double q = std::pow(1 + i, m_nAntalTerminer);
+        P = Afrund(q * A * i / (q - 1));
+    }
+    if (!std::isfinite(P)) return false;
+    m_dYdelse = P;
+    return true;
+}
+
+bool CBeregning::BeregnHovedstol()
+{
+    if (ForMangeTerminer(*this)) return false;
+    SaetTerminsrente(m_dRentesats);
+    const double i = m_dTerminsrente, P = m_dYdelse;
+    double A;
+    if (m_bForud) {
+        A = Afrund(Opsparing(*this, P, i));
+    } else if (m_dRestvaerdi != 0) {
+        // Discounted back from the residual value; left unrounded.
+        A = m_dRestvaerdi;
+        for (int k = 0; k < m_nAntalTerminer; ++k) A = (A + P) / (1 + i);
+    } else {
+        double q = std::pow(1 + i, m_nAntalTerminer);
+        A = Afrund(P / (q * i / (q - 1)));
+    }
+    if (!std::isfinite(A)) return false;
+    m_dBeloeb = A;
+    return true;
+}
+
+bool CBeregning::BeregnAntalTerminer()
+{
+    SaetTerminsrente(m_dRentesats);
+    const double i = m_dTerminsrente, A = m_dBeloeb, P = m_dYdelse, S = m_dRestvaerdi;
+    // A count past MAKS_TERMINER is no usable schedule; it also ends the
+    // loop when the debt falls by less than a double can show.
+    int nAntal;
+    if (m_bForud) {
+        double v = S != 0 ? S : P;
+        nAntal = S != 0 ? 0 : 1;
+        while (v < A) {
+            double d = P - v * i;
+            v = v + d;
+            if (d <= 0) {
+                m_nAntalTerminer = -1;
+                return true;
+            }
+            if (!(d > 0) || ++nAntal > MAKS_TERMINER) return false;
+        }
+        if (std::isnan(v)) return false;
+    } else {
+        double v = A;
+        nAntal = 1;
+        if (v <= S) {
+            m_nAntalTerminer = 0;
+            return true;
+        }
+        do {
+            double d = P - v * i;
+            v = v - d;
+            if (d <= 0) {
+                m_nAntalTerminer = -1;
+                return true;
+            }
+            if (!(d > 0) || ++nAntal > MAKS_TERMINER + 1) return false;
+        } while (!(v <= S));
+        nAntal -= 1;
+    }
+    m_nAntalTerminer = nAntal;
+    return true;
+}
+
+bool CBeregning::BeregnRentesats()
+{
+    if (ForMangeTerminer(*this)) return false;
+    const double A = m_dBeloeb, P = m_dYdelse, S = m_dRestvaerdi;
+    auto F = [&](double r) { return m_bForud ? Opsparing(*this, P, r) : Restgaeld(*this, P, r) - S; };
+    const double dMaal = m_bForud ? Afrund(A) : 0;
+
+    double a = 0.1, b = 0.15, t = 0;
+    for (int nGennemloeb = 0;; ++nGennemloeb) {
+        if (nGennemloeb == MAKS_GENNEMLOEB_RENTE) return false;
+        double fa = F(a);
+        double s = (F(b) - fa) / (b - a);
+        if (s == 0 || !std::isfinite(s)) return false;
+        double k = fa - s * a;
+        t = m_bForud ? (A - k) / s : -k / s;
+        if (!std::isfinite(t)) return false;
+        if (t < 0) t = 0;
+
+        // Keep the pair ordered and drop the point farther from t; a tie
+        // drops a.
+        if (std::fabs(t - b) > std::fabs(t - a)) {
+            if (a < t) {
+                b = t;
+            } else {
+                b = a;
+                a = t;
+            }
+        } else if (b > t) {
+            a = t;
+        } else {
+            a = b;
+            b = t;
+        }
+        if (Afrund(F(t)) == dMaal) break;
+    }
+    RentesatsFraTerminsrente(t * 100);
+    double R = m_dTerminsrente * 100;
+    if (!std::isfinite(R)) return false;
+    m_dRentesats = R;
+    return true;
+}
+
+Udfald CAnn::BeregnSkaevRente()
+{
+    // Only row 0's dates and kind are used from this schedule.
+    if (!DanAnnuitetsforloeb()) return Udfald::ugyldigtResultat;
+    if (m_arrTerminer.empty()) return Udfald::ikkeFundet;
+    const CDato dtFra = m_arrTerminer[0].m_dtFra, dtTil = m_arrTerminer[0].m_dtTil;
+    const bool bSkaev = m_arrTerminer[0].m_bSkaev;
+
+    const double P = m_dYdelse, S = m_dRestvaerdi;
+    const double FP = Terminsfaktor(dtFra, dtTil, 1) * P;
+    const double A0 = m_dBeloeb;
+    // The interest of row 0's span on an amount at the current test rate.
+    auto Rente = [&](double dBeloeb) {
+        return bSkaev ? RenteForPeriode(dtFra, dtTil, dBeloeb, m_dTerminsrente)
+                      : RenteMedRenteforloeb(dtFra, dtTil, dBeloeb);
+    };
+
+    m_dRentesats = 0;
+    double M1 = -1, M2 = -1, u = 0;
+    int nGennemloeb = 0;
+    do {
+        if (++nGennemloeb > MAKS_GENNEMLOEB_SKAEV) return Udfald::ikkeFundet;
+        const double r0 = m_dRentesats;
+        SaetTerminsrente(m_dRentesats);
+        // The debt after row 0 at this rate; prepaid, row 0's payment
+        // already includes its interest in advance.
+        if (m_bForud) {
+            double f = Rente(100000) * 0.00001;
+            m_dBeloeb = (FP - A0) / (f - 1);
+        } else {
+            m_dBeloeb = A0 - (FP - Rente(A0));
+        }
+        if ((static_cast<double>(m_nAntalTerminer) - 1) * P > m_dBeloeb - S) {
+            // A regular row 0 is one of the n terms; the search covers the
+            // others only.
+            const int n = m_nAntalTerminer;
+            if (!bSkaev && n > std::numeric_limits<int>::min()) m_nAntalTerminer = n - 1;
+            bool bFundet = BeregnRentesats();
+            m_nAntalTerminer = n;
+            if (!bFundet) return Udfald::ikkeFundet;
+        } else {
+            m_dRentesats = m_dRentesats * 0.5;
+        }
+        m_dRentesats = (r0 + m_dRentesats) / 2;
+        // Two values that keep swapping places: end at their midpoint.
+        if (M1 == r0 && M2 == m_dRentesats) {
+            m_dRentesats = (r0 + m_dRentesats) / 2;
+            u = m_dRentesats;
+        } else {
+            u = r0;
+        }
+        M2 = u;
+        M1 = m_dRentesats;
+        if (!std::isfinite(m_dRentesats) || !std::isfinite(m_dBeloeb)) return Udfald::ikkeFundet;
+    } while (std::fabs(m_dRentesats - u) > 0.0000001);
+
+    m_dBeloeb = A0;
+    if (!Genopbyg(*this)) return Udfald::ugyldigtResultat;
+    if (!m_arrTerminer.empty()) {
+        m_arrTerminer[0].m_dYdelse = FP;
+        for (size_t k = 1; k < m_arrTerminer.size(); ++k) m_arrTerminer[k].m_dYdelse = P;
+    }
+    GenberegnFra(0);
+    BeregnBidrag();
+    return Udfald::beregnet;
+}
+
+Udfald CAnn::BeregnAnnuitet()
+{
+    int nMangler = (m_dYdelse == 0) + (m_dBeloeb == 0) + (m_nAntalTerminer == 0) + (m_dRentesats == 0);
+    if (nMangler >= 2) return Udfald::manglerOplysninger;
+
+    // Every outcome but the three of the form's own leaves the model as it
+    // found it; the copy is what it is put back to.
+    // A schedule cannot hold that many rows.
+    if (ForMangeTerminer(*this)) return Udfald::ugyldigtResultat;
+    const CAnn foer = *this;
+    auto Fejl = [&](Udfald u) {
+        *this = foer;
+        return u;
+    };
+
+    if (m_dRentesats > 0) {
+        Udfald u = LoesMedRente(*this);
+        if (u == Udfald::ugyldigtResultat) return Fejl(u);
+        if (u != Udfald::beregnet) return u;
+        if (!Genopbyg(*this)) return Fejl(Udfald::ugyldigtResultat);
+    } else {
+        // No rate of 0 or more repays more than the plain sum of the payments.
+        if (static_cast<double>(m_nAntalTerminer) * m_dYdelse < m_dBeloeb) return Udfald::kanIkkeAfdrages;
+        if (m_dtStart == m_dtFoersteTermin && m_dtStart.Status() == m_dtFoersteTermin.Status()) {
+            if (!BeregnRentesats()) return Fejl(Udfald::ikkeFundet);
+            if (!Genopbyg(*this)) return Fejl(Udfald::ugyldigtResultat);
+        } else if (Udfald u = BeregnSkaevRente(); u != Udfald::beregnet) {
+            return Fejl(u);
+        }
+    }
+    if (!ErEndelig(*this)) return Fejl(Udfald::ugyldigtResultat);
+    return Udfald::beregnet;
+}
+
+CUdfaldsbesked BeskedForUdfald(Udfald udfald)
+{
+    switch (udfald) {
+    case Udfald::manglerOplysninger:
+        return {"Mindst tre af værdierne 'Beløb', 'Varighed i terminer', 'Rentesats i %' og 'Terminsydelse' "
+                "skal være angivet.",
+                "Der mangler oplysninger"};
+    case Udfald::kanIkkeAfdrages:
+        return {"Hovedstolen kan ikke afdrages med den valgte ydelse og løbetid. Ydelse * løbetid > hovedstol.",
+                "Fejl"};
+    case Udfald::loebetidUbestemt:
+        return {"Løbetiden kunne ikke bestemmes da gælden vokser, og dermed aldrig bliver afdraget!", "Fejl"};
+    case Udfald::ikkeFundet:
+        return {"Rentesatsen kunne ikke bestemmes ud fra de angivne værdier.", "Fejl"};
+    case Udfald::ugyldigtResultat:
+        return {"Beregningen giver ikke et brugbart resultat med de angivne værdier.", "Fejl"};
+    case Udfald::beregnet:
+        break;
+    }
+    return {"", ""};
+}
