@@ -61,7 +61,9 @@ private:
 
 class CArkivLaeser {
 public:
+    // Keeps a view: the bytes must outlive the reader.
     explicit CArkivLaeser(std::string_view bytes) : m_bytes(bytes) {}
+    explicit CArkivLaeser(std::string&&) = delete;
 
     uint8_t LaesByte();
     uint16_t LaesWord();
