@@ -1,14 +1,376 @@
+// The JSON document: the live model's record with the member names without
+// "m_" and type prefix. One table of fields per kind serves the reader and
+// the writer, so the two cannot drift apart. Doubles are written in their
+// shortest form that reads back as the same double.
+
+#include <bit>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
 #include "doc/dokumentfil.h"
 
-// Placeholder until the JSON document lands.
-bool LaesJson(const std::string&, CVeboDoc&, std::string& strFejl)
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+template <class M>
+using Medlem = std::variant<double M::*, int M::*, bool M::*, std::string M::*, CDato M::*>;
+
+template <class M>
+struct CFelt {
+    const char* m_strNavn;
+    Medlem<M> m_medlem;
+};
+
+// The members each kind's file record holds, in record order; leasing adds
+// its residual value.
+template <class M>
+const std::vector<CFelt<M>>& Felter();
+
+template <>
+const std::vector<CFelt<CAnn>>& Felter<CAnn>()
 {
-    strFejl = "Formatet .json kan endnu ikke læses.";
-    return false;
+    using M = CAnn;
+    static const std::vector<CFelt<M>> felter = {
+        {"beskrivelse", &M::m_strBeskrivelse}, {"beloeb", &M::m_dBeloeb},
+        {"rentesats", &M::m_dRentesats},       {"ydelse", &M::m_dYdelse},
+        {"gebyr", &M::m_dGebyr},               {"startgebyr", &M::m_dStartgebyr},
+        {"renteperiode", &M::m_nRenteperiode}, {"termin", &M::m_nTermin},
+        {"antalTerminer", &M::m_nAntalTerminer}, {"start", &M::m_dtStart},
+        {"foersteTermin", &M::m_dtFoersteTermin}, {"forud", &M::m_bForud},
+        {"kreditor", &M::m_strKreditor},       {"debitor", &M::m_strDebitor},
+        {"andreOplysninger", &M::m_strAndreOplysninger}, {"bidragPromille", &M::m_dBidragPromille},
+        {"regnskabsAar", &M::m_nRegnskabsAar}, {"kurstab", &M::m_dKurstab},
+    };
+    return felter;
 }
 
-bool SkrivJson(const CVeboDoc&, std::string&, std::string& strFejl)
+template <>
+const std::vector<CFelt<CSer>>& Felter<CSer>()
 {
-    strFejl = "Formatet .json kan endnu ikke skrives.";
+    using M = CSer;
+    // The serial record holds no payment, and its own accounting year and
+    // price loss, not the inherited ones.
+    static const std::vector<CFelt<M>> felter = {
+        {"beskrivelse", &M::m_strBeskrivelse}, {"beloeb", &M::m_dBeloeb},
+        {"rentesats", &M::m_dRentesats},       {"gebyr", &M::m_dGebyr},
+        {"startgebyr", &M::m_dStartgebyr},     {"renteperiode", &M::m_nRenteperiode},
+        {"termin", &M::m_nTermin},             {"antalTerminer", &M::m_nAntalTerminer},
+        {"start", &M::m_dtStart},              {"foersteTermin", &M::m_dtFoersteTermin},
+        {"forud", &M::m_bForud},               {"kreditor", &M::m_strKreditor},
+        {"debitor", &M::m_strDebitor},         {"andreOplysninger", &M::m_strAndreOplysninger},
+        {"bidragPromille", &M::m_dBidragPromille}, {"terminsafdrag", &M::m_dTerminsafdrag},
+        {"regnskabsAar", static_cast<int M::*>(&CSer::m_nRegnskabsAar)},
+        {"kurstab", static_cast<double M::*>(&CSer::m_dKurstab)},
+    };
+    return felter;
+}
+
+template <>
+const std::vector<CFelt<CLeasing>>& Felter<CLeasing>()
+{
+    using M = CLeasing;
+    static const std::vector<CFelt<M>> felter = {
+        {"beskrivelse", &M::m_strBeskrivelse}, {"beloeb", &M::m_dBeloeb},
+        {"rentesats", &M::m_dRentesats},       {"ydelse", &M::m_dYdelse},
+        {"gebyr", &M::m_dGebyr},               {"startgebyr", &M::m_dStartgebyr},
+        {"renteperiode", &M::m_nRenteperiode}, {"termin", &M::m_nTermin},
+        {"antalTerminer", &M::m_nAntalTerminer}, {"start", &M::m_dtStart},
+        {"foersteTermin", &M::m_dtFoersteTermin}, {"forud", &M::m_bForud},
+        {"afskrivningMaaneder", &M::m_nAfskrivningMaaneder}, {"lessor", &M::m_strLessor},
+        {"lessee", &M::m_strLessee},           {"fabrikat", &M::m_strFabrikat},
+        {"andreOplysninger", &M::m_strAndreOplysninger}, {"regnskabsAar", &M::m_nRegnskabsAar},
+        {"restvaerdi", &M::m_dRestvaerdi},     {"udbetaling", &M::m_dUdbetaling},
+        {"aktivTilSlut", &M::m_dAktivTilSlut},
+    };
+    return felter;
+}
+
+template <>
+const std::vector<CFelt<CRente>>& Felter<CRente>()
+{
+    static const std::vector<CFelt<CRente>> felter = {
+        {"gyldigFra", &CRente::m_dtGyldigFra}, {"rentesats", &CRente::m_dRentesats}};
+    return felter;
+}
+
+template <>
+const std::vector<CFelt<CTermin>>& Felter<CTermin>()
+{
+    using M = CTermin;
+    static const std::vector<CFelt<M>> felter = {
+        {"skaev", &M::m_bSkaev},         {"fra", &M::m_dtFra},        {"til", &M::m_dtTil},
+        {"ydelse", &M::m_dYdelse},       {"afdrag", &M::m_dAfdrag},   {"rente", &M::m_dRente},
+        {"restgaeld", &M::m_dRestgaeld}, {"bidrag", &M::m_dBidrag},   {"gebyr", &M::m_dGebyr},
+        {"information", &M::m_strInformation},
+    };
+    return felter;
+}
+
+// ---------------------------------------------------------------- writing
+
+struct CSkrivFejl {
+    std::string m_strBesked;
+};
+
+std::string Cifre(int n, int nBredde)
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%0*d", nBredde, n);
+    return buf;
+}
+
+// "YYYY-MM-DD" only when that text reads back as exactly the same date;
+// anything else (another status, a time of day, a day outside the years
+// 100..9999) keeps its status and day value.
+Json DatoTilJson(const CDato& dt, const std::string& strNavn)
+{
+    double dag = dt.Dag();
+    if (!std::isfinite(dag))
+        throw CSkrivFejl{"Datoen i '" + strNavn + "' har ingen gyldig dagsværdi og kan ikke skrives som JSON."};
+    if (dt.ErGyldig() && dag == std::floor(dag) && std::fabs(dag) < 3000000) {
+        CDato igen(dt.Aar(), dt.Maaned(), dt.DagIMaaned());
+        if (igen.ErGyldig() && std::bit_cast<std::uint64_t>(igen.Dag()) == std::bit_cast<std::uint64_t>(dag))
+            return Cifre(dt.Aar(), 4) + "-" + Cifre(dt.Maaned(), 2) + "-" + Cifre(dt.DagIMaaned(), 2);
+    }
+    Json j;
+    j["status"] = dt.Status();
+    j["dag"] = dag;
+    return j;
+}
+
+template <class M>
+Json SkrivFelter(const M& m, const std::string& strSti)
+{
+    Json j = Json::object();
+    for (const CFelt<M>& felt : Felter<M>()) {
+        std::string strNavn = strSti + felt.m_strNavn;
+        std::visit(
+            [&](auto p) {
+                using T = std::decay_t<decltype(m.*p)>;
+                if constexpr (std::is_same_v<T, CDato>) {
+                    j[felt.m_strNavn] = DatoTilJson(m.*p, strNavn);
+                } else if constexpr (std::is_same_v<T, double>) {
+                    // JSON has no infinity or NaN; writing null would not read back.
+                    if (!std::isfinite(m.*p))
+                        throw CSkrivFejl{"Feltet '" + strNavn + "' er ikke et endeligt tal og kan ikke skrives som JSON."};
+                    j[felt.m_strNavn] = m.*p;
+                } else {
+                    j[felt.m_strNavn] = m.*p;
+                }
+            },
+            felt.m_medlem);
+    }
+    return j;
+}
+
+template <class T>
+Json SkrivListe(const std::vector<T>& liste, const std::string& strNavn)
+{
+    Json j = Json::array();
+    for (size_t k = 0; k < liste.size(); ++k)
+        j.push_back(SkrivFelter(liste[k], strNavn + "[" + std::to_string(k) + "]."));
+    return j;
+}
+
+template <class M>
+Json SkrivModel(const M& m, int nType)
+{
+    Json j = Json::object();
+    j["type"] = nType;
+    j.update(SkrivFelter(m, ""));
+    j["renter"] = SkrivListe(m.m_arrRenter, "renter");
+    j["terminer"] = SkrivListe(m.m_arrTerminer, "terminer");
+    return j;
+}
+
+// ---------------------------------------------------------------- reading
+
+struct CLaesFejl {
+    std::string m_strBesked;
+};
+
+[[noreturn]] void Forkert(const std::string& strNavn, const char* strSkalVaere)
+{
+    throw CLaesFejl{"Nøglen '" + strNavn + "' skal være " + strSkalVaere + "."};
+}
+
+bool LaesCifre(const std::string& s, size_t fra, size_t antal, int& n)
+{
+    n = 0;
+    for (size_t k = fra; k < fra + antal; ++k) {
+        if (s[k] < '0' || s[k] > '9') return false;
+        n = n * 10 + (s[k] - '0');
+    }
+    return true;
+}
+
+int LaesHeltal(const Json& v, const std::string& strNavn)
+{
+    if (v.is_number_unsigned()) {
+        if (v.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX)) return static_cast<int>(v.get<std::uint64_t>());
+    } else if (v.is_number_integer()) {
+        std::int64_t n = v.get<std::int64_t>();
+        if (n >= INT_MIN && n <= INT_MAX) return static_cast<int>(n);
+    } else {
+        Forkert(strNavn, "et heltal");
+    }
+    Forkert(strNavn, "et heltal mellem -2147483648 og 2147483647");
+}
+
+double LaesTal(const Json& v, const std::string& strNavn)
+{
+    if (!v.is_number()) Forkert(strNavn, "et tal");
+    double d = v.get<double>();
+    if (!std::isfinite(d)) Forkert(strNavn, "et endeligt tal");
+    return d;
+}
+
+template <class M>
+void LaesFelter(const Json& j, M& m, const std::string& strSti, bool bModel);
+
+CDato LaesDato(const Json& v, const std::string& strNavn)
+{
+    if (v.is_object()) {
+        // A date of another status than valid, as the writer puts it.
+        struct CRaaDato {
+            int m_nStatus = CDato::gyldig;
+            double m_dDag = 0;
+        } raa;
+        for (const auto& [strNoegle, w] : v.items()) {
+            if (strNoegle == "status") raa.m_nStatus = LaesHeltal(w, strNavn + ".status");
+            else if (strNoegle == "dag") raa.m_dDag = LaesTal(w, strNavn + ".dag");
+            else throw CLaesFejl{"Ukendt nøgle '" + strNavn + "." + strNoegle + "'."};
+        }
+        return CDato(raa.m_dDag, raa.m_nStatus);
+    }
+    if (!v.is_string()) Forkert(strNavn, "en dato (\"ÅÅÅÅ-MM-DD\")");
+    const std::string& s = v.get_ref<const std::string&>();
+    int aar = 0, maaned = 0, dag = 0;
+    if (s.size() != 10 || s[4] != '-' || s[7] != '-' || !LaesCifre(s, 0, 4, aar) || !LaesCifre(s, 5, 2, maaned) ||
+        !LaesCifre(s, 8, 2, dag))
+        Forkert(strNavn, "en dato (\"ÅÅÅÅ-MM-DD\")");
+    CDato dt(aar, maaned, dag);
+    if (!dt.ErGyldig()) throw CLaesFejl{"Datoen '" + s + "' i nøglen '" + strNavn + "' findes ikke."};
+    return dt;
+}
+
+template <class T>
+std::vector<T> LaesListe(const Json& v, const std::string& strNavn)
+{
+    if (!v.is_array()) Forkert(strNavn, "en liste");
+    std::vector<T> liste;
+    for (size_t k = 0; k < v.size(); ++k) {
+        T t;
+        LaesFelter(v[k], t, strNavn + "[" + std::to_string(k) + "]", false);
+        liste.push_back(std::move(t));
+    }
+    return liste;
+}
+
+template <class M>
+void LaesFelter(const Json& j, M& m, const std::string& strSti, bool bModel)
+{
+    if (!j.is_object()) Forkert(strSti.empty() ? std::string("dokumentet") : strSti, "et objekt");
+    const std::string strPraefiks = strSti.empty() ? "" : strSti + ".";
+    for (const auto& [strNoegle, v] : j.items()) {
+        const std::string strNavn = strPraefiks + strNoegle;
+        if constexpr (std::is_base_of_v<CBeregning, M>) {
+            if (bModel && strNoegle == "type") continue;
+            if (bModel && strNoegle == "renter") {
+                m.m_arrRenter = LaesListe<CRente>(v, strNavn);
+                continue;
+            }
+            if (bModel && strNoegle == "terminer") {
+                m.m_arrTerminer = LaesListe<CTermin>(v, strNavn);
+                continue;
+            }
+        }
+        const CFelt<M>* pFelt = nullptr;
+        for (const CFelt<M>& felt : Felter<M>())
+            if (strNoegle == felt.m_strNavn) pFelt = &felt;
+        if (!pFelt) throw CLaesFejl{"Ukendt nøgle '" + strNavn + "'."};
+        std::visit(
+            [&](auto p) {
+                using T = std::decay_t<decltype(m.*p)>;
+                if constexpr (std::is_same_v<T, CDato>) {
+                    m.*p = LaesDato(v, strNavn);
+                } else if constexpr (std::is_same_v<T, double>) {
+                    m.*p = LaesTal(v, strNavn);
+                } else if constexpr (std::is_same_v<T, int>) {
+                    m.*p = LaesHeltal(v, strNavn);
+                } else if constexpr (std::is_same_v<T, bool>) {
+                    if (!v.is_boolean()) Forkert(strNavn, "true eller false");
+                    m.*p = v.template get<bool>();
+                } else {
+                    if (!v.is_string()) Forkert(strNavn, "en tekst");
+                    m.*p = v.template get<std::string>();
+                }
+            },
+            pFelt->m_medlem);
+    }
+}
+
+} // namespace
+
+bool LaesJson(const std::string& strTekst, CVeboDoc& doc, std::string& strFejl)
+{
+    Json j;
+    try {
+        j = Json::parse(strTekst);
+    } catch (const nlohmann::json::parse_error& e) {
+        strFejl = "Filen er ikke gyldig JSON (fejl ved tegn " + std::to_string(e.byte) + ").";
+        return false;
+    } catch (const nlohmann::json::exception&) {
+        strFejl = "Filen indeholder et tal, der er for stort til at blive læst.";
+        return false;
+    }
+    try {
+        if (!j.is_object()) throw CLaesFejl{"Et Kalvo-dokument i JSON skal være et objekt."};
+        if (!j.contains("type"))
+            throw CLaesFejl{"Nøglen 'type' mangler (1 leasing, 2 annuitetslån, 3 serielån)."};
+        const Json& type = j["type"];
+        int nType = type.is_number_integer() ? LaesHeltal(type, "type") : 0;
+        // A new document's defaults for every key the file leaves out.
+        CVeboDoc ny;
+        switch (nType) {
+        case CVeboDoc::annuitet: LaesFelter(j, ny.m_ann, "", true); break;
+        case CVeboDoc::serie: LaesFelter(j, ny.m_ser, "", true); break;
+        case CVeboDoc::leasing: LaesFelter(j, ny.m_leasing, "", true); break;
+        default: throw CLaesFejl{"Nøglen 'type' skal være 1 (leasing), 2 (annuitetslån) eller 3 (serielån)."};
+        }
+        ny.m_nType = nType;
+        doc = std::move(ny);
+        return true;
+    } catch (const CLaesFejl& e) {
+        strFejl = e.m_strBesked;
+        return false;
+    }
+}
+
+bool SkrivJson(const CVeboDoc& doc, std::string& strTekst, std::string& strFejl)
+{
+    try {
+        Json j;
+        switch (doc.m_nType) {
+        case CVeboDoc::annuitet: j = SkrivModel(doc.m_ann, doc.m_nType); break;
+        case CVeboDoc::serie: j = SkrivModel(doc.m_ser, doc.m_nType); break;
+        case CVeboDoc::leasing: j = SkrivModel(doc.m_leasing, doc.m_nType); break;
+        default:
+            strFejl = "Dokumentet har ingen type og kan ikke gemmes.";
+            return false;
+        }
+        strTekst = j.dump(2, ' ', false, nlohmann::json::error_handler_t::strict) + "\n";
+        return true;
+    } catch (const CSkrivFejl& e) {
+        strFejl = e.m_strBesked;
+    } catch (const nlohmann::json::exception&) {
+        strFejl = "Dokumentet indeholder tekst, der ikke er gyldig UTF-8, og kan ikke skrives som JSON.";
+    }
     return false;
 }

@@ -1,0 +1,87 @@
+#include <algorithm>
+#include <cstdio>
+
+#include "cli/kommandoer.h"
+#include "doc/dokumentfil.h"
+
+std::string CArgumenter::Vaerdi(const std::string& strValg) const
+{
+    auto it = m_valg.find(strValg);
+    return it == m_valg.end() ? std::string() : it->second;
+}
+
+bool LaesArgumenter(const std::vector<std::string>& arrOrd, const std::vector<std::string>& arrValg,
+                    size_t nPositionelle, CArgumenter& arg, std::string& strFejl)
+{
+    arg = CArgumenter();
+    bool bKunPositionelle = false;
+    for (size_t k = 0; k < arrOrd.size(); ++k) {
+        const std::string& strOrd = arrOrd[k];
+        if (bKunPositionelle || strOrd.empty() || strOrd[0] != '-' || strOrd == "-") {
+            arg.m_arrPositionelle.push_back(strOrd);
+            continue;
+        }
+        if (strOrd == "--") {
+            bKunPositionelle = true;
+            continue;
+        }
+        std::string strNavn = strOrd, strVaerdi;
+        size_t lig = strOrd.find('=');
+        bool bMedLig = strOrd.rfind("--", 0) == 0 && lig != std::string::npos;
+        if (bMedLig) {
+            strNavn = strOrd.substr(0, lig);
+            strVaerdi = strOrd.substr(lig + 1);
+        }
+        if (std::find(arrValg.begin(), arrValg.end(), strNavn) == arrValg.end()) {
+            strFejl = "ukendt tilvalg '" + strNavn + "'.";
+            return false;
+        }
+        if (!bMedLig) {
+            if (k + 1 >= arrOrd.size()) {
+                strFejl = "tilvalget '" + strNavn + "' mangler sin værdi.";
+                return false;
+            }
+            strVaerdi = arrOrd[++k];
+        }
+        arg.m_valg[strNavn] = strVaerdi;
+    }
+    if (arg.m_arrPositionelle.size() != nPositionelle) {
+        strFejl = arg.m_arrPositionelle.size() < nPositionelle ? "der mangler et filnavn." : "for mange argumenter.";
+        return false;
+    }
+    return true;
+}
+
+bool LaesFormat(const CArgumenter& arg, const std::vector<Format>& arrTilladte, Format& format, std::string& strFejl)
+{
+    format = Format::tekst;
+    if (!arg.Har("--format")) return true;
+    std::string s = arg.Vaerdi("--format");
+    bool bKendt = true;
+    if (s == "text") format = Format::tekst;
+    else if (s == "csv") format = Format::csv;
+    else if (s == "json") format = Format::json;
+    else bKendt = false;
+    if (!bKendt || std::find(arrTilladte.begin(), arrTilladte.end(), format) == arrTilladte.end()) {
+        strFejl = "formatet '" + s + "' kendes ikke her.";
+        return false;
+    }
+    return true;
+}
+
+int ForkertBrug(const std::string& strKommando, const std::string& strFejl)
+{
+    std::fprintf(stderr, "kalvo-cli %s: %s\n", strKommando.c_str(), strFejl.c_str());
+    for (const CKommando& k : Kommandoer())
+        if (strKommando == k.m_strNavn) std::fprintf(stderr, "Brug: kalvo-cli %s\n", k.m_strBrug);
+    return afslutBrug;
+}
+
+bool LaesDokumentTil(const std::string& strSti, CVeboDoc& doc)
+{
+    std::string strFejl;
+    if (LaesDokument(strSti, doc, strFejl)) return true;
+    if (strFejl.find(strSti) == std::string::npos) strFejl = strSti + ": " + strFejl;
+    std::fprintf(stderr, "kalvo-cli: %s\n", strFejl.c_str());
+    return false;
+}

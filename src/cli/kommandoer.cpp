@@ -1,0 +1,136 @@
+// calc, show and convert.
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/beregn.h"
+#include "cli/kommandoer.h"
+#include "cli/udskriv.h"
+#include "doc/dokumentfil.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+void Skriv(const std::string& s) { std::fwrite(s.data(), 1, s.size(), stdout); }
+
+// A number as scripts write it ("1234.5"); a decimal comma is taken too.
+bool LaesBeloebArgument(std::string s, double& d)
+{
+    if (s.find('.') == std::string::npos) {
+        size_t komma = s.find(',');
+        if (komma != std::string::npos) s[komma] = '.';
+    }
+    const char* slut = s.data() + s.size();
+    auto res = std::from_chars(s.data(), slut, d);
+    return res.ec == std::errc() && res.ptr == slut && std::isfinite(d);
+}
+
+// The document as the JSON writer gives it, or a message on stderr.
+bool DokumentJson(const CVeboDoc& doc, std::string& strTekst)
+{
+    std::string strFejl;
+    if (SkrivJson(doc, strTekst, strFejl)) return true;
+    std::fprintf(stderr, "kalvo-cli: %s\n", strFejl.c_str());
+    return false;
+}
+
+} // namespace
+
+int KommandoCalc(const std::vector<std::string>& arrOrd)
+{
+    CArgumenter arg;
+    std::string strFejl;
+    Format format;
+    if (!LaesArgumenter(arrOrd, {"-o", "--first-payment", "--format"}, 1, arg, strFejl) ||
+        !LaesFormat(arg, {Format::tekst, Format::csv, Format::json}, format, strFejl))
+        return ForkertBrug("calc", strFejl);
+    std::optional<double> foersteYdelse;
+    if (arg.Har("--first-payment")) {
+        double d = 0;
+        if (!LaesBeloebArgument(arg.Vaerdi("--first-payment"), d))
+            return ForkertBrug("calc", "'" + arg.Vaerdi("--first-payment") + "' er ikke et beløb.");
+        foersteYdelse = d;
+    }
+    std::string strUd = arg.Vaerdi("-o");
+    if (arg.Har("-o") && FilformatForSti(strUd) == Filformat::ukendt)
+        return ForkertBrug("calc", "filen " + strUd + " skal have endelsen .kv eller .json.");
+
+    CVeboDoc doc;
+    if (!LaesDokumentTil(arg.m_arrPositionelle[0], doc)) return afslutFil;
+    CBeregningsresultat res = BeregnDokument(doc, foersteYdelse);
+    if (!res.m_bTilgaengelig) {
+        std::fprintf(stderr, "kalvo-cli: %s\n", res.m_strBesked.c_str());
+        return afslutIkkeBeregnet;
+    }
+    bool bBeregnet = res.m_udfald == Udfald::beregnet;
+    // Only a calculated document is saved; the others are as they were read.
+    if (bBeregnet && !strUd.empty() && !GemDokument(strUd, doc, strFejl)) {
+        std::fprintf(stderr, "kalvo-cli: %s\n", strFejl.c_str());
+        return afslutFil;
+    }
+
+    if (format == Format::json) {
+        std::string strDok;
+        if (!DokumentJson(doc, strDok)) return afslutFil;
+        Json j;
+        j["udfald"] = UdfaldsNavn(res.m_udfald);
+        j["besked"] = bBeregnet ? Json(nullptr) : Json(res.m_strBesked);
+        j["loest"] = res.m_strLoest ? Json(*res.m_strLoest) : Json(nullptr);
+        j["dokument"] = Json::parse(strDok);
+        Skriv(j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+    } else if (format == Format::csv) {
+        Skriv(ForloebSomCsv(doc));
+    } else {
+        std::string s = "Udfald: " + std::string(UdfaldsNavn(res.m_udfald));
+        if (res.m_strLoest) s += " (løst: " + *res.m_strLoest + ")";
+        Skriv(s + "\n\n" + DokumentSomTekst(doc));
+    }
+    if (!bBeregnet) {
+        std::fprintf(stderr, "kalvo-cli: %s: %s\n", res.m_strOverskrift.c_str(), res.m_strBesked.c_str());
+        return afslutIkkeBeregnet;
+    }
+    return afslutOk;
+}
+
+int KommandoShow(const std::vector<std::string>& arrOrd)
+{
+    CArgumenter arg;
+    std::string strFejl;
+    Format format;
+    if (!LaesArgumenter(arrOrd, {"--format"}, 1, arg, strFejl) ||
+        !LaesFormat(arg, {Format::tekst, Format::csv, Format::json}, format, strFejl))
+        return ForkertBrug("show", strFejl);
+    CVeboDoc doc;
+    if (!LaesDokumentTil(arg.m_arrPositionelle[0], doc)) return afslutFil;
+    if (format == Format::json) {
+        std::string strDok;
+        if (!DokumentJson(doc, strDok)) return afslutFil;
+        Skriv(strDok);
+    } else if (format == Format::csv) {
+        Skriv(ForloebSomCsv(doc));
+    } else {
+        Skriv(DokumentSomTekst(doc));
+    }
+    return afslutOk;
+}
+
+int KommandoConvert(const std::vector<std::string>& arrOrd)
+{
+    CArgumenter arg;
+    std::string strFejl;
+    if (!LaesArgumenter(arrOrd, {}, 2, arg, strFejl)) return ForkertBrug("convert", strFejl);
+    const std::string& strUd = arg.m_arrPositionelle[1];
+    if (FilformatForSti(strUd) == Filformat::ukendt)
+        return ForkertBrug("convert", "filen " + strUd + " skal have endelsen .kv eller .json.");
+    CVeboDoc doc;
+    if (!LaesDokumentTil(arg.m_arrPositionelle[0], doc)) return afslutFil;
+    if (!GemDokument(strUd, doc, strFejl)) {
+        std::fprintf(stderr, "kalvo-cli: %s\n", strFejl.c_str());
+        return afslutFil;
+    }
+    return afslutOk;
+}

@@ -1,0 +1,65 @@
+#pragma once
+// What the commands of kalvo-cli share: exit codes, argument parsing, the
+// output formats and reading a document.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "doc/vebodoc.h"
+
+// Exit codes; scripts rely on them.
+enum Afslutning {
+    afslutOk = 0,
+    afslutBrug = 2,         // wrong usage
+    afslutIkkeBeregnet = 3, // a calculation outcome other than calculated
+    afslutFil = 4,          // a file that cannot be read or written, or is no Kalvo document
+};
+
+enum class Format { tekst, csv, json };
+
+// The words after the command: positional arguments and options.
+struct CArgumenter {
+    std::vector<std::string> m_arrPositionelle;
+    std::map<std::string, std::string> m_valg;     // "--format" → "json"; flags map to ""
+
+    bool Har(const std::string& strValg) const { return m_valg.count(strValg) > 0; }
+    std::string Vaerdi(const std::string& strValg) const;
+};
+
+// Reads arrOrd against the options the command knows (each takes a value:
+// "--format json", "--format=json", "-o FILE"). false with a message for an
+// unknown option, an option without its value, or a wrong number of
+// positional arguments.
+bool LaesArgumenter(const std::vector<std::string>& arrOrd, const std::vector<std::string>& arrValg,
+                    size_t nPositionelle, CArgumenter& arg, std::string& strFejl);
+
+// "--format": text (default), csv, json, limited to the ones given.
+bool LaesFormat(const CArgumenter& arg, const std::vector<Format>& arrTilladte, Format& format,
+                std::string& strFejl);
+
+// Prints "kalvo-cli: <message>" and the command's usage line on stderr;
+// returns afslutBrug.
+int ForkertBrug(const std::string& strKommando, const std::string& strFejl);
+
+// Reads a document for a command; on failure prints the message on stderr.
+bool LaesDokumentTil(const std::string& strSti, CVeboDoc& doc);
+
+// A command gets the words after its name and returns the exit code.
+using Kommandofunktion = int (*)(const std::vector<std::string>& arrOrd);
+
+struct CKommando {
+    const char* m_strNavn;
+    Kommandofunktion m_pFunktion;   // nullptr: not available yet (exit 2)
+    const char* m_strBrug;          // the usage line after "kalvo-cli "
+};
+
+// The command table (main.cpp).
+const std::vector<CKommando>& Kommandoer();
+
+// The commands. A new command declares its function here and adds one line
+// to the table in main.cpp.
+int KommandoCalc(const std::vector<std::string>& arrOrd);
+int KommandoShow(const std::vector<std::string>& arrOrd);
+int KommandoConvert(const std::vector<std::string>& arrOrd);

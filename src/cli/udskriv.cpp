@@ -1,0 +1,237 @@
+#include "cli/udskriv.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using Raekke = std::vector<std::string>;
+
+const char* const g_arrTerminer[] = {"Månedlig", "Kvartalsvis", "Halvårlig", "Årlig"};
+const char* const g_arrPerioder[] = {"måned", "kvartal", "halvår", "år"};
+const char* const g_arrRegnskabsAar[] = {
+    "januar - december", "februar - januar", "marts - februar", "april - marts",
+    "maj - april", "juni - maj", "juli - juni", "august - juli",
+    "september - august", "oktober - september", "november - oktober", "december - november"};
+
+std::string FraTabel(const char* const* arrTekster, int nAntal, int nIndeks)
+{
+    if (nIndeks >= 0 && nIndeks < nAntal) return arrTekster[nIndeks];
+    return "(kode " + std::to_string(nIndeks) + ")";
+}
+
+std::string Dato(const CDato& dt, const char* strMoenster)
+{
+    if (dt.Status() == CDato::null) return "(ingen dato)";
+    if (!dt.ErGyldig() || !std::isfinite(dt.Dag())) return "(ugyldig dato)";
+    return dt.Format(strMoenster);
+}
+
+// Display width of UTF-8 text: continuation bytes take no column.
+size_t Bredde(const std::string& s)
+{
+    size_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+std::string Udfyld(const std::string& s, size_t nBredde, bool bHoejre)
+{
+    std::string strFyld(nBredde > Bredde(s) ? nBredde - Bredde(s) : 0, ' ');
+    return bHoejre ? strFyld + s : s + strFyld;
+}
+
+bool ErLeasing(const CVeboDoc& doc) { return doc.m_nType == CVeboDoc::leasing; }
+
+// The list's columns; leasing has no contribution and shows the down
+// payment in row 0's payment and total.
+Raekke Overskrifter(const CVeboDoc& doc)
+{
+    if (ErLeasing(doc))
+        return {"Termin", "fra", "til", "restgæld", "rente", "afdrag", "ydelse", "gebyr", "samlet ydelse", "information"};
+    return {"Termin", "fra", "til", "restgæld", "rente", "afdrag", "ydelse", "gebyr", "bidrag", "samlet ydelse",
+            "information"};
+}
+
+std::vector<Raekke> Raekker(const CVeboDoc& doc)
+{
+    std::vector<Raekke> arr;
+    const CBeregning* m = doc.AktivModel();
+    if (!m) return arr;
+    const auto& terminer = m->m_arrTerminer;
+    int f = !terminer.empty() && terminer[0].m_bSkaev ? 1 : 0;
+    for (size_t i = 0; i < terminer.size(); ++i) {
+        const CTermin& t = terminer[i];
+        Raekke r;
+        r.push_back(t.m_bSkaev ? "Skæv" : std::to_string(static_cast<long long>(i) + 1 - f));
+        r.push_back(Dato(t.m_dtFra, "%d/%m-%y"));
+        r.push_back(Dato(t.m_dtTil, "%d/%m-%y"));
+        r.push_back(TekstBeloeb(t.m_dRestgaeld));
+        r.push_back(TekstBeloeb(t.m_dRente));
+        r.push_back(TekstBeloeb(t.m_dAfdrag));
+        if (ErLeasing(doc)) {
+            double dEkstra = i == 0 ? doc.m_leasing.m_dUdbetaling : 0;
+            r.push_back(TekstBeloeb(t.m_dYdelse + dEkstra));
+            r.push_back(TekstBeloeb(t.m_dGebyr));
+            r.push_back(TekstBeloeb(t.m_dGebyr + t.m_dYdelse + dEkstra));
+        } else {
+            r.push_back(TekstBeloeb(t.m_dYdelse));
+            r.push_back(TekstBeloeb(t.m_dGebyr));
+            r.push_back(TekstBeloeb(t.m_dBidrag));
+            r.push_back(TekstBeloeb(t.m_dGebyr + t.m_dBidrag + t.m_dYdelse));
+        }
+        r.push_back(t.m_strInformation);
+        arr.push_back(std::move(r));
+    }
+    return arr;
+}
+
+// A field for ';'-separated text; quoted when it holds ';', '"' or a line break.
+std::string CsvFelt(const std::string& s)
+{
+    if (s.find_first_of(";\"\r\n") == std::string::npos) return s;
+    std::string t = "\"";
+    for (char c : s) {
+        if (c == '"') t += '"';
+        t += c;
+    }
+    return t + "\"";
+}
+
+void Linje(std::string& s, const std::string& strEtiket, const std::string& strVaerdi)
+{
+    std::string t = "  " + Udfyld(strEtiket, 32, false) + strVaerdi;
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    s += t + "\n";
+}
+
+// Multi-line texts stay readable: later lines are indented under the first.
+std::string Indrykket(const std::string& s)
+{
+    std::string t;
+    for (char c : s) {
+        t += c;
+        if (c == '\n') t += std::string(34, ' ');
+    }
+    return t;
+}
+
+void Faelles(std::string& s, const CBeregning& m, const char* strStart)
+{
+    Linje(s, "Varighed i terminer", std::to_string(m.m_nAntalTerminer));
+    Linje(s, "Termin", FraTabel(g_arrTerminer, 4, m.m_nTermin - 1));
+    Linje(s, "Rentesats i %", TekstSats(m.m_dRentesats) + " pr. " + FraTabel(g_arrPerioder, 4, m.m_nRenteperiode - 1));
+    Linje(s, strStart, Dato(m.m_dtStart, "%d/%m-%Y"));
+    Linje(s, "Dato for første termin", Dato(m.m_dtFoersteTermin, "%d/%m-%Y"));
+    Linje(s, "Betaling", m.m_bForud ? "forudbetalt" : "bagudbetalt");
+    Linje(s, "Startgebyr", TekstBeloeb(m.m_dStartgebyr));
+    Linje(s, "Gebyr pr. termin", TekstBeloeb(m.m_dGebyr));
+}
+
+void Laan(std::string& s, const CAnn& m, bool bSerie, double dTerminsafdrag, int nRegnskabsAar, double dKurstab)
+{
+    s += std::string(bSerie ? "Serielån" : "Annuitetslån") + "\n";
+    Linje(s, "Beskrivelse af lån", Indrykket(m.m_strBeskrivelse));
+    Linje(s, "Beløb", TekstBeloeb(m.m_dBeloeb));
+    if (bSerie) Linje(s, "Terminsafdrag", TekstBeloeb(dTerminsafdrag));
+    else Linje(s, "Terminsydelse", TekstBeloeb(m.m_dYdelse));
+    Faelles(s, m, "Lånets startdato");
+    Linje(s, "Bidrag i promille af restgæld", TekstSats(m.m_dBidragPromille));
+    Linje(s, "Kurstab + omkostninger", TekstBeloeb(dKurstab));
+    Linje(s, "Långiver", Indrykket(m.m_strKreditor));
+    Linje(s, "Låntager", Indrykket(m.m_strDebitor));
+    Linje(s, "Regnskabsår", FraTabel(g_arrRegnskabsAar, 12, nRegnskabsAar));
+    Linje(s, "Andre oplysninger", Indrykket(m.m_strAndreOplysninger));
+}
+
+void Leasing(std::string& s, const CLeasing& m)
+{
+    s += "Leasing\n";
+    Linje(s, "Betegnelse for det leasede", Indrykket(m.m_strBeskrivelse));
+    Linje(s, "Beløb", TekstBeloeb(m.m_dBeloeb + m.m_dUdbetaling));
+    Linje(s, "Udbetaling", TekstBeloeb(m.m_dUdbetaling));
+    Linje(s, "Restværdi", TekstBeloeb(m.m_dRestvaerdi));
+    Linje(s, "Terminsydelse", TekstBeloeb(m.m_dYdelse));
+    Faelles(s, m, "Leasingens startdato");
+    Linje(s, "Leasingaktiv til slut", TekstBeloeb(m.m_dAktivTilSlut));
+    Linje(s, "Afskrivning i måneder", std::to_string(m.m_nAfskrivningMaaneder));
+    Linje(s, "Lessor (leasingselskabet)", Indrykket(m.m_strLessor));
+    Linje(s, "Lessee (lejeren)", Indrykket(m.m_strLessee));
+    Linje(s, "Fabrikat m.v.", Indrykket(m.m_strFabrikat));
+    Linje(s, "Regnskabsår", FraTabel(g_arrRegnskabsAar, 12, m.m_nRegnskabsAar));
+    Linje(s, "Andre oplysninger", Indrykket(m.m_strAndreOplysninger));
+}
+
+} // namespace
+
+std::string TekstBeloeb(double x)
+{
+    if (!std::isfinite(x)) return "ugyldig";
+    CTalFormat f;
+    return f.FormatBeloeb(x);
+}
+
+std::string TekstSats(double x)
+{
+    if (!std::isfinite(x)) return "ugyldig";
+    CTalFormat f;
+    return f.FormatRentesats(x);
+}
+
+std::string ForloebSomTekst(const CVeboDoc& doc)
+{
+    Raekke overskrifter = Overskrifter(doc);
+    std::vector<Raekke> raekker = Raekker(doc);
+    std::vector<size_t> bredder(overskrifter.size());
+    for (size_t k = 0; k < overskrifter.size(); ++k) bredder[k] = Bredde(overskrifter[k]);
+    for (const Raekke& r : raekker)
+        for (size_t k = 0; k < r.size(); ++k) bredder[k] = std::max(bredder[k], Bredde(r[k]));
+    // Dates and texts to the left, amounts to the right, as in the list.
+    auto Linjen = [&](const Raekke& r) {
+        std::string s;
+        for (size_t k = 0; k < r.size(); ++k) {
+            bool bHoejre = k >= 3 && k + 1 < r.size();
+            if (k > 0) s += "  ";
+            s += k + 1 < r.size() ? Udfyld(r[k], bredder[k], bHoejre) : r[k];
+        }
+        while (!s.empty() && s.back() == ' ') s.pop_back();
+        return s + "\n";
+    };
+    std::string s = Linjen(overskrifter);
+    for (const Raekke& r : raekker) s += Linjen(r);
+    return s;
+}
+
+std::string ForloebSomCsv(const CVeboDoc& doc)
+{
+    std::string s;
+    auto Linjen = [&](const Raekke& r) {
+        for (size_t k = 0; k < r.size(); ++k) s += (k ? ";" : "") + CsvFelt(r[k]);
+        s += "\n";
+    };
+    Linjen(Overskrifter(doc));
+    for (const Raekke& r : Raekker(doc)) Linjen(r);
+    return s;
+}
+
+std::string DokumentSomTekst(const CVeboDoc& doc)
+{
+    std::string s;
+    const CBeregning* m = doc.AktivModel();
+    switch (doc.m_nType) {
+    case CVeboDoc::annuitet: Laan(s, doc.m_ann, false, 0, doc.m_ann.m_nRegnskabsAar, doc.m_ann.m_dKurstab); break;
+    case CVeboDoc::serie:
+        Laan(s, doc.m_ser, true, doc.m_ser.m_dTerminsafdrag, doc.m_ser.m_nRegnskabsAar, doc.m_ser.m_dKurstab);
+        break;
+    case CVeboDoc::leasing: Leasing(s, doc.m_leasing); break;
+    default: return "Dokumentet har ingen kendt type.\n";
+    }
+    s += "\nRenteforløb:\n";
+    if (m->m_arrRenter.empty()) s += "  (ingen renteændringer)\n";
+    for (const CRente& r : m->m_arrRenter)
+        s += "  " + TekstSats(r.m_dRentesats) + " % gældende fra " + Dato(r.m_dtGyldigFra, "%d/%m-%Y") + "\n";
+    s += "\n";
+    if (m->m_arrTerminer.empty()) return s + "Intet forløb beregnet.\n";
+    return s + ForloebSomTekst(doc);
+}
