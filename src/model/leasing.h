@@ -1,7 +1,18 @@
 #pragma once
 // The leasing contract: an annuity that ends in a residual value.
 
+#include <functional>
+#include <string>
+
+#include "model/ann.h"          // CUdfaldsbesked
 #include "model/beregning.h"
+
+// The first-payment question of the rate search ("Første ydelse"): given the
+// regular payment P and a proposed first payment D, returns the first
+// payment F; P when the user does not confirm.
+using FoersteYdelseSpoergsmaal = std::function<double(double dYdelse, double dForslag)>;
+// A yes/no question with its caption; true for Yes.
+using JaNejSpoergsmaal = std::function<bool(const std::string& strTekst, const std::string& strOverskrift)>;
 
 class CLeasing : public CBeregning {
 public:
@@ -17,4 +28,44 @@ public:
 
     // The amount that settles the lease on dt (no contribution), or UDENFOR_LOEBETID.
     double BeloebPaaDato(CDato dt);
+
+    // --- input rules; each returns true when a stored value changed (the
+    // form marks the document modified from that). Invariants: no down
+    // payment while prepaid; depreciation months ≥ 0. ---
+    double Leasingbeloeb() const { return m_dBeloeb + m_dUdbetaling; }
+    bool SaetLeasingbeloeb(double dLeasingbeloeb);
+    // dLeasingbeloeb is what the amount field shows at that moment: the
+    // leasing amount stays, the financed amount changes.
+    bool SaetUdbetaling(double dUdbetaling, double dLeasingbeloeb);
+    bool VaelgForudbetalt();
+    // The form then stores its down-payment field with SaetUdbetaling.
+    bool VaelgBagudbetalt();
+    // An asset value at end equal to the old residual value follows it.
+    bool SaetRestvaerdi(double dRestvaerdi);
+    bool SaetAktivTilSlut(double dAktivTilSlut);
+    bool SaetAfskrivningMaaneder(int nMaaneder);
+    bool SaetRegnskabsAar(int nIndeks);     // 0..11; anything else is refused
+    bool SaetLessor(const std::string& str);
+    bool SaetLessee(const std::string& str);
+    bool SaetFabrikat(const std::string& str);
+
+    // --- the calculation ("&Beregn leasingforløb") ---
+    // Solves the one missing value of amount, term count, rate and payment
+    // and builds the schedule. Any outcome but beregnet leaves the model
+    // exactly as it was, except loebetidUbestemt, which sets the term count
+    // to 0. spoergsmaal may be empty (the question counts as not confirmed).
+    Udfald BeregnLeasing(const FoersteYdelseSpoergsmaal& spoergsmaal);
+    // The rate, with the first payment of row 0 asked for: beregnet,
+    // kanIkkeAfdrages, ikkeFundet or ugyldigtResultat (model as it was).
+    Udfald BeregnLeasingRente(const FoersteYdelseSpoergsmaal& spoergsmaal);
+    // The annuity schedule, its payments from row 1 on fitted to the
+    // residual value when the first term is irregular. false when the
+    // schedule cannot be built or fitted within the bounds.
+    bool DanLeasingforloeb();
+    // After row k was changed: when the last row misses the residual value
+    // by more than 1 and bTilladSpoergsmaal, asks whether the payments after
+    // row k shall be fitted to it. Returns true when the rows changed.
+    bool KontrollerRestvaerdi(int k, bool bTilladSpoergsmaal, const JaNejSpoergsmaal& spoergsmaal);
+    // The message the form shows for an outcome of BeregnLeasing.
+    static CUdfaldsbesked Besked(Udfald u);
 };
