@@ -33,6 +33,74 @@ std::optional<std::string> LoestAnnuitetsfelt(const CAnn& m)
     return std::nullopt;
 }
 
+// The serial form commits principal per term, amount, term count, rate and
+// contribution from their text before it calculates.
+void IndlaesSeriefelter(CSer& m)
+{
+    if (m.m_nRenteperiode < 1 || m.m_nRenteperiode > 4) m.m_nRenteperiode = 4;
+    if (m.m_nTermin < 1 || m.m_nTermin > 4) m.m_nTermin = 4;
+    CTalFormat f;
+    auto Beloeb = [&](double& x) { x = f.LaesBeloeb(f.FormatBeloeb(x)); };
+    auto Sats = [&](double& x) { x = f.LaesBeloeb(f.FormatRentesats(x)); };
+    Beloeb(m.m_dTerminsafdrag);
+    Beloeb(m.m_dBeloeb);
+    Sats(m.m_dRentesats);
+    Sats(m.m_dBidragPromille);
+}
+
+// The member BeregnSerie solves: the missing one, else the first it
+// solves because it is negative.
+std::optional<std::string> LoestSeriefelt(const CSer& m)
+{
+    if (m.m_dTerminsafdrag == 0) return "terminsafdrag";
+    if (m.m_dBeloeb == 0) return "beloeb";
+    if (m.m_nAntalTerminer == 0) return "antalTerminer";
+    if (m.m_dTerminsafdrag < 0) return "terminsafdrag";
+    if (m.m_dBeloeb < 0) return "beloeb";
+    if (m.m_nAntalTerminer < 0) return "antalTerminer";
+    return std::nullopt;
+}
+
+// The leasing form commits payment, leasing amount, term count and rate
+// from their text. The amount field shows amount + down payment; a prepaid
+// lease has no down payment, so one stored with it (a file written
+// elsewhere) is financed in full, as choosing "forudbetalt" on the form does.
+void IndlaesLeasingfelter(CLeasing& m)
+{
+    if (m.m_nRenteperiode < 1 || m.m_nRenteperiode > 4) m.m_nRenteperiode = 4;
+    if (m.m_nTermin < 1 || m.m_nTermin > 4) m.m_nTermin = 4;
+    CTalFormat f;
+    const std::string strLeasingbeloeb = f.FormatBeloeb(m.Leasingbeloeb());
+    if (m.m_bForud) m.VaelgForudbetalt();
+    m.m_dYdelse = f.LaesBeloeb(f.FormatBeloeb(m.m_dYdelse));
+    m.SaetLeasingbeloeb(f.LaesBeloeb(strLeasingbeloeb));
+    m.m_dRentesats = f.LaesBeloeb(f.FormatRentesats(m.m_dRentesats));
+}
+
+std::optional<std::string> LoestLeasingfelt(const CLeasing& m)
+{
+    if (m.m_dRentesats <= 0) return "rentesats";
+    if (m.m_dYdelse == 0) return "ydelse";
+    if (m.m_dBeloeb == 0) return "beloeb";
+    if (m.m_nAntalTerminer == 0) return "antalTerminer";
+    if (m.m_dYdelse < 0) return "ydelse";
+    if (m.m_dBeloeb < 0) return "beloeb";
+    if (m.m_nAntalTerminer < 0) return "antalTerminer";
+    return std::nullopt;
+}
+
+// "Første ydelse": --first-payment is the confirmed answer, read back as
+// the dialog's field shows it (rate text, at most six decimals); without it
+// the first payment stays the regular payment.
+FoersteYdelseSpoergsmaal FoersteYdelse(std::optional<double> foersteYdelse)
+{
+    return [foersteYdelse](double dYdelse, double) {
+        if (!foersteYdelse) return dYdelse;
+        CTalFormat f;
+        return f.LaesBeloeb(f.FormatRentesats(*foersteYdelse));
+    };
+}
+
 CBeregningsresultat IkkeTilgaengelig(const char* strBesked)
 {
     CBeregningsresultat res;
@@ -46,24 +114,36 @@ CBeregningsresultat IkkeTilgaengelig(const char* strBesked)
 
 CBeregningsresultat BeregnDokument(CVeboDoc& doc, std::optional<double> foersteYdelse)
 {
-    (void)foersteYdelse;    // asked by the leasing rate search only
     CBeregningsresultat res;
+    CUdfaldsbesked besked{"", ""};
     switch (doc.m_nType) {
     case CVeboDoc::annuitet: {
         IndlaesAnnuitetsfelter(doc.m_ann);
         std::optional<std::string> loest = LoestAnnuitetsfelt(doc.m_ann);
         res.m_udfald = doc.m_ann.BeregnAnnuitet();
         if (res.m_udfald == Udfald::beregnet) res.m_strLoest = loest;
+        besked = BeskedForUdfald(res.m_udfald);
         break;
     }
-    case CVeboDoc::serie:
-        return IkkeTilgaengelig("Serielån kan endnu ikke beregnes fra kommandolinjen.");
-    case CVeboDoc::leasing:
-        return IkkeTilgaengelig("Leasing kan endnu ikke beregnes fra kommandolinjen.");
+    case CVeboDoc::serie: {
+        IndlaesSeriefelter(doc.m_ser);
+        std::optional<std::string> loest = LoestSeriefelt(doc.m_ser);
+        res.m_udfald = doc.m_ser.BeregnSerie();
+        if (res.m_udfald == Udfald::beregnet) res.m_strLoest = loest;
+        besked = CSer::Besked(res.m_udfald);
+        break;
+    }
+    case CVeboDoc::leasing: {
+        IndlaesLeasingfelter(doc.m_leasing);
+        std::optional<std::string> loest = LoestLeasingfelt(doc.m_leasing);
+        res.m_udfald = doc.m_leasing.BeregnLeasing(FoersteYdelse(foersteYdelse));
+        if (res.m_udfald == Udfald::beregnet) res.m_strLoest = loest;
+        besked = CLeasing::Besked(res.m_udfald);
+        break;
+    }
     default:
         return IkkeTilgaengelig("Dokumentet har ingen kendt type og kan ikke beregnes.");
     }
-    CUdfaldsbesked besked = BeskedForUdfald(res.m_udfald);
     res.m_strBesked = besked.m_strTekst;
     res.m_strOverskrift = besked.m_strOverskrift;
     return res;
