@@ -1,6 +1,7 @@
 // The .kv document file: one model record (the live kind) with its rate
 // changes and schedule rows, in the archive encoding of arkiv.h.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -27,9 +28,12 @@ bool ErModelklasse(const std::string& s)
     return s == "CAnn" || s == "CSer" || s == "CLeasing";
 }
 
-// Smallest records in the file, so that a count is checked against the
-// bytes left before anything is allocated. A back-reference is 2 bytes.
+// Smallest elements in the file, so that a count is checked against the
+// bytes left before anything is allocated. A back-reference is 2 bytes; a new
+// object its 2-byte tag and its record.
 constexpr size_t MINDSTE_HENVISNING = 2;
+constexpr size_t MindsteNyeObjekt(const CRente*) { return 2 + 4 + 12 + 8; }
+constexpr size_t MindsteNyeObjekt(const CTermin*) { return 2 + 4 + 12 + 12 + 4 + 6 * 8 + 1; }
 
 // ---------------------------------------------------------------- writing
 
@@ -215,6 +219,9 @@ void LaesListe(CArkivLaeser& ar, std::vector<T>& arr, const std::string& strKlas
 {
     uint32_t n = ar.LaesAntal(MINDSTE_HENVISNING);
     arr.clear();
+    // Exact for a file of new objects, the only kind a writer makes; room for
+    // back-references beyond it grows as they come, within their budget.
+    arr.reserve(std::min<size_t>(n, ar.Rest() / MindsteNyeObjekt(static_cast<T*>(nullptr))));
     for (uint32_t i = 0; i < n; ++i) {
         CArkivLaeser::CHenvisning h = ar.LaesHenvisning();
         if (h.art == CArkivLaeser::CHenvisning::nul)

@@ -91,8 +91,14 @@ std::string Beskriv(char32_t c)
 
 std::string Windows1252TilUtf8(std::string_view strBytes)
 {
+    // Sized exactly, so a long text never holds a doubled buffer while it grows.
+    size_t n = 0;
+    for (char b : strBytes) {
+        char32_t c = TegnForByte(static_cast<unsigned char>(b));
+        n += c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+    }
     std::string s;
-    s.reserve(strBytes.size());
+    s.reserve(n);
     for (char b : strBytes) TilfoejUtf8(s, TegnForByte(static_cast<unsigned char>(b)));
     return s;
 }

@@ -42,6 +42,10 @@ public:
     virtual ~CBeregning() = default;
     CBeregning(const CBeregning&) = default;
     CBeregning& operator=(const CBeregning&) = default;
+    // Declared so that a model read from a file moves into its document
+    // instead of being copied with all its rows.
+    CBeregning(CBeregning&&) = default;
+    CBeregning& operator=(CBeregning&&) = default;
 
     std::string m_strBeskrivelse;
     double m_dBeloeb = 0;
