@@ -72,6 +72,8 @@ void IndlaesLeasingfelter(CLeasing& m)
     CTalFormat f;
     const std::string strLeasingbeloeb = f.FormatBeloeb(m.Leasingbeloeb());
     if (m.m_bForud) m.VaelgForudbetalt();
+    // Nor are the depreciation months ever negative.
+    m.SaetAfskrivningMaaneder(m.m_nAfskrivningMaaneder);
     m.m_dYdelse = f.LaesBeloeb(f.FormatBeloeb(m.m_dYdelse));
     m.SaetLeasingbeloeb(f.LaesBeloeb(strLeasingbeloeb));
     m.m_dRentesats = f.LaesBeloeb(f.FormatRentesats(m.m_dRentesats));
