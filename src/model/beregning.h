@@ -94,7 +94,7 @@ public:
     void GenberegnFra(int k);
     // Appends k ≥ 0 regular rows with the last row's payment and fee and
     // adds k to m_nAntalTerminer. false (nothing appended) on an empty
-    // schedule, k < 0, or a bound.
+    // schedule, k < 0, a bound, or a row amount that is not finite.
     bool UdvidForloeb(int k);
     // Recomputes from row k and deletes or appends rows so that the last row
     // brings the debt down to m_dRestvaerdi. false when the debt stops

@@ -38,13 +38,11 @@ bool SaetDatoer(CTermin& t, const CTermin* pForrige, CDato dtFoersteTermin, int 
     return t.m_dtFra.ErGyldig() && t.m_dtTil.ErGyldig();
 }
 
-} // namespace
-
 // Interest, principal and remaining debt of a regular row paying P on a debt
 // D. Prepaid terms are paid at the start, so the term's interest is charged
 // on the debt left after the payment: D' = D − P + g·D' gives
 // D' = (P − D) / (g − 1).
-static void RaekkeSkridt(CBeregning& m, CTermin& t, double P, double D)
+void RaekkeSkridt(CBeregning& m, CTermin& t, double P, double D)
 {
     if (m.m_bForud) {
         const double g = m.RenteMedRenteforloeb(t.m_dtFra, t.m_dtTil, 100000) * 0.00001;
@@ -62,7 +60,7 @@ static void RaekkeSkridt(CBeregning& m, CTermin& t, double P, double D)
 
 // The prepaid irregular first row paying Q: interest by calendar fractions
 // of the row's span, at the starting rate.
-static void SkaevForudSkridt(CBeregning& m, CTermin& t, double Q)
+void SkaevForudSkridt(CBeregning& m, CTermin& t, double Q)
 {
     m.SaetTerminsrente(m.m_dRentesats);
     const double g = m.RenteForPeriode(t.m_dtFra, t.m_dtTil, 100000, m.m_dTerminsrente) * 0.00001;
@@ -73,6 +71,8 @@ static void SkaevForudSkridt(CBeregning& m, CTermin& t, double Q)
     t.m_dRente = m.RenteForPeriode(t.m_dtFra, t.m_dtTil, dNy, m.m_dTerminsrente);
     t.m_dAfdrag = Q - t.m_dRente;
 }
+
+} // namespace
 
 bool CBeregning::DanAnnuitetsforloeb()
 {
