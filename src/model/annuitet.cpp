@@ -239,10 +239,14 @@ Udfald CAnn::BeregnSkaevRente()
         } else {
             m_dBeloeb = A0 - (FP - Rente(A0));
         }
-        if ((static_cast<double>(m_nAntalTerminer) - 1) * P > m_dBeloeb - S) {
-            // A regular row 0 is one of the n terms; the search covers the
-            // others only.
-            const int n = m_nAntalTerminer;
+        // The payments after row 0: all n terms after an irregular row 0,
+        // the other n − 1 when row 0 is the first regular term. Only when
+        // their plain sum exceeds the debt left is there a rate to search
+        // for; otherwise the rate is lowered. (Counting n − 1 after an
+        // irregular row too would stop a short loan at the rate 0 at once.)
+        const int n = m_nAntalTerminer;
+        const double dEfter = bSkaev ? static_cast<double>(n) : static_cast<double>(n) - 1;
+        if (dEfter * P > m_dBeloeb - S) {
             if (!bSkaev && n > std::numeric_limits<int>::min()) m_nAntalTerminer = n - 1;
             bool bFundet = BeregnRentesats();
             m_nAntalTerminer = n;
@@ -291,8 +295,14 @@ Udfald CAnn::BeregnAnnuitet()
 
     if (m_dRentesats > 0) {
         Udfald u = LoesMedRente(*this);
-        if (u == Udfald::ugyldigtResultat) return Fejl(u);
-        if (u != Udfald::beregnet) return u;
+        if (u == Udfald::loebetidUbestemt) {
+            // A payment solved on the way is no answer either: only the
+            // term count shows what happened.
+            Fejl(u);
+            m_nAntalTerminer = 0;
+            return u;
+        }
+        if (u != Udfald::beregnet) return Fejl(u);
         if (!Genopbyg(*this)) return Fejl(Udfald::ugyldigtResultat);
     } else {
         // No rate of 0 or more repays more than the plain sum of the payments.
