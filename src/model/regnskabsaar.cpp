@@ -208,7 +208,7 @@ void UdenEffektivRente(CRegnskabsAarArray& arrAar, double dBeloeb)
 // compares amounts in absolute terms; both are part of the result. It gives
 // up when a pass or step is not a finite number, when two passes end on the
 // same amount (slope 0), or after MAKS_KOSTPRIS_GENNEMLOEB passes.
-std::optional<double> SoegEffektivRente(CRegnskabsAarArray& arrAar, const CKostprisGrundlag& g, double T)
+std::optional<double> SoegMedSekant(CRegnskabsAarArray& arrAar, const CKostprisGrundlag& g, double T)
 {
     double r = 0.06;
     double rForrige = 0;
@@ -226,6 +226,70 @@ std::optional<double> SoegEffektivRente(CRegnskabsAarArray& arrAar, const CKostp
         if (!std::isfinite(r)) return std::nullopt;
     }
     return std::nullopt;
+}
+
+// Halves [a, b], whose ends lie on either side of T, until a pass ends within
+// 0.01 of T; none when the interval can no longer be halved (amounts too
+// large to settle to 0.01) or a pass is not finite.
+std::optional<double> Halver(CRegnskabsAarArray& arrAar, const CKostprisGrundlag& g, double T, double a, double Ea,
+                             double b)
+{
+    for (int n = 0; n < 200; ++n) {
+        double m = a + (b - a) / 2;
+        if (!(m > a && m < b)) return std::nullopt;
+        double E = KostprisGennemloeb(arrAar, g, m);
+        if (!std::isfinite(E)) return std::nullopt;
+        if (std::fabs(E - T) < 0.01) return m;
+        if ((E < T) == (Ea < T)) {
+            a = m;
+            Ea = E;
+        } else {
+            b = m;
+        }
+    }
+    return std::nullopt;
+}
+
+// No loan has an effective rate this low. Near −100 % every year's factor
+// nearly vanishes and a pass can end within 0.01 of T without meaning it.
+constexpr double MIN_EFFEKTIV_RENTE = -0.5;
+
+// When the secant fails. For a loan paid off by positive payments, a higher
+// rate always leaves more of the net proceeds at the end (above −100 % every
+// year's factor is positive), so there is one rate that ends at T: scan
+// upwards from MIN_EFFEKTIV_RENTE for the first pass on the other side of T,
+// then halve.
+std::optional<double> SoegMedInterval(CRegnskabsAarArray& arrAar, const CKostprisGrundlag& g, double T)
+{
+    std::vector<double> arrR;
+    for (int i = -50; i <= 100; ++i) arrR.push_back(i * 0.01);
+    for (double r : {1.25, 1.5, 2.0, 3.0, 5.0, 10.0}) arrR.push_back(r);
+
+    std::optional<double> rForrige;
+    double EForrige = 0;
+    for (double r : arrR) {
+        double E = KostprisGennemloeb(arrAar, g, r);
+        if (!std::isfinite(E)) {
+            rForrige.reset();
+            continue;
+        }
+        if (std::fabs(E - T) < 0.01) return r;
+        if (rForrige && (E < T) != (EForrige < T)) return Halver(arrAar, g, T, *rForrige, EForrige, r);
+        rForrige = r;
+        EForrige = E;
+    }
+    return std::nullopt;
+}
+
+// The effective annual rate. The secant gives it for most loans; started at
+// 6 % it often misses rates well above that on long loans (10 % over 20
+// years), wandering until its bound or settling on a "rate" near −100 %,
+// which no loan has. Those loans take the scan instead.
+std::optional<double> SoegEffektivRente(CRegnskabsAarArray& arrAar, const CKostprisGrundlag& g, double T)
+{
+    std::optional<double> r = SoegMedSekant(arrAar, g, T);
+    if (r && *r > MIN_EFFEKTIV_RENTE) return r;
+    return SoegMedInterval(arrAar, g, T);
 }
 
 void FordelLaan(const CBeregning& laan, int nStart, double dKurstab, CRegnskabsAarArray& arrAar,

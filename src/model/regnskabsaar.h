@@ -85,10 +85,10 @@ void FordelPaaRegnskabsAar(const CAnn& ann, CRegnskabsAarArray& arrAar,
 void FordelPaaRegnskabsAar(const CSer& ser, CRegnskabsAarArray& arrAar,
                            std::optional<double>& dEffektivRentesats);
 
-// The amortised-cost search gives up after this many passes. On ordinary
-// loans the secant settles within 10 passes, and within 50 for all but a
-// few in ten thousand; past that it only wanders (often among rates below
-// −100 %), and a rate it then happens to hit means little.
+// The secant of the amortised-cost search gives up after this many passes
+// and a bounded scan takes over. On ordinary loans the secant settles within
+// 10 passes, and within 50 for all but a few in ten thousand; past that it
+// only wanders (often among rates below −100 %).
 constexpr int MAKS_KOSTPRIS_GENNEMLOEB = 100;
 
 // Appends the leasing years from the one containing dtStart up to the one

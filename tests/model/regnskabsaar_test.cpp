@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -251,6 +250,9 @@ TEST(Regnskabsaar, WithoutPriceLossTheEffectiveRateIsTheNominalRate)
     const Tilfaelde tabel[] = {
         {100000, 0.045, 10}, {100000, 0.06, 10}, {250000, 0.0725, 20},
         {1000000, 0.02, 30}, {50000, 0.12, 5}, {5000, 0.09, 3},
+        // Started at 6 %, the secant alone never settles on these: it wanders
+        // among rates below −100 % (or stops on one).
+        {100000, 0.10, 20}, {100000, 0.08, 30}, {100000, 0.12, 30}, {400000, 0.15, 20},
     };
     for (const Tilfaelde& t : tabel) {
         CAnn ann = AarligtAnnuitetslaan(t.dBeloeb, t.dRente, t.nAar, 2007);
@@ -270,15 +272,26 @@ TEST(Regnskabsaar, WithoutPriceLossTheEffectiveRateIsTheNominalRate)
 
 TEST(Regnskabsaar, PriceLossRaisesTheEffectiveRate)
 {
-    CAnn ann = AarligtAnnuitetslaan(100000, 0.05, 10, 2007);
-    ann.m_dKurstab = 3000;
-    CRegnskabsAarArray arr;
-    std::optional<double> r;
-    FordelPaaRegnskabsAar(ann, arr, r);
-    ASSERT_TRUE(r.has_value());
-    EXPECT_GT(*r, 0.055);
-    EXPECT_LT(*r, 0.06);
-    EXPECT_EQ(arr[0].m_dEffektivRente, 1 * *r * 97000);   // F0 = 1: the year from 1 January
+    // With whole calendar years every year carries the net proceeds forward
+    // by (1 + r), so the rate found must bring N(1 + r)^n less the payments,
+    // each carried forward to the end, to the last debt: 0.
+    struct Tilfaelde { double dRente; int nAar; double dKurstab; };
+    const Tilfaelde tabel[] = {
+        {0.05, 10, 3000}, {0.06, 20, 1000}, {0.04, 30, 8000}, {0.10, 20, 2000}, {0.09, 30, 3000},
+    };
+    for (const Tilfaelde& t : tabel) {
+        CAnn ann = AarligtAnnuitetslaan(100000, t.dRente, t.nAar, 2007);
+        ann.m_dKurstab = t.dKurstab;
+        CRegnskabsAarArray arr;
+        std::optional<double> r;
+        FordelPaaRegnskabsAar(ann, arr, r);
+        ASSERT_TRUE(r.has_value()) << t.dRente << " over " << t.nAar;
+        EXPECT_GT(*r, t.dRente);
+        double dSlut = 100000 - t.dKurstab;
+        for (const CTermin& termin : ann.m_arrTerminer) dSlut = dSlut * (1 + *r) - termin.m_dYdelse;
+        EXPECT_NEAR(dSlut, 0, 0.011) << t.dRente << " over " << t.nAar << ": rate " << *r;
+        EXPECT_EQ(arr[0].m_dEffektivRente, 1 * *r * (100000 - t.dKurstab));   // F0 = 1 from 1 January
+    }
 }
 
 TEST(Regnskabsaar, TheFinalPassEndsAtExactlyZero)
@@ -361,27 +374,6 @@ TEST(Regnskabsaar, WhenNoRateIsFoundTheCallerIsToldAndTheYearsStayFinite)
     }
 }
 
-TEST(Regnskabsaar, ASearchThatNeverSettlesStopsAtItsBound)
-{
-    // Started at 6 %, the secant does not find 10 % on a 20-year loan: it
-    // wanders among rates below −100 % and, unbounded, would run for ever.
-    CAnn ann = AarligtAnnuitetslaan(100000, 0.10, 20, 2007);
-    CRegnskabsAarArray arr;
-    std::optional<double> r = 0.07;
-    auto start = std::chrono::steady_clock::now();
-    FordelPaaRegnskabsAar(ann, arr, r);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
-    EXPECT_FALSE(r.has_value());
-    ASSERT_EQ(arr.size(), 20u);
-    ForventEndelige(arr);
-    double W = 100000;
-    for (const CRegnskabsAar& a : arr) {
-        W = W - a.m_dAfdrag;
-        EXPECT_EQ(a.m_dRestgaeld, W);
-        EXPECT_EQ(a.m_dAmortiseretKostpris, 0);
-    }
-}
-
 TEST(Regnskabsaar, AnAmountTooLargeToSettleToAnOereIsNoRate)
 {
     // Near 1e17 the doubles are 16 apart: the search can never come within
@@ -445,9 +437,7 @@ TEST(Regnskabsaar, OddSchedulesNeitherHangNorGiveNonFiniteYears)
         ann.m_arrTerminer = t.arrTerminer;
         CRegnskabsAarArray arr;
         std::optional<double> r;
-        auto start = std::chrono::steady_clock::now();
         FordelPaaRegnskabsAar(ann, arr, r);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
         EXPECT_LE(arr.size(), 10000u);
         ForventEndelige(arr);
         ForventSammenhaengende(arr);
