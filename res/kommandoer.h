@@ -1,0 +1,62 @@
+#pragma once
+// Command ids. They are the keys of menus, accelerators, the toolbar, the
+// status-bar prompts and the help contexts, so they keep their numbers.
+
+enum Kommando : int {
+    KMD_ENS_YDELSER = 32771,
+    KMD_UDBETAL_LEASING = 32772,
+    KMD_INDSTILLINGER = 32773,
+
+    KMD_NY = 57600,
+    KMD_AABN = 57601,
+    KMD_LUK = 57602,
+    KMD_GEM = 57603,
+    KMD_GEM_SOM = 57604,
+    KMD_PRINTER = 57606,
+    KMD_UDSKRIV = 57607,
+    KMD_VIS_UDSKRIFT = 57609,
+    KMD_SIDST_AABNET = 57616,           // 57616..57631, one per recent file
+    KMD_SIDST_AABNET_SIDSTE = 57631,
+    KMD_FORTRYD = 57643,
+    KMD_ARRANGER_IKONER = 57649,
+    KMD_OVERLAP = 57650,
+    KMD_ARRANGER_ALLE = 57651,
+    KMD_OM = 57664,
+    KMD_AFSLUT = 57665,
+    KMD_HJAELP_EMNER = 57667,
+    KMD_KONTEKST_HJAELP = 57669,
+    KMD_HJAELP = 57670,
+    KMD_STANDARD_HJAELP = 57671,
+    KMD_NAESTE_RUDE = 57680,
+    KMD_FORRIGE_RUDE = 57681,
+    KMD_VAERKTOEJSLINJE = 59392,
+    KMD_STATUSLINJE = 59393,
+    KMD_LUK_VIS_UDSKRIFT = 61445,
+};
+
+// Resource ids of the two frames and of the dialogs.
+enum Ressource : int {
+    RES_OM = 100,
+    RES_NYT_DOKUMENT = 104,
+    RES_INDSTILLINGER = 108,
+    RES_HOVEDVINDUE = 128,
+    RES_DOKUMENT = 129,
+};
+
+// Control ids of the shell's dialogs.
+enum Kontrol : int {
+    IDOK = 1,
+    IDCANCEL = 2,
+    ID_LINK_HJEMMESIDE = 1000,
+    ID_LINK_POST = 1001,
+    ID_SKRIFT_NAVN = 1006,
+    ID_SKRIFT_STOERRELSE = 1007,
+    ID_TOP_MARGIN = 1008,
+    ID_BUND_MARGIN = 1009,
+    ID_VENSTRE_MARGIN = 1010,
+    ID_HOEJRE_MARGIN = 1011,
+    ID_NYT_ANNUITETSLAAN = 1158,
+    ID_NYT_SERIELAAN = 1159,
+    ID_NY_LEASING = 1160,
+    ID_VAELG_SKRIFTTYPE = 1161,
+};

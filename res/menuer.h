@@ -1,0 +1,85 @@
+#pragma once
+// Menus, accelerators and toolbar of the main window.
+
+#include "kommandoer.h"
+#include "skabelon.h"
+
+// Shown while no document is open.
+inline const std::vector<SMenu> MENU_INGEN_DOKUMENT{
+    {"&Fil", {
+        {"&Ny\tCtrl+N", KMD_NY},
+        {"&Åbn...\tCtrl+O", KMD_AABN},
+        {nullptr, 0},
+        {"&Printer...", KMD_PRINTER},
+        {nullptr, 0},
+        {"Sidst åbnet", KMD_SIDST_AABNET, true},
+        {nullptr, 0},
+        {"&Afslut", KMD_AFSLUT},
+    }},
+    {"&Vis", {
+        {"&Værktøjslinje", KMD_VAERKTOEJSLINJE},
+        {"&Statuslinje", KMD_STATUSLINJE},
+    }},
+    {"&Hjælp", {
+        {"&Hjælp", KMD_HJAELP},
+        {nullptr, 0},
+        {"&Om Kalvo", KMD_OM},
+    }},
+};
+
+// Shown while a document is open.
+inline const std::vector<SMenu> MENU_DOKUMENT{
+    {"&Fil", {
+        {"&Ny\tCtrl+N", KMD_NY},
+        {"&Åbn...\tCtrl+O", KMD_AABN},
+        {"&Luk", KMD_LUK},
+        {"&Gem\tCtrl+S", KMD_GEM},
+        {"Gem &Som...", KMD_GEM_SOM},
+        {nullptr, 0},
+        {"&Udskriv...\tCtrl+P", KMD_UDSKRIV},
+        {"&Vis udskrift", KMD_VIS_UDSKRIFT},
+        {"&Printer...", KMD_PRINTER},
+        {nullptr, 0},
+        {"Sidst åbnet", KMD_SIDST_AABNET, true},
+        {nullptr, 0},
+        {"&Afslut", KMD_AFSLUT},
+    }},
+    {"F&unktioner", {
+        {"&Ens ydelser...", KMD_ENS_YDELSER},
+        {"&Udbetal leasing...", KMD_UDBETAL_LEASING},
+        {nullptr, 0},
+        {"&Indstillinger...", KMD_INDSTILLINGER},
+    }},
+    {"Vis", {
+        {"&Værktøjslinje", KMD_VAERKTOEJSLINJE},
+        {"&Statuslinje", KMD_STATUSLINJE},
+    }},
+    {"V&indue", {
+        {"&Overlappet", KMD_OVERLAP},
+        {"&Arranger alle", KMD_ARRANGER_ALLE},
+        {"Arranger &ikoner", KMD_ARRANGER_IKONER},
+    }},
+    {"&Hjælp", {
+        {"&Hjælp", KMD_HJAELP},
+        {nullptr, 0},
+        {"&Om Kalvo", KMD_OM},
+    }},
+};
+
+inline const std::vector<SGenvej> GENVEJE{
+    {"Ctrl+N", KMD_NY},
+    {"Ctrl+O", KMD_AABN},
+    {"Ctrl+P", KMD_UDSKRIV},
+    {"Ctrl+S", KMD_GEM},
+    {"Ctrl+Z", KMD_FORTRYD},
+    {"Alt+Backspace", KMD_FORTRYD},
+    {"F1", KMD_HJAELP},
+    {"Shift+F1", KMD_KONTEKST_HJAELP},
+    {"F6", KMD_NAESTE_RUDE},
+    {"Shift+F6", KMD_FORRIGE_RUDE},
+};
+
+// Toolbar buttons in order; 0 is a separator.
+inline const std::vector<int> VAERKTOEJSLINJE{
+    KMD_NY, KMD_AABN, KMD_GEM, 0, KMD_UDSKRIV, KMD_VIS_UDSKRIFT,
+};

@@ -1,0 +1,91 @@
+#include "app/childframe.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "app/veboapp.h"
+#include "app/visning.h"
+#include "doc/dokumentfil.h"
+#include "doc/vebodoc.h"
+#include "res/strenge.h"
+
+CChildFrame::CChildFrame(std::unique_ptr<CVeboDoc> pDoc, const CDokumentType& type, QWidget* pForaelder)
+    : QMdiSubWindow(pForaelder), m_pDoc(std::move(pDoc)), m_type(type)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(qApp->windowIcon());
+    m_pVisning = m_type.m_lavVisning(*m_pDoc, this);
+    setWidget(m_pVisning);
+    m_pVisning->IndledendeOpdatering();
+    OpdaterTitel();
+}
+
+CChildFrame::~CChildFrame() = default;
+
+void CChildFrame::OpdaterTitel()
+{
+    setWindowTitle(m_type.m_strPrefix + QString::fromStdString(m_pDoc->Titel()));
+}
+
+bool CChildFrame::Gem()
+{
+    if (m_pDoc->m_strSti.empty()) return GemSom();
+    return GemTil(QString::fromStdString(m_pDoc->m_strSti));
+}
+
+bool CChildFrame::GemSom()
+{
+    QString start = QString::fromStdString(m_pDoc->m_strSti);
+    if (start.isEmpty()) start = QString::fromStdString(m_pDoc->Titel()) + QLatin1String(STR_ENDELSE);
+    QString sti = QFileDialog::getSaveFileName(this, QStringLiteral("Gem som"), start,
+        QStringLiteral("%1;;Alle filer (*)").arg(QLatin1String(STR_FILFILTER)));
+    if (sti.isEmpty()) return false;
+    if (QFileInfo(sti).suffix().isEmpty()) sti += QLatin1String(STR_ENDELSE);
+    return GemTil(sti);
+}
+
+bool CChildFrame::GemTil(const QString& strSti)
+{
+    m_pVisning->FoerGem();
+    const std::string sti = QFileInfo(strSti).absoluteFilePath().toStdString();
+    std::string strFejl;
+    if (!GemDokument(sti, *m_pDoc, strFejl)) {
+        CVeboApp::Instans()->VisFejl(QString::fromStdString(strFejl));
+        return false;
+    }
+    m_pDoc->m_strSti = sti;
+    m_pDoc->m_bAendret = false;
+    OpdaterTitel();
+    CVeboApp::Instans()->TilfoejSidsteFil(QString::fromStdString(sti));
+    return true;
+}
+
+bool CChildFrame::GemAendringer()
+{
+    if (!m_pDoc->m_bAendret) return true;
+    QMessageBox boks(QMessageBox::Warning, QLatin1String(STR_PROGRAM),
+        QStringLiteral("Vil du gemme ændringerne i %1?").arg(QString::fromStdString(m_pDoc->Titel())),
+        QMessageBox::NoButton, this);
+    QPushButton* pJa = boks.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+    QPushButton* pNej = boks.addButton(QStringLiteral("&Nej"), QMessageBox::NoRole);
+    QPushButton* pAfbryd = boks.addButton(QStringLiteral("&Afbryd"), QMessageBox::RejectRole);
+    boks.setDefaultButton(pJa);
+    boks.setEscapeButton(pAfbryd);
+    boks.exec();
+    if (boks.clickedButton() == pNej) return true;
+    if (boks.clickedButton() == pJa) return Gem();
+    return false;
+}
+
+void CChildFrame::closeEvent(QCloseEvent* pHaendelse)
+{
+    if (!GemAendringer()) {
+        pHaendelse->ignore();
+        return;
+    }
+    QMdiSubWindow::closeEvent(pHaendelse);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// A document window: owns its document and the view of its kind, saves the
+// document and asks about unsaved changes before it closes.
+
+#include <QMdiSubWindow>
+#include <memory>
+
+#include "app/dokumenttype.h"
+
+class CVeboDoc;
+class CVisning;
+
+class CChildFrame : public QMdiSubWindow {
+    Q_OBJECT
+public:
+    CChildFrame(std::unique_ptr<CVeboDoc> pDoc, const CDokumentType& type, QWidget* pForaelder = nullptr);
+    ~CChildFrame() override;
+
+    CVeboDoc& Dokument() { return *m_pDoc; }
+    CVisning* Visning() { return m_pVisning; }
+    const CDokumentType& Type() const { return m_type; }
+
+    // Prefix of the kind plus the document's title.
+    void OpdaterTitel();
+
+    // "&Gem": to the document's own file, or as "Gem &Som..." when it has none.
+    bool Gem();
+    // "Gem &Som...": asks for a name.
+    bool GemSom();
+    // Writes the document to strSti. On failure the old file is left as it
+    // was, the user is told why and the document stays modified.
+    bool GemTil(const QString& strSti);
+
+    // Asks whether to save a modified document. True when the window may close.
+    bool GemAendringer();
+
+protected:
+    void closeEvent(QCloseEvent* pHaendelse) override;
+
+private:
+    std::unique_ptr<CVeboDoc> m_pDoc;
+    CDokumentType m_type;
+    CVisning* m_pVisning = nullptr;
+};

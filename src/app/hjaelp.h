@@ -1,0 +1,34 @@
+#pragma once
+// Help contexts. The numbers are those of the help file written for the
+// Windows program, so a help file made for it finds its topics.
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+inline constexpr std::uint32_t HID_KOMMANDO = 0x10000;      // + command id (menu item, toolbar button)
+inline constexpr std::uint32_t HID_RESSOURCE = 0x20000;     // + frame or dialog id
+inline constexpr std::uint32_t HID_KONTROL = 0x80000000u;   // + template id × 65536 + control id
+
+inline constexpr std::uint32_t HjaelpKontekstKommando(int nId) { return HID_KOMMANDO + static_cast<std::uint32_t>(nId); }
+inline constexpr std::uint32_t HjaelpKontekstRessource(int nId) { return HID_RESSOURCE + static_cast<std::uint32_t>(nId); }
+inline constexpr std::uint32_t HjaelpKontekstKontrol(int nSkabelon, int nKontrol)
+{
+    return HID_KONTROL + static_cast<std::uint32_t>(nSkabelon) * 65536u + static_cast<std::uint32_t>(nKontrol);
+}
+
+class CHjaelp {
+public:
+    // Opens the help file at nKontekst. The help file is not part of the
+    // program; without one the message sink is told so in Danish.
+    static void Vis(std::uint32_t nKontekst);
+
+    // Where help reports what happened (the main window's status bar).
+    static void SaetMeddeler(std::function<void(const QString&)> meddeler);
+
+    // The help file beside the program, or empty when none is installed.
+    static QString HjaelpeFil();
+
+    // The last context asked for; 0 before any.
+    static std::uint32_t SidsteKontekst();
+};

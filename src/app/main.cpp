@@ -1,0 +1,26 @@
+// Kalvo: a calculator for Danish loans and leases.
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include "app/ikoner.h"
+#include "app/veboapp.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Mavro"));
+    QApplication::setApplicationName(QStringLiteral("Kalvo"));
+    QApplication::setWindowIcon(ProgramIkon());
+
+    // Qt's own dialogs (files, fonts, printing) speak Danish too.
+    QTranslator oversaettelse;
+    if (oversaettelse.load(QLocale(QLocale::Danish, QLocale::Denmark), QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&oversaettelse);
+
+    CVeboApp kalvo;
+    if (!kalvo.Start()) return 0;
+    return app.exec();
+}

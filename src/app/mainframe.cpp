@@ -1,0 +1,560 @@
+#include "app/mainframe.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "app/childframe.h"
+#include "app/hjaelp.h"
+#include "app/ikoner.h"
+#include "app/indstillingerdlg.h"
+#include "app/omdlg.h"
+#include "app/tastaturlaas.h"
+#include "app/veboapp.h"
+#include "res/menuer.h"
+#include "res/strenge.h"
+
+namespace {
+
+constexpr char ID_EGENSKAB[] = "kalvoId";
+constexpr char VINDUE_EGENSKAB[] = "kalvoVindue";
+
+int IdFor(const QAction* pHandling)
+{
+    return pHandling ? pHandling->property(ID_EGENSKAB).toInt() : 0;
+}
+
+// The prompt and tooltip of a command from the string table.
+std::pair<QString, QString> Streng(int nId)
+{
+    for (const SStreng& s : STRENGE) {
+        if (s.m_nId != nId) continue;
+        const QString tekst = QString::fromUtf8(s.m_szTekst);
+        const int nSkift = tekst.indexOf(QLatin1Char('\n'));
+        if (nSkift < 0) return {tekst, QString()};
+        return {tekst.left(nSkift), tekst.mid(nSkift + 1)};
+    }
+    return {};
+}
+
+// "&1 /home/x/…/fil.kv", shortened like the Windows program's list.
+QString SidsteFilTekst(int i, const QString& strSti)
+{
+    QString vist = QDir::toNativeSeparators(strSti);
+    constexpr int MAKS = 40;
+    if (vist.size() > MAKS) {
+        const QString navn = QFileInfo(strSti).fileName();
+        const int nRod = vist.indexOf(QDir::separator(), 1);
+        vist = vist.left(nRod + 1) + QStringLiteral("…") + QDir::separator() + navn;
+    }
+    vist.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return QStringLiteral("&%1 %2").arg(i + 1).arg(vist);
+}
+
+QLabel* Indikator(const QString& strTekst, const char* szNavn)
+{
+    auto* p = new QLabel;
+    p->setObjectName(QLatin1String(szNavn));
+    p->setAlignment(Qt::AlignCenter);
+    p->setFrameShape(QFrame::Panel);
+    p->setFrameShadow(QFrame::Sunken);
+    p->setMinimumWidth(p->fontMetrics().horizontalAdvance(strTekst) + 10);
+    p->setProperty("kalvoTekst", strTekst);
+    return p;
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(CVeboApp& app) : m_app(app)
+{
+    setWindowTitle(QString::fromUtf8(STR_HOVEDTITEL));
+    setObjectName(QStringLiteral("128"));
+    m_pMdi = new QMdiArea(this);
+    setCentralWidget(m_pMdi);
+    connect(m_pMdi, &QMdiArea::subWindowActivated, this, [this] { OpdaterKommandoer(); });
+    connect(&m_app, &CVeboApp::SidsteFilerAendret, this, [this] { LavMenu(); });
+
+    LavHandlinger();
+    LavMenu();
+    LavVaerktoejslinje();
+    LavStatuslinje();
+    Placer();
+    CHjaelp::SaetMeddeler([this](const QString& strTekst) { VisStatus(strTekst); });
+    qApp->installEventFilter(this);
+    OpdaterKommandoer();
+}
+
+CMainFrame::~CMainFrame()
+{
+    qApp->removeEventFilter(this);
+    CHjaelp::SaetMeddeler({});
+}
+
+void CMainFrame::LavHandlinger()
+{
+    auto lav = [this](int nId, const QString& strTekst) {
+        auto* p = new QAction(strTekst, this);
+        p->setProperty(ID_EGENSKAB, nId);
+        auto [prompt, tip] = Streng(nId);
+        p->setStatusTip(prompt);
+        if (!tip.isEmpty()) p->setToolTip(tip);
+        connect(p, &QAction::triggered, this, [this, nId] { UdfoerKommando(nId); });
+        addAction(p);   // its shortcuts work whichever menu is shown
+        m_handlinger[nId] = p;
+        return p;
+    };
+    for (const auto* pMenuer : {&MENU_INGEN_DOKUMENT, &MENU_DOKUMENT})
+        for (const SMenu& menu : *pMenuer)
+            for (const SMenuPunkt& punkt : menu.m_arrPunkter)
+                if (punkt.m_nId && !m_handlinger.count(punkt.m_nId))
+                    lav(punkt.m_nId, QString::fromUtf8(punkt.m_szTekst));
+    for (int nId : {static_cast<int>(KMD_FORTRYD), static_cast<int>(KMD_KONTEKST_HJAELP), static_cast<int>(KMD_NAESTE_RUDE),
+             static_cast<int>(KMD_FORRIGE_RUDE), static_cast<int>(KMD_HJAELP_EMNER)})
+        lav(nId, QString());
+    for (int nId : {KMD_VAERKTOEJSLINJE, KMD_STATUSLINJE}) m_handlinger[nId]->setCheckable(true);
+
+    std::map<int, QList<QKeySequence>> genveje;
+    for (const SGenvej& g : GENVEJE)
+        genveje[g.m_nId] << QKeySequence::fromString(QString::fromLatin1(g.m_szTaster), QKeySequence::PortableText);
+    for (auto& [nId, arr] : genveje) m_handlinger[nId]->setShortcuts(arr);
+
+    for (int i = 0; i < ANTAL_SIDSTE_FILER; ++i) {
+        const int nId = KMD_SIDST_AABNET + i;
+        auto* p = new QAction(this);
+        p->setProperty(ID_EGENSKAB, nId);
+        p->setStatusTip(QString::fromUtf8(STR_SIDST_AABNET));
+        connect(p, &QAction::triggered, this, [this, nId] { UdfoerKommando(nId); });
+        m_arrSidste << p;
+    }
+}
+
+void CMainFrame::LavMenu()
+{
+    m_bDokumentMenu = !m_pMdi->subWindowList().isEmpty();
+    // Later: this may run from inside one of the old menus' own signals.
+    for (QAction* p : menuBar()->actions())
+        if (p->menu()) p->menu()->deleteLater();
+    menuBar()->clear();
+    for (const SMenu& menu : m_bDokumentMenu ? MENU_DOKUMENT : MENU_INGEN_DOKUMENT) {
+        QMenu* pMenu = menuBar()->addMenu(QString::fromUtf8(menu.m_szTitel));
+        connect(pMenu, &QMenu::aboutToShow, this, &CMainFrame::OpdaterKommandoer);
+        for (const SMenuPunkt& punkt : menu.m_arrPunkter) {
+            if (punkt.m_nId == 0)
+                pMenu->addSeparator();
+            else if (punkt.m_nId == KMD_SIDST_AABNET)
+                TilfoejSidsteFiler(pMenu);
+            else
+                pMenu->addAction(m_handlinger.at(punkt.m_nId));
+        }
+        if (menu.m_arrPunkter.front().m_nId == KMD_OVERLAP)
+            connect(pMenu, &QMenu::aboutToShow, this, [this, pMenu] { OpdaterVinduesListe(pMenu); });
+    }
+    OpdaterKommandoer();
+}
+
+void CMainFrame::TilfoejSidsteFiler(QMenu* pMenu)
+{
+    const QStringList arr = m_app.SidsteFiler();
+    if (arr.isEmpty()) {
+        QAction* pGraa = pMenu->addAction(QStringLiteral("Sidst åbnet"));
+        pGraa->setEnabled(false);
+        return;
+    }
+    for (int i = 0; i < arr.size(); ++i) {
+        m_arrSidste[i]->setText(SidsteFilTekst(i, arr[i]));
+        pMenu->addAction(m_arrSidste[i]);
+    }
+}
+
+void CMainFrame::OpdaterVinduesListe(QMenu* pMenu)
+{
+    for (QAction* p : pMenu->actions())
+        if (p->property(VINDUE_EGENSKAB).toBool()) delete p;
+    const QList<CChildFrame*> arr = Vinduer();
+    if (arr.isEmpty()) return;
+    pMenu->addSeparator()->setProperty(VINDUE_EGENSKAB, true);
+    for (int i = 0; i < arr.size(); ++i) {
+        CChildFrame* pVindue = arr[i];
+        QString tekst = pVindue->windowTitle();
+        tekst.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* p = pMenu->addAction(i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(tekst) : tekst);
+        p->setProperty(VINDUE_EGENSKAB, true);
+        p->setCheckable(true);
+        p->setChecked(pVindue == AktivtVindue());
+        connect(p, &QAction::triggered, this, [this, pVindue] { m_pMdi->setActiveSubWindow(pVindue); });
+    }
+}
+
+void CMainFrame::LavVaerktoejslinje()
+{
+    m_pVaerktoej = new QToolBar(QStringLiteral("Værktøjslinje"), this);
+    m_pVaerktoej->setObjectName(QStringLiteral("vaerktoejslinje128"));
+    m_pVaerktoej->setIconSize(QSize(16, 15));
+    m_pVaerktoej->setAllowedAreas(Qt::AllToolBarAreas);
+    m_pVaerktoej->setMovable(true);
+    m_pVaerktoej->setFloatable(true);
+    for (int nId : VAERKTOEJSLINJE) {
+        if (nId == 0) {
+            m_pVaerktoej->addSeparator();
+            continue;
+        }
+        QAction* p = m_handlinger.at(nId);
+        p->setIcon(VaerktoejsIkon(nId));
+        m_pVaerktoej->addAction(p);
+    }
+    addToolBar(Qt::TopToolBarArea, m_pVaerktoej);
+    m_pVaerktoej->setVisible(m_app.m_indstillinger.m_bToolbarOn);
+    connect(m_pVaerktoej, &QToolBar::visibilityChanged, this, &CMainFrame::OpdaterKommandoer);
+}
+
+void CMainFrame::LavStatuslinje()
+{
+    QStatusBar* pLinje = statusBar();
+    m_pKlar = new QLabel(QString::fromUtf8(STR_KLAR));
+    m_pKlar->setObjectName(QStringLiteral("meddelelse"));
+    pLinje->addWidget(m_pKlar, 1);
+    m_pCaps = Indikator(QStringLiteral("CAP"), "CAP");
+    m_pNum = Indikator(QStringLiteral("NUM"), "NUM");
+    m_pScroll = Indikator(QStringLiteral("SCRL"), "SCRL");
+    for (QLabel* p : {m_pCaps, m_pNum, m_pScroll}) pLinje->addPermanentWidget(p);
+    pLinje->setVisible(m_app.m_indstillinger.m_bStatusbarOn);
+    OpdaterLaasIndikatorer();
+}
+
+void CMainFrame::OpdaterLaasIndikatorer()
+{
+    const STastaturLaas laas = LaesTastaturLaas();
+    auto vis = [](QLabel* p, bool bTil) { p->setText(bTil ? p->property("kalvoTekst").toString() : QString()); };
+    vis(m_pCaps, laas.m_bCaps);
+    vis(m_pNum, laas.m_bNum);
+    vis(m_pScroll, laas.m_bScroll);
+}
+
+void CMainFrame::VisStatus(const QString& strTekst)
+{
+    statusBar()->showMessage(strTekst);
+}
+
+QRect CMainFrame::BeregnPlacering() const
+{
+    const CIndstillinger& s = m_app.m_indstillinger;
+    const QRect gemt(s.m_nX, s.m_nY, s.m_nCX, s.m_nCY);
+    // A stored place off every screen (a monitor since removed) would open
+    // the window where nobody sees it.
+    bool bSynlig = false;
+    for (QScreen* pSkaerm : QGuiApplication::screens())
+        bSynlig = bSynlig || pSkaerm->geometry().intersects(gemt);
+    if (!s.m_bMaximizeWindow && (s.m_nX || s.m_nY || s.m_nCX || s.m_nCY) && bSynlig) return gemt;
+
+    const QRect skaerm = QGuiApplication::primaryScreen()->geometry();
+    const int nBredde = static_cast<int>(skaerm.width() * 0.8333333333333334);
+    const int nHoejde = static_cast<int>(skaerm.height() * 0.8333333333333334);
+    return QRect(skaerm.x() + (skaerm.width() - nBredde) / 2, skaerm.y() + (skaerm.height() - nHoejde) / 2, nBredde,
+        nHoejde);
+}
+
+void CMainFrame::Placer()
+{
+    setGeometry(BeregnPlacering());
+}
+
+bool CMainFrame::GemVinduesIndstillinger()
+{
+    if (isMinimized()) return false;
+    CIndstillinger ny = m_app.m_indstillinger;
+    const QRect r = geometry();
+    ny.m_bMaximizeWindow = isMaximized();
+    ny.m_nX = r.x();
+    ny.m_nY = r.y();
+    ny.m_nCX = r.width();
+    ny.m_nCY = r.height();
+    ny.m_bToolbarOn = !m_pVaerktoej->isHidden();
+    ny.m_bStatusbarOn = !statusBar()->isHidden();
+    if (ny == m_app.m_indstillinger) return false;
+    m_app.m_indstillinger = ny;
+    m_app.GemIndstillinger();
+    return true;
+}
+
+CChildFrame* CMainFrame::AktivtVindue() const
+{
+    return qobject_cast<CChildFrame*>(m_pMdi->activeSubWindow());
+}
+
+QList<CChildFrame*> CMainFrame::Vinduer() const
+{
+    QList<CChildFrame*> arr;
+    for (QMdiSubWindow* p : m_pMdi->subWindowList())
+        if (auto* pVindue = qobject_cast<CChildFrame*>(p)) arr << pVindue;
+    return arr;
+}
+
+void CMainFrame::TilfoejVindue(CChildFrame* pVindue)
+{
+    m_pMdi->addSubWindow(pVindue);
+    connect(pVindue, &QObject::destroyed, this, &CMainFrame::VindueLukket, Qt::QueuedConnection);
+    connect(pVindue->Visning(), &CVisning::KommandoerAendret, this, &CMainFrame::OpdaterKommandoer);
+    pVindue->show();
+    m_pMdi->setActiveSubWindow(pVindue);
+    if (!m_bDokumentMenu) LavMenu();
+    OpdaterKommandoer();
+}
+
+void CMainFrame::VindueLukket()
+{
+    if (m_bDokumentMenu && m_pMdi->subWindowList().isEmpty()) LavMenu();
+    OpdaterKommandoer();
+}
+
+QAction* CMainFrame::Handling(int nId) const
+{
+    if (nId >= KMD_SIDST_AABNET && nId < KMD_SIDST_AABNET + ANTAL_SIDSTE_FILER) return m_arrSidste[nId - KMD_SIDST_AABNET];
+    auto it = m_handlinger.find(nId);
+    return it == m_handlinger.end() ? nullptr : it->second;
+}
+
+bool CMainFrame::KommandoTilstand(int nId, CKommandoTilstand& t) const
+{
+    CChildFrame* pVindue = AktivtVindue();
+    if (pVindue && pVindue->Visning()->OpdaterKommando(nId, t)) return true;
+    if (nId >= KMD_SIDST_AABNET && nId <= KMD_SIDST_AABNET_SIDSTE) return true;
+    switch (nId) {
+    case KMD_LUK:
+    case KMD_GEM:
+    case KMD_GEM_SOM:
+        return pVindue != nullptr;
+    case KMD_UDSKRIV:
+    case KMD_VIS_UDSKRIFT:
+        if (!pVindue) return false;
+        t.m_bAktiv = pVindue->Visning()->KanUdskrive();
+        return true;
+    case KMD_OVERLAP:
+    case KMD_ARRANGER_ALLE:
+    case KMD_ARRANGER_IKONER:
+        t.m_bAktiv = pVindue != nullptr;
+        return true;
+    case KMD_VAERKTOEJSLINJE:
+        t.m_bMarkeret = !m_pVaerktoej->isHidden();
+        return true;
+    case KMD_STATUSLINJE:
+        t.m_bMarkeret = !statusBar()->isHidden();
+        return true;
+    case KMD_NY:
+    case KMD_AABN:
+    case KMD_PRINTER:
+    case KMD_AFSLUT:
+    case KMD_OM:
+    case KMD_INDSTILLINGER:
+    case KMD_HJAELP:
+    case KMD_HJAELP_EMNER:
+    case KMD_KONTEKST_HJAELP:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CMainFrame::OpdaterKommandoer()
+{
+    if (!m_pVaerktoej) return;  // still being built
+    auto opdater = [this](int nId, QAction* p) {
+        CKommandoTilstand t;
+        const bool bHaandteret = KommandoTilstand(nId, t);
+        p->setEnabled(bHaandteret && t.m_bAktiv);
+        if (p->isCheckable()) p->setChecked(bHaandteret && t.m_bMarkeret);
+    };
+    for (auto& [nId, p] : m_handlinger) opdater(nId, p);
+    for (QAction* p : m_arrSidste) opdater(IdFor(p), p);
+}
+
+void CMainFrame::UdfoerKommando(int nId)
+{
+    CChildFrame* pVindue = AktivtVindue();
+    if (pVindue && pVindue->Visning()->UdfoerKommando(nId)) {
+        OpdaterKommandoer();
+        return;
+    }
+    if (nId >= KMD_SIDST_AABNET && nId <= KMD_SIDST_AABNET_SIDSTE) {
+        const QStringList arr = m_app.SidsteFiler();
+        const int i = nId - KMD_SIDST_AABNET;
+        if (i < arr.size() && !m_app.OpenDocumentFile(arr[i])) m_app.FjernSidsteFil(arr[i]);
+        OpdaterKommandoer();
+        return;
+    }
+    switch (nId) {
+    case KMD_NY: m_app.FilNy(); break;
+    case KMD_AABN: m_app.FilAabn(); break;
+    case KMD_LUK: if (pVindue) pVindue->close(); break;
+    case KMD_GEM: if (pVindue) pVindue->Gem(); break;
+    case KMD_GEM_SOM: if (pVindue) pVindue->GemSom(); break;
+    case KMD_UDSKRIV: Udskriv(); break;
+    case KMD_VIS_UDSKRIFT: VisUdskrift(); break;
+    case KMD_PRINTER: {
+        QPageSetupDialog dlg(&m_app.Printer(), this);
+        dlg.exec();
+        break;
+    }
+    case KMD_AFSLUT: close(); break;
+    case KMD_VAERKTOEJSLINJE: m_pVaerktoej->setVisible(m_pVaerktoej->isHidden()); break;
+    case KMD_STATUSLINJE: statusBar()->setVisible(statusBar()->isHidden()); break;
+    case KMD_OVERLAP: m_pMdi->cascadeSubWindows(); break;
+    case KMD_ARRANGER_ALLE: m_pMdi->tileSubWindows(); break;
+    case KMD_ARRANGER_IKONER: ArrangerIkoner(); break;
+    case KMD_OM: {
+        COmDlg dlg(this);
+        dlg.exec();
+        break;
+    }
+    case KMD_INDSTILLINGER: {
+        CIndstillingerDlg dlg(m_app.m_indstillinger, qRound(screen()->logicalDotsPerInchY()), this);
+        dlg.exec();
+        break;
+    }
+    case KMD_HJAELP: CHjaelp::Vis(HjaelpKontekst()); break;
+    case KMD_HJAELP_EMNER: CHjaelp::Vis(0); break;
+    case KMD_KONTEKST_HJAELP: StartHjaelpetilstand(); break;
+    default: break;
+    }
+    OpdaterKommandoer();
+}
+
+void CMainFrame::Udskriv()
+{
+    CChildFrame* pVindue = AktivtVindue();
+    if (!pVindue || !pVindue->Visning()->KanUdskrive()) return;
+    QPrinter& printer = m_app.Printer();
+    QPrintDialog dlg(&printer, this);
+    if (dlg.exec() == QDialog::Accepted) pVindue->Visning()->Udskriv(printer);
+}
+
+void CMainFrame::VisUdskrift()
+{
+    CChildFrame* pVindue = AktivtVindue();
+    if (!pVindue || !pVindue->Visning()->KanUdskrive()) return;
+    QPrintPreviewDialog dlg(&m_app.Printer(), this);
+    CVisning* pVisning = pVindue->Visning();
+    connect(&dlg, &QPrintPreviewDialog::paintRequested, pVisning, [pVisning](QPrinter* p) { pVisning->Udskriv(*p); });
+    dlg.exec();
+}
+
+void CMainFrame::ArrangerIkoner()
+{
+    int x = 0;
+    for (QMdiSubWindow* p : m_pMdi->subWindowList()) {
+        if (!p->isMinimized()) continue;
+        p->move(x, m_pMdi->viewport()->height() - p->height());
+        x += p->width();
+    }
+}
+
+void CMainFrame::KomFrem()
+{
+    if (isMinimized()) setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
+std::uint32_t CMainFrame::HjaelpKontekst() const
+{
+    if (CChildFrame* pVindue = AktivtVindue()) {
+        if (std::uint32_t n = pVindue->Visning()->HjaelpKontekst(QApplication::focusWidget())) return n;
+        return HjaelpKontekstRessource(RES_DOKUMENT);
+    }
+    return HjaelpKontekstRessource(RES_HOVEDVINDUE);
+}
+
+std::uint32_t CMainFrame::HjaelpKontekstFor(QWidget* pWidget, QPoint pos) const
+{
+    if (auto* pMenu = qobject_cast<QMenu*>(pWidget)) {
+        if (int nId = IdFor(pMenu->actionAt(pos))) return HjaelpKontekstKommando(nId);
+    }
+    if (auto* pKnap = qobject_cast<QToolButton*>(pWidget)) {
+        if (int nId = IdFor(pKnap->defaultAction())) return HjaelpKontekstKommando(nId);
+    }
+    for (QWidget* p = pWidget; p; p = p->parentWidget()) {
+        if (auto* pVisning = qobject_cast<CVisning*>(p)) {
+            if (std::uint32_t n = pVisning->HjaelpKontekst(pWidget)) return n;
+            return HjaelpKontekstRessource(RES_DOKUMENT);
+        }
+        if (qobject_cast<CChildFrame*>(p)) return HjaelpKontekstRessource(RES_DOKUMENT);
+    }
+    return HjaelpKontekstRessource(RES_HOVEDVINDUE);
+}
+
+void CMainFrame::StartHjaelpetilstand()
+{
+    if (m_bHjaelpetilstand) return;
+    m_bHjaelpetilstand = true;
+    QApplication::setOverrideCursor(Qt::WhatsThisCursor);
+    statusBar()->clearMessage();
+    m_pKlar->setText(QString::fromUtf8(STR_KONTEKST_HJAELP));
+}
+
+void CMainFrame::SlutHjaelpetilstand()
+{
+    if (!m_bHjaelpetilstand) return;
+    m_bHjaelpetilstand = false;
+    QApplication::restoreOverrideCursor();
+    m_pKlar->setText(QString::fromUtf8(STR_KLAR));
+}
+
+bool CMainFrame::eventFilter(QObject* pObjekt, QEvent* pHaendelse)
+{
+    const QEvent::Type type = pHaendelse->type();
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+        OpdaterLaasIndikatorer();
+        auto* pTast = static_cast<QKeyEvent*>(pHaendelse);
+        if (type == QEvent::KeyPress && m_bHjaelpetilstand && pTast->key() == Qt::Key_Escape) {
+            SlutHjaelpetilstand();
+            return true;
+        }
+        // F1 on a highlighted menu item asks for that command's topic.
+        auto* pMenu = qobject_cast<QMenu*>(pObjekt);
+        if (type == QEvent::KeyPress && pMenu && pTast->key() == Qt::Key_F1 && pMenu->activeAction()) {
+            CHjaelp::Vis(HjaelpKontekstKommando(IdFor(pMenu->activeAction())));
+            return true;
+        }
+    }
+    if (m_bHjaelpetilstand && type == QEvent::MouseButtonPress && pObjekt->isWidgetType()) {
+        auto* pWidget = static_cast<QWidget*>(pObjekt);
+        // Clicks on the menu bar still open menus, so a menu item can be chosen.
+        if (!qobject_cast<QMenuBar*>(pWidget)) {
+            auto* pMus = static_cast<QMouseEvent*>(pHaendelse);
+            const std::uint32_t nKontekst = HjaelpKontekstFor(pWidget, pMus->position().toPoint());
+            SlutHjaelpetilstand();
+            if (auto* pMenu = qobject_cast<QMenu*>(pWidget)) pMenu->close();
+            CHjaelp::Vis(nKontekst);
+            return true;
+        }
+    }
+    if (pObjekt == this && type == QEvent::WindowActivate) OpdaterLaasIndikatorer();
+    return QMainWindow::eventFilter(pObjekt, pHaendelse);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* pHaendelse)
+{
+    GemVinduesIndstillinger();
+    for (CChildFrame* pVindue : Vinduer()) {
+        if (!pVindue->close()) {
+            pHaendelse->ignore();
+            return;
+        }
+    }
+    pHaendelse->accept();
+}

@@ -1,0 +1,87 @@
+#pragma once
+// The main window: menus, toolbar, status bar and the area that holds the
+// document windows. It routes every command to the active document's view
+// first, then to the document window, then handles it itself; a command
+// nobody handles stays disabled.
+
+#include <QMainWindow>
+#include <cstdint>
+#include <map>
+
+#include "app/visning.h"
+
+class CChildFrame;
+class CVeboApp;
+class QLabel;
+class QMdiArea;
+class QMenu;
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit CMainFrame(CVeboApp& app);
+    ~CMainFrame() override;
+
+    QMdiArea* MdiOmraade() const { return m_pMdi; }
+    CChildFrame* AktivtVindue() const;
+    QList<CChildFrame*> Vinduer() const;
+    void TilfoejVindue(CChildFrame* pVindue);
+
+    QAction* Handling(int nId) const;
+    QToolBar* Vaerktoejslinje() const { return m_pVaerktoej; }
+    // True while the menus of an open document are shown.
+    bool ViserDokumentMenu() const { return m_bDokumentMenu; }
+
+    void OpdaterKommandoer();
+    void UdfoerKommando(int nId);
+
+    // Where the window opens: the stored rectangle, or centred at five
+    // sixths of the screen.
+    QRect BeregnPlacering() const;
+    // Stores the seven window values when they changed (never while
+    // minimised). True when the settings were written.
+    bool GemVinduesIndstillinger();
+
+    // F1: the help context of what has the focus now.
+    std::uint32_t HjaelpKontekst() const;
+
+    // Another copy asked for this window.
+    void KomFrem();
+
+    void VisStatus(const QString& strTekst);
+    void OpdaterLaasIndikatorer();
+
+protected:
+    void closeEvent(QCloseEvent* pHaendelse) override;
+    bool eventFilter(QObject* pObjekt, QEvent* pHaendelse) override;
+
+private:
+    void LavHandlinger();
+    void LavMenu();
+    void LavVaerktoejslinje();
+    void LavStatuslinje();
+    void Placer();
+
+    void TilfoejSidsteFiler(QMenu* pMenu);
+    void OpdaterVinduesListe(QMenu* pMenu);
+    bool KommandoTilstand(int nId, CKommandoTilstand& tilstand) const;
+    void Udskriv();
+    void VisUdskrift();
+    void ArrangerIkoner();
+    void StartHjaelpetilstand();
+    void SlutHjaelpetilstand();
+    std::uint32_t HjaelpKontekstFor(QWidget* pWidget, QPoint pos) const;
+    void VindueLukket();
+
+    CVeboApp& m_app;
+    QMdiArea* m_pMdi = nullptr;
+    QToolBar* m_pVaerktoej = nullptr;
+    QLabel* m_pKlar = nullptr;
+    QLabel* m_pCaps = nullptr;
+    QLabel* m_pNum = nullptr;
+    QLabel* m_pScroll = nullptr;
+    std::map<int, QAction*> m_handlinger;
+    QList<QAction*> m_arrSidste;
+    bool m_bDokumentMenu = false;
+    bool m_bHjaelpetilstand = false;
+};

@@ -1,0 +1,196 @@
+#include "app/veboapp.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QSettings>
+#include <clocale>
+
+#include "app/childframe.h"
+#include "app/enkeltinstans.h"
+#include "app/mainframe.h"
+#include "app/nytdokumentdlg.h"
+#include "doc/dokumentfil.h"
+#include "doc/vebodoc.h"
+#include "res/strenge.h"
+
+namespace {
+
+CVeboApp* g_pInstans = nullptr;
+
+// The type code a .kv file starts with, or 0 when it holds fewer than four
+// bytes (the reader then reports the file). bKanAabnes says whether the file
+// could be opened at all.
+int KigPaaType(const QString& strSti, bool& bKanAabnes)
+{
+    QFile fil(strSti);
+    bKanAabnes = QFileInfo(strSti).isFile() && fil.open(QIODevice::ReadOnly);
+    if (!bKanAabnes) return 0;
+    QByteArray b = fil.read(4);
+    if (b.size() < 4) return 0;
+    return static_cast<int>(static_cast<quint32>(static_cast<unsigned char>(b[0]))
+        | static_cast<quint32>(static_cast<unsigned char>(b[1])) << 8
+        | static_cast<quint32>(static_cast<unsigned char>(b[2])) << 16
+        | static_cast<quint32>(static_cast<unsigned char>(b[3])) << 24);
+}
+
+// Annuity and serial by their codes; anything else opens as leasing.
+int ArtForKode(int nType)
+{
+    return nType == CVeboDoc::annuitet || nType == CVeboDoc::serie ? nType : static_cast<int>(CVeboDoc::leasing);
+}
+
+} // namespace
+
+CVeboApp::CVeboApp(QString strInstans, QObject* pForaelder)
+    : QObject(pForaelder), m_pEnkelt(std::make_unique<CEnkeltInstans>(std::move(strInstans)))
+{
+    g_pInstans = this;
+}
+
+CVeboApp::~CVeboApp()
+{
+    m_pHoved.reset();
+    if (g_pInstans == this) g_pInstans = nullptr;
+}
+
+CVeboApp* CVeboApp::Instans()
+{
+    return g_pInstans;
+}
+
+bool CVeboApp::Start()
+{
+    if (!m_pEnkelt->Start()) return false;
+
+    // Qt adopted the desktop's locale when the application object was made;
+    // the C library's number conversions must keep "." as the decimal point
+    // so amounts and rates read and show the same on a Danish desktop.
+    std::setlocale(LC_NUMERIC, "C");
+
+    LaesIndstillinger();
+    m_arrTyper = StandardDokumentTyper();
+
+    m_pHoved = std::make_unique<CMainFrame>(*this);
+    connect(m_pEnkelt.get(), &CEnkeltInstans::KaldFrem, m_pHoved.get(), &CMainFrame::KomFrem);
+
+    // The command line is ignored: no document is opened from it.
+    if (m_indstillinger.m_bMaximizeWindow)
+        m_pHoved->showMaximized();
+    else
+        m_pHoved->show();
+
+    CChildFrame* pAabnet = nullptr;
+    if (!m_arrSidste.isEmpty() && !m_arrSidste.first().isEmpty())
+        pAabnet = OpenDocumentFile(m_arrSidste.first(), false);
+    if (!pAabnet) FilNy();
+    return true;
+}
+
+void CVeboApp::LaesIndstillinger()
+{
+    QSettings s(INDST_ORGANISATION, INDST_PROGRAM);
+    m_indstillinger.Laes(s);
+    m_arrSidste = LaesSidsteFiler(s);
+}
+
+void CVeboApp::GemIndstillinger()
+{
+    QSettings s(INDST_ORGANISATION, INDST_PROGRAM);
+    m_indstillinger.Skriv(s);
+}
+
+void CVeboApp::GemSidsteFiler()
+{
+    QSettings s(INDST_ORGANISATION, INDST_PROGRAM);
+    SkrivSidsteFiler(s, m_arrSidste);
+    emit SidsteFilerAendret();
+}
+
+void CVeboApp::TilfoejSidsteFil(const QString& strSti)
+{
+    QStringList arr = m_arrSidste;
+    arr.removeAll(strSti);
+    arr.prepend(strSti);
+    while (arr.size() > ANTAL_SIDSTE_FILER) arr.removeLast();
+    if (arr == m_arrSidste) return;
+    m_arrSidste = arr;
+    GemSidsteFiler();
+}
+
+void CVeboApp::FjernSidsteFil(const QString& strSti)
+{
+    if (m_arrSidste.removeAll(strSti) == 0) return;
+    GemSidsteFiler();
+}
+
+const CDokumentType& CVeboApp::TypeForKode(int nType) const
+{
+    for (const CDokumentType& type : m_arrTyper)
+        if (type.m_nType == nType) return type;
+    return m_arrTyper.front();
+}
+
+CChildFrame* CVeboApp::VisDokument(std::unique_ptr<CVeboDoc> pDoc, int nType)
+{
+    auto* pVindue = new CChildFrame(std::move(pDoc), TypeForKode(nType));
+    m_pHoved->TilfoejVindue(pVindue);
+    return pVindue;
+}
+
+CChildFrame* CVeboApp::NytDokument(int nType)
+{
+    return VisDokument(std::make_unique<CVeboDoc>(), ArtForKode(nType));
+}
+
+CChildFrame* CVeboApp::OpenDocumentFile(const QString& strSti, bool bMeldFejl)
+{
+    const QString sti = QFileInfo(strSti).absoluteFilePath();
+    bool bKanAabnes = false;
+    int nKig = KigPaaType(sti, bKanAabnes);
+    if (!bKanAabnes) {
+        if (bMeldFejl) VisFejl(QStringLiteral("Filen %1 findes ikke eller kan ikke åbnes.").arg(sti));
+        return nullptr;
+    }
+    auto pDoc = std::make_unique<CVeboDoc>();
+    std::string strFejl;
+    if (!LaesDokument(sti.toStdString(), *pDoc, strFejl)) {
+        VisFejl(QString::fromStdString(strFejl));
+        return nullptr;
+    }
+    // A .kv file names its kind in its first four bytes; other formats say
+    // it inside, and the reader has put it in the document.
+    int nType = FilformatForSti(sti.toStdString()) == Filformat::kv ? nKig : pDoc->m_nType;
+    CChildFrame* pVindue = VisDokument(std::move(pDoc), ArtForKode(nType));
+    TilfoejSidsteFil(sti);
+    return pVindue;
+}
+
+CChildFrame* CVeboApp::FilNy()
+{
+    CNytDokumentDlg dlg(m_pHoved.get());
+    if (dlg.exec() != QDialog::Accepted) return nullptr;
+    return NytDokument(dlg.Valgt());
+}
+
+void CVeboApp::FilAabn()
+{
+    QString sti = QFileDialog::getOpenFileName(m_pHoved.get(), QStringLiteral("Åbn"), QString(),
+        QStringLiteral("%1;;Alle filer (*)").arg(QLatin1String(STR_FILFILTER)));
+    if (!sti.isEmpty()) OpenDocumentFile(sti);
+}
+
+QPrinter& CVeboApp::Printer()
+{
+    if (!m_pPrinter) m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_pPrinter;
+}
+
+void CVeboApp::VisFejl(const QString& strTekst)
+{
+    QMessageBox boks(QMessageBox::Warning, QStringLiteral("Fejl"), strTekst, QMessageBox::Ok, m_pHoved.get());
+    boks.exec();
+}

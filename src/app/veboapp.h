@@ -1,0 +1,74 @@
+#pragma once
+// The application object: single instance, settings, the three document
+// types, opening files by the kind stored in them, and File New.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "app/dokumenttype.h"
+#include "app/indstillinger.h"
+
+class CChildFrame;
+class CEnkeltInstans;
+class CMainFrame;
+class QPrinter;
+
+class CVeboApp : public QObject {
+    Q_OBJECT
+public:
+    // strInstans names the single-instance server; tests pass their own.
+    explicit CVeboApp(QString strInstans = QStringLiteral("Kalvo Class"), QObject* pForaelder = nullptr);
+    ~CVeboApp() override;
+
+    static CVeboApp* Instans();
+
+    // The start-up sequence. False when the program should end now: another
+    // copy runs (and was asked to come forward).
+    bool Start();
+
+    CIndstillinger m_indstillinger;
+    std::vector<CDokumentType> m_arrTyper;
+
+    CMainFrame* HovedVindue() { return m_pHoved.get(); }
+
+    // Opens strSti in a new window of the kind stored in the file. Returns
+    // nullptr when it cannot be opened; a file that exists but cannot be read
+    // is always reported, one that cannot be opened only when bMeldFejl.
+    CChildFrame* OpenDocumentFile(const QString& strSti, bool bMeldFejl = true);
+    // A new, empty document of type code nType (1, 2 or 3).
+    CChildFrame* NytDokument(int nType);
+    // File New: the chooser, then a new document of the chosen kind.
+    CChildFrame* FilNy();
+    // File Open: the file dialog, then OpenDocumentFile.
+    void FilAabn();
+
+    void LaesIndstillinger();
+    // Writes all thirteen settings.
+    void GemIndstillinger();
+
+    QStringList SidsteFiler() const { return m_arrSidste; }
+    void TilfoejSidsteFil(const QString& strSti);
+    void FjernSidsteFil(const QString& strSti);
+
+    // The printer shared by all documents ("&Printer..." sets it up).
+    QPrinter& Printer();
+
+    // A Danish error message in a modal box.
+    void VisFejl(const QString& strTekst);
+
+signals:
+    void SidsteFilerAendret();
+
+private:
+    const CDokumentType& TypeForKode(int nType) const;
+    CChildFrame* VisDokument(std::unique_ptr<class CVeboDoc> pDoc, int nType);
+    void GemSidsteFiler();
+
+    std::unique_ptr<CEnkeltInstans> m_pEnkelt;
+    std::unique_ptr<CMainFrame> m_pHoved;
+    std::unique_ptr<QPrinter> m_pPrinter;
+    QStringList m_arrSidste;
+};

@@ -1,0 +1,266 @@
+// The settings and About dialogs, and the templates they are built from.
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QtTest>
+
+#include "app/dialogbygger.h"
+#include "app/hjaelp.h"
+#include "app/indstillingerdlg.h"
+#include "app/linkfelt.h"
+#include "app/mainframe.h"
+#include "app/nytdokumentdlg.h"
+#include "app/omdlg.h"
+#include "app/veboapp.h"
+#include "hjaelper.h"
+#include "res/kommandoer.h"
+
+class CUrlModtager : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> m_arrModtaget;
+public slots:
+    void Aabn(const QUrl& url) { m_arrModtaget << url; }
+};
+
+class TestDialoger : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_pIndst = std::make_unique<CTestIndstillinger>();
+        CDialogVagt vagt(Afvis);
+        m_pApp = std::make_unique<CVeboApp>(UnikInstans());
+        QVERIFY(m_pApp->Start());
+    }
+    void cleanup()
+    {
+        m_pApp.reset();
+        m_pIndst.reset();
+    }
+
+    void skabelonensKontrollerFindesVedId()
+    {
+        CIndstillingerDlg dlg(m_pApp->m_indstillinger, 96);
+        for (int nId : {1, 2, 1006, 1007, 1008, 1009, 1010, 1011, 1161})
+            QVERIFY2(KontrolMedId<QWidget>(dlg, nId), qPrintable(QString::number(nId)));
+        QVERIFY(!KontrolMedId<QLineEdit>(dlg, ID_SKRIFT_NAVN)->isEnabled());
+        QVERIFY(KontrolMedId<QPushButton>(dlg, IDOK)->isDefault());
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("Indstillinger"));
+
+        // Dialog units follow the font: 235 × 154 units at its base units.
+        const QSize enhed = DialogGrundenheder(dlg.font());
+        QCOMPARE(dlg.width(), (235 * enhed.width() + 2) / 4);
+        QCOMPARE(dlg.height(), (154 * enhed.height() + 4) / 8);
+        // Every label is wide enough for its text.
+        for (QLabel* p : dlg.findChildren<QLabel*>()) {
+            const QString tekst = p->text().remove(QLatin1Char('&'));
+            QVERIFY2(p->fontMetrics().horizontalAdvance(tekst) <= p->width(), qPrintable(tekst));
+        }
+        for (QPushButton* p : dlg.findChildren<QPushButton*>())
+            QVERIFY2(p->sizeHint().width() <= p->width() + 4, qPrintable(p->text()));
+    }
+
+    void etiketterFlytterFokusTilDeresFelt()
+    {
+        CIndstillingerDlg dlg(m_pApp->m_indstillinger, 96);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        const std::pair<Qt::Key, int> genveje[] = {
+            {Qt::Key_T, ID_TOP_MARGIN}, {Qt::Key_B, ID_BUND_MARGIN}, {Qt::Key_E, ID_VENSTRE_MARGIN}, {Qt::Key_H, ID_HOEJRE_MARGIN}};
+        for (auto [tast, nId] : genveje) {
+            QTest::keyClick(&dlg, tast, Qt::AltModifier);
+            QCOMPARE(QApplication::focusWidget(), KontrolMedId<QWidget>(dlg, nId));
+        }
+        QCOMPARE(KontrolMedId<QWidget>(dlg, ID_VENSTRE_MARGIN)->accessibleName(), QStringLiteral("Venstre margin"));
+    }
+
+    void okUdenAendringerSkriverIntet()
+    {
+        CIndstillingerDlg dlg(m_pApp->m_indstillinger, 96);
+        dlg.show();
+        KontrolMedId<QPushButton>(dlg, IDOK)->click();
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QVERIFY(!dlg.Skrevet());
+        QVERIFY(!QFileInfo::exists(m_pIndst->Fil()));
+    }
+
+    void margenerVisesOgLaesesSomHeleMillimeter()
+    {
+        m_pApp->m_indstillinger.m_nTopMargin = 12;
+        CIndstillingerDlg dlg(m_pApp->m_indstillinger, 96);
+        QCOMPARE(KontrolMedId<QLineEdit>(dlg, ID_TOP_MARGIN)->text(), QStringLiteral("12"));
+        QCOMPARE(KontrolMedId<QLineEdit>(dlg, ID_SKRIFT_NAVN)->text(), QStringLiteral("Arial"));
+        QCOMPARE(KontrolMedId<QLineEdit>(dlg, ID_SKRIFT_STOERRELSE)->text(), QStringLiteral("12"));
+        // Only digits can be typed.
+        auto* pVenstre = KontrolMedId<QLineEdit>(dlg, ID_VENSTRE_MARGIN);
+        pVenstre->clear();
+        QTest::keyClicks(pVenstre, QStringLiteral("2a5,"));
+        QCOMPARE(pVenstre->text(), QStringLiteral("25"));
+        KontrolMedId<QLineEdit>(dlg, ID_HOEJRE_MARGIN)->clear();
+        KontrolMedId<QPushButton>(dlg, IDOK)->click();
+        QVERIFY(dlg.Skrevet());
+        QCOMPARE(m_pApp->m_indstillinger.m_nLeftMargin, 25);
+        QCOMPARE(m_pApp->m_indstillinger.m_nRightMargin, 0);   // an empty field reads as 0
+
+        // All thirteen values are written, the size recomputed from the height.
+        QSettings s(INDST_ORGANISATION, INDST_PROGRAM);
+        QCOMPARE(s.allKeys().size(), 13);
+        QCOMPARE(s.value("LeftMargin").toInt(), 25);
+        QCOMPARE(s.value("TopMargin").toInt(), 12);
+        QCOMPARE(s.value("FontPointSize").toInt(), 12);
+        QCOMPARE(s.value("FontName").toString(), QStringLiteral("Arial"));
+        CIndstillinger laest;
+        laest.Laes(s);
+        QCOMPARE(laest, m_pApp->m_indstillinger);
+    }
+
+    void skriftstoerrelseHoldesMellem8Og24_data()
+    {
+        QTest::addColumn<double>("punkt");
+        QTest::addColumn<QString>("vist");
+        QTest::newRow("6") << 6.0 << "8";
+        QTest::newRow("8") << 8.0 << "8";
+        QTest::newRow("11") << 11.0 << "11";
+        QTest::newRow("24") << 24.0 << "24";
+        QTest::newRow("36") << 36.0 << "24";
+    }
+
+    void skriftstoerrelseHoldesMellem8Og24()
+    {
+        QFETCH(double, punkt);
+        QFETCH(QString, vist);
+        CIndstillingerDlg dlg(m_pApp->m_indstillinger, 96);
+        QFont skrift(QStringLiteral("Liberation Serif"));
+        skrift.setPointSizeF(punkt);
+        dlg.SaetSkrifttype(skrift);
+        QCOMPARE(KontrolMedId<QLineEdit>(dlg, ID_SKRIFT_STOERRELSE)->text(), vist);
+        QCOMPARE(KontrolMedId<QLineEdit>(dlg, ID_SKRIFT_NAVN)->text(), QStringLiteral("Liberation Serif"));
+        KontrolMedId<QPushButton>(dlg, IDOK)->click();
+        QCOMPARE(m_pApp->m_indstillinger.m_nFontPointSize, vist.toInt());
+        QCOMPARE(m_pApp->m_indstillinger.m_strFontName, QStringLiteral("Liberation Serif"));
+    }
+
+    void hoejdeOgPunktVed96Dpi()
+    {
+        CIndstillingerDlg dlg(m_pApp->m_indstillinger, 96);
+        QCOMPARE(dlg.Hoejde(), -16);
+        QCOMPARE(dlg.PunktForHoejde(-16), 12);
+        CIndstillingerDlg dlg120(m_pApp->m_indstillinger, 120);
+        QCOMPARE(dlg120.Hoejde(), -20);
+        QCOMPARE(dlg120.PunktForHoejde(-20), 12);
+    }
+
+    void afbrydAendrerIntet()
+    {
+        const CIndstillinger foer = m_pApp->m_indstillinger;
+        CIndstillingerDlg dlg(m_pApp->m_indstillinger, 96);
+        KontrolMedId<QLineEdit>(dlg, ID_TOP_MARGIN)->setText(QStringLiteral("40"));
+        KontrolMedId<QPushButton>(dlg, IDCANCEL)->click();
+        QCOMPARE(m_pApp->m_indstillinger, foer);
+        QVERIFY(!QFileInfo::exists(m_pIndst->Fil()));
+    }
+
+    void omDialogensLinks()
+    {
+        COmDlg dlg;
+        CLinkFelt* pWeb = dlg.Hjemmeside();
+        CLinkFelt* pPost = dlg.Post();
+        QVERIFY(pWeb && pPost);
+        QCOMPARE(pWeb->text(), QStringLiteral("www.example.com"));
+        QCOMPARE(pWeb->Maal(), QStringLiteral("http://www.example.com"));
+        QCOMPARE(pPost->Maal(), QStringLiteral("mailto:kalvo@example.com"));
+        QCOMPARE(pWeb->toolTip(), pWeb->Maal());
+        QCOMPARE(pWeb->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(!pWeb->font().underline());
+        QCOMPARE(pWeb->Tekstfarve(), QColor(0, 0, 238));
+        QCOMPARE(pWeb->width(), pWeb->fontMetrics().horizontalAdvance(pWeb->text()) + 2);
+        bool bFundet = false;
+        for (QLabel* p : dlg.findChildren<QLabel*>())
+            bFundet = bFundet || p->text() == QStringLiteral("Kalvo      version 1.02");
+        QVERIFY(bFundet);
+
+        QEnterEvent ind(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QApplication::sendEvent(pWeb, &ind);
+        QVERIFY(pWeb->ErOver());
+        QCOMPARE(pWeb->Tekstfarve(), pWeb->m_farveOver);
+        QEvent ud(QEvent::Leave);
+        QApplication::sendEvent(pWeb, &ud);
+        QCOMPARE(pWeb->Tekstfarve(), QColor(0, 0, 238));
+    }
+
+    void linkAabnesGennemSkrivebordet()
+    {
+        CUrlModtager modtager;
+        QDesktopServices::setUrlHandler(QStringLiteral("kalvotest"), &modtager, "Aabn");
+        CLinkFelt link(QString{});
+        link.SaetMaal(QStringLiteral("kalvotest:hjem"));
+        QCOMPARE(link.text(), QStringLiteral("kalvotest:hjem"));
+        QTest::mouseClick(&link, Qt::LeftButton);
+        QCOMPARE(modtager.m_arrModtaget, QList<QUrl>{QUrl(QStringLiteral("kalvotest:hjem"))});
+        QVERIFY(link.ErBesoegt());
+        QCOMPARE(link.Tekstfarve(), QColor(85, 26, 139));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("kalvotest"));
+    }
+
+    void linkDerIkkeKanAabnesSigerHvorfor_data()
+    {
+        QTest::addColumn<QString>("maal");
+        QTest::addColumn<QString>("grund");
+        // The offscreen desktop opens nothing.
+        QTest::newRow("ingen handler") << "http://www.example.com" << CLinkFelt::FejlTekst(31);
+        QTest::newRow("ugyldig") << "ikke en adresse" << CLinkFelt::FejlTekst(2);
+    }
+
+    void linkDerIkkeKanAabnesSigerHvorfor()
+    {
+        QFETCH(QString, maal);
+        QFETCH(QString, grund);
+        CLinkFelt link(QStringLiteral("x"));
+        link.SaetMaal(maal);
+        CDialogVagt vagt(Afvis);
+        QVERIFY(!link.Aabn());
+        QCOMPARE(vagt.m_arrTekster, QStringList{QStringLiteral("Unable to open hyperlink:\n\n") + grund});
+        QVERIFY(!link.ErBesoegt());
+    }
+
+    void fejlteksterneForKoder()
+    {
+        QCOMPARE(CLinkFelt::FejlTekst(26), QStringLiteral("A sharing violation occurred. "));
+        QCOMPARE(CLinkFelt::FejlTekst(99), QStringLiteral("Unknown Error (99) occurred."));
+    }
+
+    void f1IEnDialogGiverDialogensEmne()
+    {
+        CNytDokumentDlg dlg(m_pApp->HovedVindue());
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        QTest::keyClick(&dlg, Qt::Key_F1);
+        QCOMPARE(CHjaelp::SidsteKontekst(), 0x20000u + 104u);
+        QVERIFY(m_pApp->HovedVindue()->statusBar()->currentMessage().contains(QStringLiteral("131176")));
+    }
+
+    void kontekstnumreForKontroller()
+    {
+        // The annuity form's amount field.
+        QCOMPARE(HjaelpKontekstKontrol(109, 1055), 2154628127u);
+        QCOMPARE(HjaelpKontekstKommando(KMD_GEM), 0x10000u + 57603u);
+    }
+
+private:
+    std::unique_ptr<CTestIndstillinger> m_pIndst;
+    std::unique_ptr<CVeboApp> m_pApp;
+};
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    TestDialoger t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_dialoger.moc"

@@ -1,0 +1,366 @@
+// Document windows: opening by kind, saving, the prompt for unsaved
+// changes, the two menus and command routing to the active view.
+
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrinter>
+#include <QStatusBar>
+#include <QtTest>
+
+#include "app/childframe.h"
+#include "app/hjaelp.h"
+#include "app/mainframe.h"
+#include "app/veboapp.h"
+#include "app/visning.h"
+#include "doc/dokumentfil.h"
+#include "doc/vebodoc.h"
+#include "hjaelper.h"
+#include "res/kommandoer.h"
+
+namespace {
+
+QByteArray LaesFil(const QString& strSti)
+{
+    QFile f(strSti);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void SkrivFil(const QString& strSti, const QByteArray& bytes)
+{
+    QFile f(strSti);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QStringList MenuTitler(CMainFrame* pHoved)
+{
+    QStringList arr;
+    for (QAction* p : pHoved->menuBar()->actions()) arr << p->text();
+    return arr;
+}
+
+// A view that handles "&Ens ydelser..." and prints, to see the routing.
+class CTestVisning : public CVisning {
+public:
+    using CVisning::CVisning;
+    bool OpdaterKommando(int nId, CKommandoTilstand& t) override
+    {
+        if (nId != KMD_ENS_YDELSER) return false;
+        t.m_bAktiv = m_bEnsAktiv;
+        return true;
+    }
+    bool UdfoerKommando(int nId) override
+    {
+        if (nId != KMD_ENS_YDELSER) return false;
+        ++m_nEnsUdfoert;
+        return true;
+    }
+    bool KanUdskrive() const override { return true; }
+    void Udskriv(QPrinter& printer) override
+    {
+        QPainter maler(&printer);
+        maler.drawText(100, 100, QStringLiteral("Side 1"));
+        ++m_nUdskrevet;
+    }
+    std::uint32_t HjaelpKontekst(QWidget*) const override { return HjaelpKontekstKontrol(109, 1055); }
+
+    bool m_bEnsAktiv = true;
+    int m_nEnsUdfoert = 0;
+    int m_nUdskrevet = 0;
+};
+
+} // namespace
+
+class TestDokument : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_pIndst = std::make_unique<CTestIndstillinger>();
+        m_pVagt = std::make_unique<CDialogVagt>(Afvis);
+        m_pApp = std::make_unique<CVeboApp>(UnikInstans());
+        QVERIFY(m_pApp->Start());
+        m_pVagt.reset();
+    }
+    void cleanup()
+    {
+        m_pApp.reset();
+        m_pIndst.reset();
+    }
+
+    void gemtFilGenaabnesSomSinArt_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("annuitet") << int(CVeboDoc::annuitet) << "Annuitetslån - ";
+        QTest::newRow("leasing") << int(CVeboDoc::leasing) << "Leasing - ";
+        QTest::newRow("serie") << int(CVeboDoc::serie) << "Serielån - ";
+    }
+
+    void gemtFilGenaabnesSomSinArt()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, prefix);
+        CChildFrame* pNy = m_pApp->NytDokument(type);
+        pNy->Dokument().AktivModel()->m_dBeloeb = 1234.5;
+        pNy->Dokument().m_bAendret = true;
+        const QString sti = m_pIndst->Mappe() + "/kontrakt.kv";
+        QVERIFY(pNy->GemTil(sti));
+        QVERIFY(!pNy->Dokument().m_bAendret);
+        QCOMPARE(pNy->windowTitle(), prefix + "kontrakt");
+        QCOMPARE(m_pApp->SidsteFiler().value(0), sti);
+
+        CChildFrame* pAaben = m_pApp->OpenDocumentFile(sti);
+        QVERIFY(pAaben);
+        QVERIFY(pAaben != pNy);
+        QCOMPARE(pAaben->Dokument().m_nType, type);
+        QCOMPARE(pAaben->windowTitle(), prefix + "kontrakt");
+        QCOMPARE(pAaben->Dokument().AktivModel()->m_dBeloeb, 1234.5);
+        QCOMPARE(m_pApp->HovedVindue()->Vinduer().size(), 2);
+    }
+
+    void ukendtTypekodeAabnesSomLeasing()
+    {
+        const QString sti = m_pIndst->Mappe() + "/syv.kv";
+        SkrivFil(sti, QByteArray("\x07\x00\x00\x00", 4));
+        CChildFrame* p = m_pApp->OpenDocumentFile(sti);
+        QVERIFY(p);
+        QCOMPARE(p->windowTitle(), QStringLiteral("Leasing - syv"));
+        QCOMPARE(p->Dokument().m_nType, int(CVeboDoc::leasing));
+    }
+
+    void ulaeseligFilGiverDanskBeskedOgAabnerIntet_data()
+    {
+        QTest::addColumn<QByteArray>("indhold");
+        QTest::addColumn<bool>("mappe");
+        // An annuity whose description says 10 bytes follow, then ends.
+        QTest::newRow("afkortet") << QByteArray("\x02\x00\x00\x00\x02\x00\x00\x00\x0a" "ab", 11) << false;
+        QTest::newRow("tom") << QByteArray() << false;
+        QTest::newRow("mappe") << QByteArray() << true;
+    }
+
+    void ulaeseligFilGiverDanskBeskedOgAabnerIntet()
+    {
+        QFETCH(QByteArray, indhold);
+        QFETCH(bool, mappe);
+        const QString sti = m_pIndst->Mappe() + "/skadet.kv";
+        if (mappe)
+            QVERIFY(QDir().mkpath(sti));
+        else
+            SkrivFil(sti, indhold);
+        CDialogVagt vagt([](QWidget* p) { Afvis(p); });
+        QVERIFY(!m_pApp->OpenDocumentFile(sti));
+        QCOMPARE(vagt.m_arrTekster.size(), 1);
+        const QString besked = vagt.m_arrTekster.front();
+        QVERIFY2(besked.contains(QStringLiteral("kan ikke")) || besked.contains(QStringLiteral("findes ikke")),
+            qPrintable(besked));
+        QVERIFY(m_pApp->HovedVindue()->Vinduer().isEmpty());
+        QVERIFY(m_pApp->SidsteFiler().isEmpty());
+    }
+
+    void fejlendeGemBevarerDenGamleFilOgAendringen_data()
+    {
+        QTest::addColumn<QString>("beskrivelse");
+        QTest::addColumn<bool>("mappe");
+        // Windows-1252 has no room for these letters; the save is refused.
+        QTest::newRow("tegn") << QString::fromUtf8("lån i 中文") << false;
+        // The target is a folder: the new file cannot be renamed over it.
+        QTest::newRow("mappe") << QString() << true;
+    }
+
+    void fejlendeGemBevarerDenGamleFilOgAendringen()
+    {
+        QFETCH(QString, beskrivelse);
+        QFETCH(bool, mappe);
+        CChildFrame* p = m_pApp->NytDokument(CVeboDoc::annuitet);
+        const QString sti = m_pIndst->Mappe() + "/gammel.kv";
+        QVERIFY(p->GemTil(sti));
+        QByteArray gammel = LaesFil(sti);
+        if (mappe) {
+            QVERIFY(QFile::remove(sti));
+            QVERIFY(QDir().mkpath(sti + "/indhold"));
+        }
+        p->Dokument().m_ann.m_strBeskrivelse = beskrivelse.toStdString();
+        p->Dokument().m_ann.m_dBeloeb = 99;
+        p->Dokument().m_bAendret = true;
+
+        CDialogVagt vagt(Afvis);
+        QVERIFY(!p->Gem());
+        QCOMPARE(vagt.m_arrTekster.size(), 1);
+        QVERIFY2(vagt.m_arrTekster.front().contains(QStringLiteral("gemme")) || vagt.m_arrTekster.front().contains(QStringLiteral("gemmes")),
+            qPrintable(vagt.m_arrTekster.front()));
+        QVERIFY(p->Dokument().m_bAendret);
+        if (mappe)
+            QVERIFY(QFileInfo(sti + "/indhold").isDir());
+        else
+            QCOMPARE(LaesFil(sti), gammel);
+        // No temporary file is left beside it.
+        QCOMPARE(QDir(m_pIndst->Mappe()).entryList(QDir::Files | QDir::Hidden).filter(".kalvo-").size(), 0);
+    }
+
+    void lukkeSpoergerOmAendringer()
+    {
+        CChildFrame* p = m_pApp->NytDokument(CVeboDoc::serie);
+        QPointer<CChildFrame> vagtPeger(p);
+        p->Dokument().m_bAendret = true;
+        {
+            CDialogVagt vagt([](QWidget* w) { KlikKnap(w, QStringLiteral("&Afbryd")); });
+            m_pApp->HovedVindue()->UdfoerKommando(KMD_LUK);
+            QCOMPARE(vagt.m_arrTekster.size(), 1);
+            QVERIFY(vagt.m_arrTekster.front().contains(QStringLiteral("Uden navn")));
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(vagtPeger);
+        // Closing the program is refused too while the answer is "&Afbryd".
+        {
+            CDialogVagt vagt([](QWidget* w) { KlikKnap(w, QStringLiteral("&Afbryd")); });
+            QVERIFY(!m_pApp->HovedVindue()->close());
+        }
+        QVERIFY(vagtPeger);
+        {
+            CDialogVagt vagt([](QWidget* w) { KlikKnap(w, QStringLiteral("&Nej")); });
+            m_pApp->HovedVindue()->UdfoerKommando(KMD_LUK);
+        }
+        QTRY_VERIFY(!vagtPeger);
+        QTRY_VERIFY(!m_pApp->HovedVindue()->ViserDokumentMenu());
+    }
+
+    void svaretJaGemmerFoerLukning()
+    {
+        CChildFrame* p = m_pApp->NytDokument(CVeboDoc::annuitet);
+        const QString sti = m_pIndst->Mappe() + "/ja.kv";
+        QVERIFY(p->GemTil(sti));
+        p->Dokument().m_ann.m_dBeloeb = 777;
+        p->Dokument().m_bAendret = true;
+        QPointer<CChildFrame> peger(p);
+        {
+            CDialogVagt vagt([](QWidget* w) { KlikKnap(w, QStringLiteral("&Ja")); });
+            QVERIFY(p->close());
+        }
+        QTRY_VERIFY(!peger);
+        CVeboDoc laest;
+        std::string strFejl;
+        QVERIFY(LaesDokument(sti.toStdString(), laest, strFejl));
+        QCOMPARE(laest.m_ann.m_dBeloeb, 777.0);
+    }
+
+    void menuerSkifterMedDokumenter()
+    {
+        CMainFrame* pHoved = m_pApp->HovedVindue();
+        const QStringList ingen{"&Fil", "&Vis", "&Hjælp"};
+        const QStringList dokument{"&Fil", "F&unktioner", "Vis", "V&indue", "&Hjælp"};
+        QCOMPARE(MenuTitler(pHoved), ingen);
+        QVERIFY(!pHoved->Handling(KMD_GEM)->isEnabled());
+        CChildFrame* p = m_pApp->NytDokument(CVeboDoc::annuitet);
+        QCOMPARE(MenuTitler(pHoved), dokument);
+        QVERIFY(pHoved->Handling(KMD_GEM)->isEnabled());
+        QCOMPARE(pHoved->Handling(KMD_GEM)->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        QCOMPARE(pHoved->Handling(KMD_GEM)->statusTip(), QStringLiteral("Gem det aktive lån eller leasing"));
+        QCOMPARE(pHoved->Handling(KMD_GEM)->toolTip(), QStringLiteral("Gem"));
+        // No handler for these yet: they stay disabled.
+        for (int nId : {KMD_FORTRYD, KMD_NAESTE_RUDE, KMD_FORRIGE_RUDE, KMD_ENS_YDELSER, KMD_UDBETAL_LEASING})
+            QVERIFY2(!pHoved->Handling(nId)->isEnabled(), qPrintable(QString::number(nId)));
+        QCOMPARE(pHoved->Handling(KMD_FORTRYD)->shortcuts(),
+            (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z")), QKeySequence(QStringLiteral("Alt+Backspace"))}));
+        p->close();
+        QTRY_COMPARE(MenuTitler(pHoved), ingen);
+    }
+
+    void sidsteFilerIMenuen()
+    {
+        CMainFrame* pHoved = m_pApp->HovedVindue();
+        QMenu* pFil = pHoved->menuBar()->actions().front()->menu();
+        auto tekster = [&] {
+            QStringList arr;
+            for (QAction* p : pHoved->menuBar()->actions().front()->menu()->actions()) arr << p->text();
+            return arr;
+        };
+        QVERIFY(tekster().contains(QStringLiteral("Sidst åbnet")));
+        Q_UNUSED(pFil);
+        QStringList stier;
+        for (int i = 0; i < 5; ++i) {
+            CChildFrame* p = m_pApp->NytDokument(CVeboDoc::annuitet);
+            stier.prepend(m_pIndst->Mappe() + QStringLiteral("/f%1.kv").arg(i));
+            QVERIFY(p->GemTil(stier.front()));
+        }
+        QCOMPARE(m_pApp->SidsteFiler(), stier.mid(0, 4));
+        QVERIFY(!tekster().contains(QStringLiteral("Sidst åbnet")));
+        QVERIFY(tekster().filter(QStringLiteral("f4.kv")).front().startsWith(QStringLiteral("&1 ")));
+        QCOMPARE(pHoved->Handling(KMD_SIDST_AABNET)->statusTip(), QStringLiteral("Åbn dette lån eller leasing"));
+
+        // An entry whose file is gone is dropped when chosen.
+        QVERIFY(QFile::remove(stier[1]));
+        CDialogVagt vagt(Afvis);
+        pHoved->Handling(KMD_SIDST_AABNET + 1)->trigger();
+        QCOMPARE(vagt.m_arrTekster.size(), 1);
+        QVERIFY(!m_pApp->SidsteFiler().contains(stier[1]));
+        // The list is kept in the settings.
+        QSettings s(INDST_ORGANISATION, INDST_PROGRAM);
+        QCOMPARE(LaesSidsteFiler(s), m_pApp->SidsteFiler());
+    }
+
+    void kommandoerGaarTilDenAktiveVisning()
+    {
+        CTestVisning* pVisning = nullptr;
+        m_pApp->m_arrTyper[0].m_lavVisning = [&pVisning](CVeboDoc& doc, QWidget* pForaelder) {
+            pVisning = new CTestVisning(doc, CVeboDoc::annuitet, pForaelder);
+            return pVisning;
+        };
+        CMainFrame* pHoved = m_pApp->HovedVindue();
+        m_pApp->NytDokument(CVeboDoc::annuitet);
+        QVERIFY(pVisning);
+        QVERIFY(pHoved->Handling(KMD_ENS_YDELSER)->isEnabled());
+        QVERIFY(!pHoved->Handling(KMD_UDBETAL_LEASING)->isEnabled());
+        QVERIFY(pHoved->Handling(KMD_UDSKRIV)->isEnabled());
+        pHoved->Handling(KMD_ENS_YDELSER)->trigger();
+        QCOMPARE(pVisning->m_nEnsUdfoert, 1);
+        pVisning->m_bEnsAktiv = false;
+        emit pVisning->KommandoerAendret();
+        QVERIFY(!pHoved->Handling(KMD_ENS_YDELSER)->isEnabled());
+
+        // The preview draws through the view's own routine.
+        {
+            CDialogVagt vagt(Afvis);
+            pHoved->UdfoerKommando(KMD_VIS_UDSKRIFT);
+        }
+        QVERIFY(pVisning->m_nUdskrevet >= 1);
+
+        // F1 asks the view for the focused control's topic.
+        pHoved->UdfoerKommando(KMD_HJAELP);
+        QCOMPARE(CHjaelp::SidsteKontekst(), 2154628127u);
+
+        // Another kind's window: the placeholder handles none of them.
+        m_pApp->NytDokument(CVeboDoc::leasing);
+        QVERIFY(!pHoved->Handling(KMD_ENS_YDELSER)->isEnabled());
+        QVERIFY(!pHoved->Handling(KMD_UDSKRIV)->isEnabled());
+    }
+
+    void hjaelpUdenHjaelpefilSigerDetIStatuslinjen()
+    {
+        CMainFrame* pHoved = m_pApp->HovedVindue();
+        QVERIFY(CHjaelp::HjaelpeFil().isEmpty());
+        pHoved->UdfoerKommando(KMD_HJAELP);
+        QCOMPARE(CHjaelp::SidsteKontekst(), 0x20000u + 128u);
+        QCOMPARE(pHoved->statusBar()->currentMessage(),
+            QStringLiteral("Der er ingen hjælpefil installeret (hjælpeemne 131200)."));
+        m_pApp->NytDokument(CVeboDoc::annuitet);
+        pHoved->UdfoerKommando(KMD_HJAELP);
+        QCOMPARE(CHjaelp::SidsteKontekst(), 0x20000u + 129u);
+    }
+
+private:
+    std::unique_ptr<CTestIndstillinger> m_pIndst;
+    std::unique_ptr<CDialogVagt> m_pVagt;
+    std::unique_ptr<CVeboApp> m_pApp;
+};
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    TestDokument t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_dokument.moc"
