@@ -18,6 +18,11 @@ namespace {
 // it (cents below the precision of a double) failed alike at 3000 and at
 // 300000 passes. 10000 passes keep a wide margin and stop a hopeless search
 // of 6000 terms within a fraction of a second.
+// NOTE: in arrears with more than some 800 terms the value at 15 % is so far
+// above the one at 10 % that the first new point rounds to 10 % itself and
+// the next slope is 0/0; such a search ends at once as not found (it used
+// to run on without end on NaN). Loans of up to 50 years of monthly terms
+// are far from it.
 constexpr int MAKS_GENNEMLOEB_RENTE = 10000;
 
 // The damped search for an irregular first term halves its distance to the
