@@ -101,6 +101,10 @@ CMainFrame::CMainFrame(CVeboApp& app) : m_app(app)
 
 CMainFrame::~CMainFrame()
 {
+    // The document windows go with the QWidget part, after the members:
+    // their signals must not reach this half-destroyed frame.
+    disconnect(m_pMdi, nullptr, this, nullptr);
+    m_pVaerktoej = nullptr;
     qApp->removeEventFilter(this);
     CHjaelp::SaetMeddeler({});
 }
