@@ -200,6 +200,21 @@ TEST_F(KvFil, RoundTripIsBitForBitAndWritesTheSameBytes)
     EXPECT_EQ(laest.m_leasing.m_dUdbetaling, 20000);
 }
 
+// From 0xFFFF elements on, a list count takes the long form.
+TEST_F(KvFil, ListsOfMoreThan65534Elements)
+{
+    CVeboDoc doc;
+    doc.m_nType = CVeboDoc::serie;
+    doc.m_ser.m_arrTerminer.resize(70000);
+    doc.m_ser.m_arrTerminer.back().m_strInformation = "sidste";
+    std::string s = Skriv(doc);
+    size_t nAntal = s.find("CTermin") - 2 - 2 - 2 - 6;     // before tag, schema, name length
+    EXPECT_EQ(Hex(s.substr(nAntal, 6)), Hex(CBytes().w(0xFFFF).dw(70000)));
+    CVeboDoc laest = Laes(s);
+    ASSERT_EQ(laest.m_ser.m_arrTerminer.size(), 70000u);
+    EXPECT_EQ(laest.m_ser.m_arrTerminer.back().m_strInformation, "sidste");
+}
+
 // Only the live model is written; the others keep their defaults when read.
 TEST_F(KvFil, OnlyTheLiveModelIsStored)
 {
