@@ -63,3 +63,5 @@ const std::vector<CKommando>& Kommandoer();
 int KommandoCalc(const std::vector<std::string>& arrOrd);
 int KommandoShow(const std::vector<std::string>& arrOrd);
 int KommandoConvert(const std::vector<std::string>& arrOrd);
+int KommandoPayout(const std::vector<std::string>& arrOrd);
+int KommandoYears(const std::vector<std::string>& arrOrd);

@@ -11,8 +11,8 @@ const std::vector<CKommando>& Kommandoer()
         {"calc", KommandoCalc, "calc INPUT [-o OUTPUT] [--first-payment F] [--format text|csv|json]"},
         {"show", KommandoShow, "show FILE [--format text|csv|json]"},
         {"convert", KommandoConvert, "convert INPUT OUTPUT"},
-        {"payout", nullptr, "payout FILE --date YYYY-MM-DD [--format text|json]"},
-        {"years", nullptr, "years FILE [--format text|json]"},
+        {"payout", KommandoPayout, "payout FILE --date YYYY-MM-DD [--format text|json]"},
+        {"years", KommandoYears, "years FILE [--format text|json]"},
         {"report", nullptr, "report FILE -o OUTPUT.pdf"},
     };
     return kommandoer;

@@ -1,0 +1,277 @@
+// kalvo-cli years and payout: the accounting years and the payout amount of
+// a stored schedule, on the README's example and on a leasing document.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using Json = nlohmann::json;
+
+const std::string g_strEksempel = std::string(KALVO_TEST_DATA) + "/../../examples/boliglaan.json";
+
+class AarCli : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string strSkabelon = ::testing::TempDir() + "kalvo-aar-XXXXXX";
+        ASSERT_NE(mkdtemp(strSkabelon.data()), nullptr);
+        m_strMappe = strSkabelon + "/";
+    }
+    void TearDown() override { std::system(("rm -rf '" + m_strMappe + "'").c_str()); }
+
+    std::string Fil(const std::string& strNavn) const { return m_strMappe + strNavn; }
+
+    std::string Skriv(const std::string& strNavn, const Json& j) const
+    {
+        std::ofstream(Fil(strNavn)) << j.dump();
+        return Fil(strNavn);
+    }
+
+    static std::string Laes(const std::string& strSti)
+    {
+        std::ifstream f(strSti);
+        std::stringstream ss;
+        ss << f.rdbuf();
+        return ss.str();
+    }
+
+    // stdout in m_strUd, stderr in m_strFejl; the exit code.
+    int Koer(const std::string& strArgumenter)
+    {
+        std::string strKommando = std::string("'") + KALVO_CLI + "' " + strArgumenter + " >'" + Fil("ud")
+                                  + "' 2>'" + Fil("fejl") + "'";
+        int nStatus = std::system(strKommando.c_str());
+        m_strUd = Laes(Fil("ud"));
+        m_strFejl = Laes(Fil("fejl"));
+        return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
+    }
+
+    // A command with --format json that must succeed; the parsed answer.
+    Json KoerJson(const std::string& strArgumenter)
+    {
+        EXPECT_EQ(Koer(strArgumenter + " --format json"), 0) << m_strFejl;
+        EXPECT_FALSE(std::regex_search(m_strUd, std::regex(R"(\b(nan|inf|NaN|Infinity)\b)"))) << m_strUd;
+        Json j = Json::parse(m_strUd, nullptr, false);
+        EXPECT_FALSE(j.is_discarded()) << m_strUd;
+        return j;
+    }
+
+    // The README's example, calculated and saved; its stored document.
+    Json BeregnetEksempel()
+    {
+        EXPECT_EQ(Koer("calc '" + g_strEksempel + "' -o '" + Fil("laan.json") + "'"), 0) << m_strFejl;
+        return Json::parse(Laes(Fil("laan.json")));
+    }
+
+    std::string m_strMappe, m_strUd, m_strFejl;
+};
+
+// Monthly rows from start on (YYYY-MM-01 dates), each paying 12 with 1 interest.
+Json MaanedligeRaekker(int nAar, int nMaaned, int nAntal)
+{
+    Json arr = Json::array();
+    double dGaeld = 400;
+    for (int i = 0; i < nAntal; ++i) {
+        int m = nMaaned + i, a = nAar + (m - 1) / 12;
+        m = (m - 1) % 12 + 1;
+        static const int arrDage[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        int nSidste = arrDage[m - 1] + (m == 2 && a % 4 == 0 ? 1 : 0);
+        char fra[16], til[16];
+        std::snprintf(fra, sizeof fra, "%04d-%02d-01", a, m);
+        std::snprintf(til, sizeof til, "%04d-%02d-%02d", a, m, nSidste);
+        dGaeld -= 11;
+        arr.push_back({{"fra", fra}, {"til", til}, {"ydelse", 12}, {"afdrag", 11}, {"rente", 1}, {"restgaeld", dGaeld}});
+    }
+    return arr;
+}
+
+// 36 months' depreciation of 360 from 1 July 2007, calendar years.
+Json Leasingdokument(int nRaekker)
+{
+    return {{"type", 1}, {"beloeb", 400}, {"udbetaling", 0}, {"aktivTilSlut", 40}, {"afskrivningMaaneder", 36},
+            {"regnskabsAar", 0}, {"rentesats", 3}, {"termin", 1}, {"renteperiode", 4}, {"antalTerminer", nRaekker},
+            {"start", "2007-07-01"}, {"foersteTermin", "2007-07-01"}, {"forud", false},
+            {"terminer", MaanedligeRaekker(2007, 7, nRaekker)}};
+}
+
+TEST_F(AarCli, TheStoredExampleHasNoScheduleAndSoNoYears)
+{
+    Json j = KoerJson("years '" + g_strEksempel + "'");
+    EXPECT_TRUE(j["effektivRentesats"].is_null());
+    EXPECT_EQ(j["aar"], Json::array());
+    EXPECT_EQ(Koer("years '" + g_strEksempel + "'"), 0);
+    EXPECT_EQ(m_strUd, "Intet forløb beregnet.\n");
+
+    j = KoerJson("payout '" + g_strEksempel + "' --date 2007-06-15");
+    EXPECT_TRUE(j["beloeb"].is_null());
+    EXPECT_EQ(j["besked"], "Datoen ligger udenfor lånets løbetid.");
+}
+
+TEST_F(AarCli, YearsOfTheCalculatedExample)
+{
+    Json dok = BeregnetEksempel();
+    ASSERT_FALSE(dok["terminer"].empty());
+    double dYdelse = 0, dRente = 0;
+    for (const Json& t : dok["terminer"]) {
+        dYdelse += t["ydelse"].get<double>();
+        dRente += t["rente"].get<double>();
+    }
+
+    Json j = KoerJson("years '" + Fil("laan.json") + "'");
+    ASSERT_TRUE(j["effektivRentesats"].is_number());
+    ASSERT_EQ(j["aar"].size(), 1u);   // twelve monthly rows in 2007
+    const Json& aar = j["aar"][0];
+    EXPECT_EQ(aar["fra"], "2007-01-01");
+    EXPECT_EQ(aar["til"], "2007-12-31");
+    EXPECT_EQ(aar["dage"], 365);
+    EXPECT_NEAR(aar["ydelse"].get<double>(), dYdelse, 1e-6);
+    EXPECT_NEAR(aar["rente"].get<double>(), dRente, 1e-6);
+    EXPECT_EQ(aar["amortiseretKostpris"].get<double>(), 0);
+    // One year: its effective interest is all the payment beyond the proceeds.
+    EXPECT_NEAR(aar["effektivRente"].get<double>(), dYdelse - dok["beloeb"].get<double>(), 1e-6);
+    for (const char* strNoegle : {"fra", "til", "dage", "rente", "afdrag", "ydelse", "restgaeld", "effektivRente",
+                                  "bidrag", "amortiseretKostpris", "renteOmk"})
+        EXPECT_TRUE(aar.contains(strNoegle)) << strNoegle;
+
+    ASSERT_EQ(Koer("years '" + Fil("laan.json") + "'"), 0) << m_strFejl;
+    EXPECT_NE(m_strUd.find("Regnskabsåret går fra 1. januar til 31. december\n"), std::string::npos) << m_strUd;
+    EXPECT_TRUE(std::regex_search(m_strUd, std::regex(R"(Effektiv rentesats: \d+,\d{2,6}%\n)"))) << m_strUd;
+    EXPECT_TRUE(std::regex_search(m_strUd, std::regex(R"(\n2007 +[0-9.]+,\d\d )"))) << m_strUd;
+    EXPECT_NE(m_strUd.find("\nI alt "), std::string::npos) << m_strUd;
+}
+
+TEST_F(AarCli, PayoutOfTheCalculatedExample)
+{
+    Json dok = BeregnetEksempel();
+    const Json& terminer = dok["terminer"];
+    ASSERT_GE(terminer.size(), 6u);
+
+    // In arrears: the debt before the row plus what has run up since it began.
+    Json j = KoerJson("payout '" + Fil("laan.json") + "' --date 2007-06-15");
+    EXPECT_EQ(j["dato"], "2007-06-15");
+    ASSERT_TRUE(j["beloeb"].is_number());
+    double dFoer = terminer[4]["restgaeld"].get<double>();
+    EXPECT_GT(j["beloeb"].get<double>(), dFoer);
+    EXPECT_LT(j["beloeb"].get<double>(), dFoer + terminer[5]["rente"].get<double>());
+    EXPECT_FALSE(j.contains("besked"));
+
+    ASSERT_EQ(Koer("payout '" + Fil("laan.json") + "' --date 2007-06-15"), 0);
+    EXPECT_TRUE(std::regex_search(m_strUd, std::regex("^Dato hvor lånet udbetales: 15/06-2007\n"
+                                                      "Beløb inkl. renter og bidrag, men eksl. gebyr: [0-9.]+,\\d\\d\n$")))
+        << m_strUd;
+
+    // The last row's last day is already outside; so is a day before the start.
+    std::string strSidste = terminer.back()["til"];
+    for (const std::string& strDato : {strSidste, std::string("2006-12-31")}) {
+        EXPECT_EQ(Koer("payout '" + Fil("laan.json") + "' --date " + strDato), 0) << strDato;
+        EXPECT_NE(m_strUd.find("Datoen ligger udenfor lånets løbetid."), std::string::npos) << m_strUd;
+    }
+}
+
+TEST_F(AarCli, LeasingYearsCarryTheDepreciation)
+{
+    std::string strFil = Skriv("leasing.json", Leasingdokument(12));
+    Json j = KoerJson("years '" + strFil + "'");
+    EXPECT_FALSE(j.contains("effektivRentesats"));
+    ASSERT_EQ(j["aar"].size(), 4u);
+    double dSum = 0;
+    for (const Json& aar : j["aar"]) dSum += aar["afskrivning"].get<double>();
+    EXPECT_EQ(dSum, 360);
+    EXPECT_NEAR(j["aar"][0]["afskrivning"].get<double>(), 120.0 * 184 / 365, 1e-9);
+    EXPECT_EQ(j["aar"][0]["ydelse"], 72);
+    EXPECT_EQ(j["aar"][1]["ydelse"], 72);
+    EXPECT_EQ(j["aar"][2]["ydelse"], 0);   // after the last row: depreciation only
+    EXPECT_GT(j["aar"][2]["afskrivning"].get<double>(), 0);
+    EXPECT_EQ(j["aar"][3]["til"], "2010-12-31");
+    for (const char* strNoegle : {"fra", "til", "dage", "ydelse", "afskrivning", "rente"})
+        EXPECT_TRUE(j["aar"][0].contains(strNoegle)) << strNoegle;
+
+    ASSERT_EQ(Koer("years '" + strFil + "'"), 0) << m_strFejl;
+    EXPECT_NE(m_strUd.find("Leasingydelse"), std::string::npos) << m_strUd;
+    EXPECT_EQ(m_strUd.find("Effektiv"), std::string::npos) << m_strUd;
+
+    ASSERT_EQ(Koer("payout '" + strFil + "' --date 2008-01-10"), 0) << m_strFejl;
+    EXPECT_TRUE(std::regex_search(m_strUd, std::regex("Dato hvor leasingen udbetales: 10/01-2008\n"
+                                                      "Beløb inkl. renter, men eksl. gebyr: [0-9.]+,\\d\\d\n")))
+        << m_strUd;
+    Json p = KoerJson("payout '" + strFil + "' --date 2009-01-10");
+    EXPECT_TRUE(p["beloeb"].is_null());
+    EXPECT_EQ(p["besked"], "Datoen ligger udenfor lånets løbetid.");
+}
+
+TEST_F(AarCli, NoEffectiveRateIsSaidSo)
+{
+    // Price loss equal to the amount: nothing is left to carry at any rate.
+    Json dok = BeregnetEksempel();
+    dok["kurstab"] = dok["beloeb"];
+    std::string strFil = Skriv("kurstab.json", dok);
+    Json j = KoerJson("years '" + strFil + "'");
+    EXPECT_TRUE(j["effektivRentesats"].is_null());
+    EXPECT_EQ(j["aar"].size(), 1u);
+    ASSERT_EQ(Koer("years '" + strFil + "'"), 0);
+    EXPECT_NE(m_strUd.find("Effektiv rentesats: kunne ikke bestemmes\n"), std::string::npos) << m_strUd;
+}
+
+TEST_F(AarCli, OddStoredSchedulesAnswerWithFiniteFigures)
+{
+    Json dok = Leasingdokument(3);
+    dok["type"] = 2;
+    for (const char* strNoegle : {"udbetaling", "aktivTilSlut", "afskrivningMaaneder"}) dok.erase(strNoegle);
+    const Json arrTilfaelde[] = {
+        // rows out of order
+        Json::array({dok["terminer"][2], dok["terminer"][0], dok["terminer"][1]}),
+        // a row that ends before it starts, and a date that is no valid day
+        Json::array({{{"fra", "2007-09-30"}, {"til", "2007-07-01"}, {"ydelse", 12}, {"restgaeld", 0}},
+                     {{"fra", {{"status", 1}, {"dag", 0}}}, {"til", {{"status", 1}, {"dag", 0}}}, {"ydelse", 5}}}),
+        // the last year of the calendar
+        Json::array({{{"fra", "9999-06-01"}, {"til", "9999-12-31"}, {"ydelse", 400}, {"afdrag", 400}}}),
+    };
+    for (const Json& arrTerminer : arrTilfaelde) {
+        SCOPED_TRACE(arrTerminer.dump());
+        for (int nType : {1, 2, 3}) {
+            Json d = dok;
+            d["type"] = nType;
+            d["terminer"] = arrTerminer;
+            std::string strFil = Skriv("skaev.json", d);
+            Json j = KoerJson("years '" + strFil + "'");
+            EXPECT_TRUE(j["aar"].is_array());
+            KoerJson("payout '" + strFil + "' --date 2007-08-15");
+            EXPECT_EQ(Koer("years '" + strFil + "'"), 0) << m_strFejl;
+            EXPECT_FALSE(std::regex_search(m_strUd, std::regex(R"(\b(nan|inf)\b)"))) << m_strUd;
+        }
+    }
+}
+
+TEST_F(AarCli, WrongUseAndUnreadableFiles)
+{
+    struct Tilfaelde { std::string strArgumenter; int nKode; };
+    const Tilfaelde tabel[] = {
+        {"payout '" + g_strEksempel + "'", 2},                              // no date
+        {"payout '" + g_strEksempel + "' --date 2007-02-30", 2},            // no such day
+        {"payout '" + g_strEksempel + "' --date 15/06-2007", 2},
+        {"payout '" + g_strEksempel + "' --date 2007-06-15 --format csv", 2},
+        {"years '" + g_strEksempel + "' --format csv", 2},
+        {"years", 2},
+        {"years '/ingen/sådan/fil.json'", 4},
+        {"payout '/ingen/sådan/fil.json' --date 2007-06-15", 4},
+    };
+    for (const Tilfaelde& t : tabel) {
+        EXPECT_EQ(Koer(t.strArgumenter), t.nKode) << t.strArgumenter << "\n" << m_strFejl;
+        EXPECT_TRUE(m_strUd.empty()) << t.strArgumenter << "\n" << m_strUd;
+        EXPECT_FALSE(m_strFejl.empty()) << t.strArgumenter;
+    }
+}
+
+} // namespace
