@@ -42,6 +42,7 @@ inline const SDialogSkabelon DLG_INDSTILLINGER{
 // About: the maker's notice and addresses come from the build (see COmDlg).
 inline const SDialogSkabelon DLG_OM{
     RES_OM, "Om Kalvo", 235, 73, 8, "MS Sans Serif", {
+        {Kontroltype::standardknap, IDOK, "OK", 178, 7, 50, 16},
         {Kontroltype::ikon, ID_STATISK, "", 7, 7, 21, 20},
         {Kontroltype::tekst, ID_STATISK, "Kalvo      version 1.02", 40, 8, 130, 9},
         {Kontroltype::tekst, ID_STATISK, KALVO_MAKER_NOTICE, 40, 20, 130, 9},
@@ -49,5 +50,4 @@ inline const SDialogSkabelon DLG_OM{
         {Kontroltype::link, ID_LINK_HJEMMESIDE, "", 102, 40, 120, 9},
         {Kontroltype::tekst, ID_STATISK, "Elektronisk post", 40, 54, 60, 9},
         {Kontroltype::link, ID_LINK_POST, "", 102, 54, 120, 9},
-        {Kontroltype::standardknap, IDOK, "OK", 178, 7, 50, 16},
     }};

@@ -20,7 +20,6 @@ CChildFrame::CChildFrame(std::unique_ptr<CVeboDoc> pDoc, const CDokumentType& ty
     setWindowIcon(qApp->windowIcon());
     m_pVisning = m_type.m_lavVisning(*m_pDoc, this);
     setWidget(m_pVisning);
-    m_pVisning->IndledendeOpdatering();
     OpdaterTitel();
 }
 

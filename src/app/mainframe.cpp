@@ -16,6 +16,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -313,6 +314,17 @@ void CMainFrame::TilfoejVindue(CChildFrame* pVindue)
     m_pMdi->addSubWindow(pVindue);
     connect(pVindue, &QObject::destroyed, this, &CMainFrame::VindueLukket, Qt::QueuedConnection);
     connect(pVindue->Visning(), &CVisning::KommandoerAendret, this, &CMainFrame::OpdaterKommandoer);
+    // A new window takes 1/1.1 of the room to the area's right and bottom
+    // edges; the view may size it otherwise in its initial update, which
+    // runs once the window sits in the area. Each new window is set a title
+    // bar's height below and right of the one before, as in a cascade.
+    const int nTrin = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, pVindue) + 4;
+    const int nFoer = static_cast<int>(m_pMdi->subWindowList().size()) - 1;
+    pVindue->move((nFoer % 8) * nTrin, (nFoer % 8) * nTrin);
+    const QRect omraade = m_pMdi->viewport()->rect();
+    pVindue->resize(static_cast<int>((omraade.right() - pVindue->x()) * 0.9090909090909091),
+        static_cast<int>((omraade.bottom() - pVindue->y()) * 0.9090909090909091));
+    pVindue->Visning()->IndledendeOpdatering();
     pVindue->show();
     m_pMdi->setActiveSubWindow(pVindue);
     if (!m_bDokumentMenu) LavMenu();

@@ -80,7 +80,6 @@ int main(int argc, char* argv[])
     if (!kalvo.Start()) return 1;
     CMainFrame* pHoved = kalvo.HovedVindue();
     kalvo.NytDokument(CVeboDoc::leasing);
-    pHoved->MdiOmraade()->cascadeSubWindows();
     Fotografer(pHoved, QStringLiteral("2-hovedvindue"));
 
     QMenu* pFil = pHoved->menuBar()->actions().front()->menu();
