@@ -2,6 +2,7 @@
 // payment, any three of which give the fourth, and the annuity calculation
 // of the form's "&Beregn låneforløb".
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -25,10 +26,17 @@ namespace {
 // are far from it.
 constexpr int MAKS_GENNEMLOEB_RENTE = 10000;
 
-// The damped search for an irregular first term halves its distance to the
-// fixed point each pass and stops at 1e-7; from any rate below 10^9 % that
-// takes under 60 passes. 1000 leaves a wide margin.
-constexpr int MAKS_GENNEMLOEB_SKAEV = 1000;
+// The damped search for an irregular first term. Over random contracts
+// (1..600 terms of every frequency, rates up to 30 % per rate period, the
+// first term up to 300 days after or 100 before the start, both payment
+// kinds) those that converge did so within 4786 passes, most within 30.
+// The others repeat a cycle of three or more values that the two-value
+// rule does not catch (the nested search stops anywhere within its cents
+// test, so the values jitter); they are caught by the repeat check below.
+// 10000 passes cover the slow ones with a margin and stop the rest.
+constexpr int MAKS_GENNEMLOEB_SKAEV = 10000;
+// How many earlier rates the repeat check remembers.
+constexpr size_t SKAEV_HUKOMMELSE = 64;
 
 double Afrund(double x) { return CTalFormat::Afrund(x); }
 
@@ -231,6 +239,8 @@ Udfald CAnn::BeregnSkaevRente()
 
     m_dRentesats = 0;
     double M1 = -1, M2 = -1, u = 0;
+    std::array<double, SKAEV_HUKOMMELSE> arrTidligere;
+    arrTidligere.fill(std::numeric_limits<double>::quiet_NaN());
     int nGennemloeb = 0;
     do {
         if (++nGennemloeb > MAKS_GENNEMLOEB_SKAEV) return Udfald::ikkeFundet;
@@ -270,7 +280,12 @@ Udfald CAnn::BeregnSkaevRente()
         M2 = u;
         M1 = m_dRentesats;
         if (!std::isfinite(m_dRentesats) || !std::isfinite(m_dBeloeb)) return Udfald::ikkeFundet;
-    } while (std::fabs(m_dRentesats - u) > 0.0000001);
+        if (std::fabs(m_dRentesats - u) <= 0.0000001) break;
+        // The same rate again means the same passes again, for ever.
+        for (double r : arrTidligere)
+            if (r == m_dRentesats) return Udfald::ikkeFundet;
+        arrTidligere[nGennemloeb % SKAEV_HUKOMMELSE] = m_dRentesats;
+    } while (true);
 
     m_dBeloeb = A0;
     if (!Genopbyg(*this)) return Udfald::ugyldigtResultat;
