@@ -261,6 +261,34 @@ TEST(Annuitet, FoersteTerminFoerStartdatoenSoegerMedEnTerminMindre)
     EXPECT_TRUE(std::isfinite(m.m_dRentesats));
 }
 
+// Inputs found by a search over random loans whose irregular-term rate
+// search falls into a cycle.
+TEST(Annuitet, SkaevRenteToVaerdiCyklusEnderIMidtpunktet)
+{
+    // The passes swap between two rates; without the two-value rule the
+    // search would never end and the bound would report it as not found.
+    CAnn m = Laan(true, 795000, 10, 0, 84074.97);
+    m.m_nTermin = 2;
+    m.m_dtFoersteTermin = D(2007, 1, 30);
+    ASSERT_EQ(m.BeregnAnnuitet(), Udfald::beregnet);
+    EXPECT_GT(m.m_dRentesats, 0);
+    EXPECT_EQ(m.m_arrTerminer.size(), 11u);
+}
+
+TEST(Annuitet, SkaevRenteLaengereCyklusGiverIkkeFundet)
+{
+    // Four rates repeat for ever, which the two-value rule does not catch;
+    // this used to run until the pass bound.
+    CAnn m = Laan(true, 156.67422526154371, 16, 0, 41.37);
+    m.m_nTermin = 3;
+    m.m_nRenteperiode = 2;
+    m.m_dtFoersteTermin = m.m_dtStart + 210;
+    m.m_arrTerminer = {Markoer()};
+    const CAnn foer = m;
+    EXPECT_EQ(m.BeregnAnnuitet(), Udfald::ikkeFundet);
+    ForventUaendret(m, foer);
+}
+
 TEST(Annuitet, SkaevRenteDerIkkeFindesGenskaberModellen)
 {
     // The nested search cannot reach the cents test with these amounts.
