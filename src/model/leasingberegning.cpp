@@ -212,7 +212,12 @@ Udfald CLeasing::BeregnLeasingRente(const FoersteYdelseSpoergsmaal& spoergsmaal)
         } else {
             m_dBeloeb = A0 - (F - Rente(A0));
         }
-        if ((n - 1) * P > m_dBeloeb - S) {
+        // The payments after row 0: all n terms after an irregular row 0,
+        // the other n − 1 when row 0 is the first regular term. Counting
+        // n − 1 after an irregular row too would stop a short contract at the
+        // rate 0 at once.
+        const double dEfter = bSkaev ? static_cast<double>(n) : static_cast<double>(n) - 1;
+        if (dEfter * P > m_dBeloeb - S) {
             // A regular row 0 is one of the n terms; the search covers the
             // others only.
             const int nAntal = m_nAntalTerminer;

@@ -249,6 +249,23 @@ TEST(LeasingRente, AnUnchangedFirstPaymentOfAShortTermIsLTimesP)
     }
 }
 
+// After an irregular first row all n regular payments follow. Counting only
+// n − 1 of them when deciding whether a rate can be searched for stopped this
+// short contract at once with the rate 0, though its payments imply about 6 %.
+TEST(LeasingRente, AShortContractWithAnIrregularFirstTermFindsItsRate)
+{
+    for (bool bForud : {false, true}) {
+        CLeasing l = Leasing(100000, 12, 0, 8606.64, 0, bForud, 16);
+        CSpoergsmaal sp;
+        ASSERT_EQ(l.BeregnLeasing(sp.Funktion()), Udfald::beregnet) << bForud;
+        EXPECT_GT(l.m_dRentesats, 5) << bForud;
+        EXPECT_LT(l.m_dRentesats, 20) << bForud;
+        ASSERT_EQ(l.m_arrTerminer.size(), 13u);
+        EXPECT_NEAR(l.m_arrTerminer.back().m_dYdelse, 8606.64, 5) << bForud;
+        EXPECT_LT(l.m_arrTerminer.back().m_dRestgaeld, 1) << bForud;
+    }
+}
+
 TEST(LeasingRente, ALargerConfirmedFirstPaymentGivesAHigherRate)
 {
     CLeasing lige = Leasing(100000, 12, 0, 8606.64, 0, false);
