@@ -93,7 +93,9 @@ TEST(Annuitet, LoeserDenManglendeNoegleVaerdi)
         }
         EXPECT_EQ(m.m_nAntalTerminer, c.nTerminer) << c.strNavn;
         EXPECT_EQ(m.m_arrTerminer.size(), static_cast<size_t>(c.nTerminer)) << c.strNavn;
-        if (!m.m_arrTerminer.empty()) EXPECT_EQ(m.m_arrTerminer.back().m_dRestgaeld, 0) << c.strNavn;
+        if (!m.m_arrTerminer.empty()) {
+            EXPECT_EQ(m.m_arrTerminer.back().m_dRestgaeld, 0) << c.strNavn;
+        }
     }
 }
 
