@@ -7,36 +7,12 @@
 #include <utility>
 
 #include "model/beregning.h"
+#include "model/forloebsdel.h"
+
+using forloebsdel::AntalSkaeve;
+using forloebsdel::SaetDatoer;
 
 namespace {
-
-const char* const kSkaevTekst = "startomkostninger + renter og afdrag frem til første termin";
-
-bool ErSkaev(const std::vector<CTermin>& arr) { return !arr.empty() && arr.front().m_bSkaev; }
-
-bool ErEndelig(const CTermin& t)
-{
-    return std::isfinite(t.m_dYdelse) && std::isfinite(t.m_dAfdrag) && std::isfinite(t.m_dRente)
-           && std::isfinite(t.m_dRestgaeld);
-}
-
-// Each regular row ends one term after the previous row's end, so rows that
-// end on a month's last day keep ending on a month's last day. false when
-// the end date falls past the year 9999.
-bool SaetDatoer(CTermin& t, const CTermin* pForrige, CDato dtFoersteTermin, int nMaaneder)
-{
-    CDato dtTil;
-    if (pForrige) {
-        t.m_dtFra = pForrige->m_dtTil + 1;
-        dtTil = pForrige->m_dtTil;
-    } else {
-        t.m_dtFra = dtFoersteTermin;
-        dtTil = dtFoersteTermin - 1;
-    }
-    LaegMaanederTil(dtTil, nMaaneder);
-    t.m_dtTil = dtTil;
-    return t.m_dtFra.ErGyldig() && t.m_dtTil.ErGyldig();
-}
 
 // Interest, principal and remaining debt of a regular row paying P on a debt
 // D. Prepaid terms are paid at the start, so the term's interest is charged
@@ -105,10 +81,10 @@ bool CBeregning::DanAnnuitetsforloeb()
         }
         t.m_dBidrag = 0;
         t.m_dGebyr = m_dStartgebyr;
-        t.m_strInformation = kSkaevTekst;
+        t.m_strInformation = forloebsdel::INFORMATION_SKAEV;
         t.m_dYdelse = Y;
         JusterTermin(t);
-        if (!ErEndelig(t)) return false;
+        if (!forloebsdel::ErAfviklingEndelig(t)) return false;
         arr.push_back(std::move(t));
     }
 
@@ -117,11 +93,10 @@ bool CBeregning::DanAnnuitetsforloeb()
         const CTermin* pForrige = arr.empty() ? nullptr : &arr.back();
         if (!SaetDatoer(t, pForrige, m_dtFoersteTermin, nMaaneder)) return false;
         RaekkeSkridt(*this, t, Y, pForrige ? pForrige->m_dRestgaeld : L);
-        // Without an irregular row the first regular row carries the start fee.
-        t.m_dGebyr = (i == 0 && !bSkaev) ? m_dStartgebyr + m_dGebyr : m_dGebyr;
+        t.m_dGebyr = forloebsdel::GebyrForRaekke(*this, i, bSkaev);
         t.m_dYdelse = Y;
         JusterTermin(t);
-        if (!ErEndelig(t)) return false;
+        if (!forloebsdel::ErAfviklingEndelig(t)) return false;
         arr.push_back(std::move(t));
     }
 
@@ -135,7 +110,7 @@ void CBeregning::GenberegnFra(int k)
     const int nRaekker = static_cast<int>(m_arrTerminer.size());
     if (k < 0 || k >= nRaekker) return;
     SaetTerminsrente(m_dRentesats);
-    const int f = ErSkaev(m_arrTerminer) ? 1 : 0;
+    const int f = AntalSkaeve(m_arrTerminer);
     // The rows a consistent schedule has; never more than there are.
     const long long nSlut = std::min<long long>(nRaekker, static_cast<long long>(f) + m_nAntalTerminer);
 
@@ -183,7 +158,7 @@ bool CBeregning::UdvidForloeb(int k)
         t.m_dGebyr = G;
         t.m_dYdelse = P;
         JusterTermin(t);
-        if (!ErEndelig(t)) return false;
+        if (!forloebsdel::ErAfviklingEndelig(t)) return false;
         arrNye.push_back(std::move(t));
         p = &arrNye.back();
     }
@@ -198,7 +173,7 @@ bool CBeregning::TilpasForloeb(int k)
     if (k < 0 || k >= static_cast<int>(m_arrTerminer.size())) return false;
     GenberegnFra(k);
 
-    const int f = ErSkaev(m_arrTerminer) ? 1 : 0;
+    const int f = AntalSkaeve(m_arrTerminer);
     const double S = m_dRestvaerdi;
     double D = m_arrTerminer[k].m_dRestgaeld;
     double P = m_arrTerminer[k].m_dYdelse;

@@ -6,47 +6,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/forloebsdel.h"
 #include "model/ser.h"
 
+using forloebsdel::AntalSkaeve;
+using forloebsdel::SaetDatoer;
+
 namespace {
-
-const char* const INFORMATION_SKAEV = "startomkostninger + renter og afdrag frem til første termin";
-
-// A regular row starts the day after the previous row ends (or on the
-// first-term date) and ends one term after it, so month ends stay month
-// ends. false when the end date falls past the year 9999.
-bool SaetDatoer(CTermin& t, const CTermin* pForrige, CDato dtFoersteTermin, int nMaaneder)
-{
-    CDato dtTil;
-    if (pForrige) {
-        t.m_dtFra = pForrige->m_dtTil + 1;
-        dtTil = pForrige->m_dtTil;
-    } else {
-        t.m_dtFra = dtFoersteTermin;
-        dtTil = dtFoersteTermin - 1;
-    }
-    LaegMaanederTil(dtTil, nMaaneder);
-    t.m_dtTil = dtTil;
-    return t.m_dtFra.ErGyldig() && t.m_dtTil.ErGyldig();
-}
-
-bool ErEndelig(const CTermin& t)
-{
-    return std::isfinite(t.m_dYdelse) && std::isfinite(t.m_dAfdrag) && std::isfinite(t.m_dRente)
-        && std::isfinite(t.m_dRestgaeld) && std::isfinite(t.m_dBidrag) && std::isfinite(t.m_dGebyr);
-}
 
 bool ErEndelig(const CSer& ser)
 {
     if (!std::isfinite(ser.m_dBeloeb) || !std::isfinite(ser.m_dTerminsafdrag))
         return false;
     return std::all_of(ser.m_arrTerminer.begin(), ser.m_arrTerminer.end(),
-                       [](const CTermin& t) { return ErEndelig(t); });
-}
-
-int AntalSkaeve(const std::vector<CTermin>& arr)
-{
-    return !arr.empty() && arr[0].m_bSkaev ? 1 : 0;
+                       forloebsdel::ErAlleBeloebEndelige);
 }
 
 } // namespace
@@ -154,10 +127,10 @@ bool CSer::DanSerieforloeb()
         // Prepaid interest is charged on the debt after the payment.
         t.m_dRente = RenteForPeriode(t.m_dtFra, t.m_dtTil, m_bForud ? t.m_dRestgaeld : A, m_dTerminsrente);
         t.m_dGebyr = m_dStartgebyr;
-        t.m_strInformation = INFORMATION_SKAEV;
+        t.m_strInformation = forloebsdel::INFORMATION_SKAEV;
         t.m_dBidrag = 0;
         JusterTermin(t);
-        if (!ErEndelig(t))
+        if (!forloebsdel::ErAlleBeloebEndelige(t))
             return false;
         arr.push_back(std::move(t));
     }
@@ -171,11 +144,10 @@ bool CSer::DanSerieforloeb()
         const double D = pForrige ? pForrige->m_dRestgaeld : A;
         t.m_dAfdrag = T;
         t.m_dRestgaeld = D - T;
-        // Without an irregular row the first regular row carries the start fee.
-        t.m_dGebyr = (j == 0 && !bSkaev) ? m_dStartgebyr + m_dGebyr : m_dGebyr;
+        t.m_dGebyr = forloebsdel::GebyrForRaekke(*this, j, bSkaev);
         t.m_dRente = RenteMedRenteforloeb(t.m_dtFra, t.m_dtTil, m_bForud ? t.m_dRestgaeld : D);
         JusterTermin(t);
-        if (!ErEndelig(t))
+        if (!forloebsdel::ErAlleBeloebEndelige(t))
             return false;
         arr.push_back(std::move(t));
     }
@@ -243,7 +215,7 @@ bool CSer::UdvidSerie(int m)
         t.m_dRente = RenteMedRenteforloeb(t.m_dtFra, t.m_dtTil,
                                           m_bForud ? t.m_dRestgaeld : forrige.m_dRestgaeld);
         JusterTermin(t);
-        if (!ErEndelig(t))
+        if (!forloebsdel::ErAlleBeloebEndelige(t))
             return false;
         arrNye.push_back(std::move(t));
     }
