@@ -3,9 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -15,47 +12,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "clikoersel.h"
+
 namespace {
 
 using Json = nlohmann::json;
 
 const std::string g_strEksempel = std::string(KALVO_TEST_DATA) + "/../../examples/boliglaan.json";
 
-class AarCli : public ::testing::Test {
+class AarCli : public CCliKoersel {
 protected:
-    void SetUp() override
-    {
-        std::string strSkabelon = ::testing::TempDir() + "kalvo-aar-XXXXXX";
-        ASSERT_NE(mkdtemp(strSkabelon.data()), nullptr);
-        m_strMappe = strSkabelon + "/";
-    }
-    void TearDown() override { std::system(("rm -rf '" + m_strMappe + "'").c_str()); }
-
-    std::string Fil(const std::string& strNavn) const { return m_strMappe + strNavn; }
-
     std::string Skriv(const std::string& strNavn, const Json& j) const
     {
         std::ofstream(Fil(strNavn)) << j.dump();
         return Fil(strNavn);
-    }
-
-    static std::string Laes(const std::string& strSti)
-    {
-        std::ifstream f(strSti);
-        std::stringstream ss;
-        ss << f.rdbuf();
-        return ss.str();
-    }
-
-    // stdout in m_strUd, stderr in m_strFejl; the exit code.
-    int Koer(const std::string& strArgumenter)
-    {
-        std::string strKommando = std::string("'") + KALVO_CLI + "' " + strArgumenter + " >'" + Fil("ud")
-                                  + "' 2>'" + Fil("fejl") + "'";
-        int nStatus = std::system(strKommando.c_str());
-        m_strUd = Laes(Fil("ud"));
-        m_strFejl = Laes(Fil("fejl"));
-        return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
     }
 
     // A command with --format json that must succeed; the parsed answer.
@@ -74,8 +44,6 @@ protected:
         EXPECT_EQ(Koer("calc '" + g_strEksempel + "' -o '" + Fil("laan.json") + "'"), 0) << m_strFejl;
         return Json::parse(Laes(Fil("laan.json")));
     }
-
-    std::string m_strMappe, m_strUd, m_strFejl;
 };
 
 // Monthly rows from start on (YYYY-MM-01 dates), each paying 12 with 1 interest.

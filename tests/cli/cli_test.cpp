@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <bit>
@@ -18,19 +17,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "clikoersel.h"
 #include "core/dato.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-std::string Laes(const std::string& strSti)
-{
-    std::ifstream f(strSti, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
 
 bool Findes(const std::string& strSti) { return access(strSti.c_str(), F_OK) == 0; }
 
@@ -61,40 +53,14 @@ Json Med(Json j, const Json& aendringer)
     return j;
 }
 
-class Cli : public ::testing::Test {
+class Cli : public CCliKoersel {
 protected:
-    void SetUp() override
-    {
-        std::string strSkabelon = ::testing::TempDir() + "kalvo-cli-XXXXXX";
-        ASSERT_NE(mkdtemp(strSkabelon.data()), nullptr);
-        m_strMappe = strSkabelon + "/";
-    }
-    void TearDown() override { std::system(("rm -rf '" + m_strMappe + "'").c_str()); }
-
-    std::string Fil(const std::string& strNavn) const { return m_strMappe + strNavn; }
-
     std::string SkrivTekst(const std::string& strNavn, const std::string& strIndhold) const
     {
         std::ofstream(Fil(strNavn), std::ios::binary) << strIndhold;
         return Fil(strNavn);
     }
     std::string Skriv(const std::string& strNavn, const Json& j) const { return SkrivTekst(strNavn, j.dump()); }
-
-    // Runs kalvo-cli; stdout in m_strUd, stderr in m_strFejl; the exit code.
-    int Koer(const std::string& strArgumenter)
-    {
-        std::string strFejlfil = Fil("stderr.txt");
-        std::string strKommando = std::string(KALVO_CLI) + " " + strArgumenter + " 2>'" + strFejlfil + "'";
-        FILE* p = popen(strKommando.c_str(), "r");
-        if (!p) return -1;
-        m_strUd.clear();
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) m_strUd.append(buf, n);
-        int nStatus = pclose(p);
-        m_strFejl = Laes(strFejlfil);
-        return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
-    }
 
     Json CalcJson(const Json& dok, int nForventetAfslutning)
     {
@@ -108,8 +74,6 @@ protected:
             return Json::object();
         }
     }
-
-    std::string m_strMappe, m_strUd, m_strFejl;
 };
 
 TEST_F(Cli, CalcViserLaanetSomProgrammetGoer)

@@ -3,9 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,46 +13,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "clikoersel.h"
+
 namespace {
 
 using Json = nlohmann::json;
 
-class SerleaCli : public ::testing::Test {
+class SerleaCli : public CCliKoersel {
 protected:
-    void SetUp() override
-    {
-        std::string strSkabelon = ::testing::TempDir() + "kalvo-serlea-XXXXXX";
-        ASSERT_NE(mkdtemp(strSkabelon.data()), nullptr);
-        m_strMappe = strSkabelon + "/";
-    }
-    void TearDown() override { std::system(("rm -rf '" + m_strMappe + "'").c_str()); }
-
-    std::string Fil(const std::string& strNavn) const { return m_strMappe + strNavn; }
-
     std::string Skriv(const std::string& strNavn, const Json& j) const
     {
         std::ofstream(Fil(strNavn)) << j.dump();
         return Fil(strNavn);
-    }
-
-    static std::string Laes(const std::string& strSti)
-    {
-        std::ifstream f(strSti);
-        std::stringstream ss;
-        ss << f.rdbuf();
-        return ss.str();
-    }
-
-    // Runs kalvo-cli with the arguments (already quoted where needed);
-    // stdout in m_strUd, stderr in m_strFejl; returns the exit code.
-    int Koer(const std::string& strArgumenter)
-    {
-        std::string strKommando = std::string("'") + KALVO_CLI + "' " + strArgumenter + " >'" + Fil("ud")
-                                  + "' 2>'" + Fil("fejl") + "'";
-        int nStatus = std::system(strKommando.c_str());
-        m_strUd = Laes(Fil("ud"));
-        m_strFejl = Laes(Fil("fejl"));
-        return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
     }
 
     // calc --format json on a document; the parsed answer.
@@ -70,8 +39,6 @@ protected:
         EXPECT_FALSE(j.is_discarded()) << m_strUd;
         return j;
     }
-
-    std::string m_strMappe, m_strUd, m_strFejl;
 };
 
 Json Serie(double A, int n, double T)
