@@ -136,7 +136,22 @@ void CMainFrame::LavHandlinger()
     std::map<int, QList<QKeySequence>> genveje;
     for (const SGenvej& g : GENVEJE)
         genveje[g.m_nId] << QKeySequence::fromString(QString::fromLatin1(g.m_szTaster), QKeySequence::PortableText);
-    for (auto& [nId, arr] : genveje) m_handlinger[nId]->setShortcuts(arr);
+    for (auto& [nId, arr] : genveje) {
+        QAction* pHandling = m_handlinger[nId];
+        if (pHandling->text().isEmpty() || pHandling->text().contains(QLatin1Char('\t'))) {
+            pHandling->setShortcuts(arr);
+            continue;
+        }
+        // A menu draws an action's shortcut beside its text; an item whose
+        // text names no key ("&Hjælp" for F1) gets its keys on a twin that
+        // is in no menu.
+        auto* pTvilling = new QAction(this);
+        pTvilling->setShortcuts(arr);
+        pTvilling->setEnabled(pHandling->isEnabled());
+        connect(pHandling, &QAction::enabledChanged, pTvilling, &QAction::setEnabled);
+        connect(pTvilling, &QAction::triggered, pHandling, &QAction::trigger);
+        addAction(pTvilling);
+    }
 
     for (int i = 0; i < ANTAL_SIDSTE_FILER; ++i) {
         const int nId = KMD_SIDST_AABNET + i;

@@ -1,10 +1,14 @@
 // Takes screenshots of the real program for a person to look at: the File
-// New chooser, the main window with a document and its "Fil" menu, the
-// settings and the About dialog. Run under Xvfb:
+// New chooser, the main window with a document and each of its menus (an
+// item highlighted, so the status bar shows its prompt), a toolbar tooltip,
+// the settings and the About dialog (also with the mouse over a link), and
+// the menus shown while no document is open. Run under Xvfb:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/kalvo_skaermbilleder /tmp/kalvo
 // Settings go to a temporary folder; the user's own are not touched.
 
 #include <QApplication>
+#include <QCursor>
+#include <QHelpEvent>
 #include <QDir>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -16,10 +20,13 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <cstdio>
 
 #include "app/childframe.h"
 #include "app/ikoner.h"
+#include "app/linkfelt.h"
 #include "app/mainframe.h"
 #include "app/veboapp.h"
 #include "doc/vebodoc.h"
@@ -33,7 +40,11 @@ void Vent(int nMs)
 {
     QElapsedTimer ur;
     ur.start();
-    while (ur.elapsed() < nMs) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (ur.elapsed() < nMs) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        // Outside app.exec() closed windows are only deleted when asked to.
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 void Fotografer(QWidget* p, const QString& strNavn)
@@ -58,6 +69,21 @@ void VedNaesteDialog(const QString& strNavn, std::function<void(QWidget*)> svar)
         svar(p);
     });
     pUr->start(50);
+}
+
+// Opens menu number nMenu of the menu bar with item nPunkt highlighted,
+// photographs the window and closes the menu again.
+void FotograferMenu(QMainWindow* pHoved, int nMenu, int nPunkt, const QString& strNavn)
+{
+    QAction* pMenuHandling = pHoved->menuBar()->actions().value(nMenu);
+    if (!pMenuHandling || !pMenuHandling->menu()) return;
+    QMenu* pMenu = pMenuHandling->menu();
+    pHoved->menuBar()->setActiveAction(pMenuHandling);
+    Vent(300);
+    if (QAction* pPunkt = pMenu->actions().value(nPunkt)) pMenu->setActiveAction(pPunkt);
+    Fotografer(pHoved, strNavn);
+    pMenu->close();
+    Vent(100);
 }
 
 } // namespace
@@ -87,13 +113,44 @@ int main(int argc, char* argv[])
     Vent(300);
     Fotografer(pHoved, QStringLiteral("3-filmenu"));
     pFil->close();
+    // Park the mouse where it touches nothing, so no link is drawn hovered by chance.
+    QCursor::setPos(pHoved->screen()->geometry().bottomRight());
+
+    FotograferMenu(pHoved, 1, 0, QStringLiteral("3b-funktioner"));
+    FotograferMenu(pHoved, 2, 1, QStringLiteral("3c-vis"));
+    FotograferMenu(pHoved, 3, 0, QStringLiteral("3d-vindue"));
+    FotograferMenu(pHoved, 4, 0, QStringLiteral("3e-hjaelp"));
+
+    // The tooltip of the toolbar's "Gem" button, asked for as the mouse would.
+    for (QToolButton* pKnap : pHoved->Vaerktoejslinje()->findChildren<QToolButton*>()) {
+        if (pKnap->defaultAction() != pHoved->Handling(KMD_GEM)) continue;
+        const QPoint midt = pKnap->rect().center();
+        QHelpEvent tip(QEvent::ToolTip, midt, pKnap->mapToGlobal(midt));
+        QApplication::sendEvent(pKnap, &tip);
+        Fotografer(pHoved, QStringLiteral("3f-vaerktoejstip"));
+    }
 
     VedNaesteDialog(QStringLiteral("4-indstillinger"), [](QWidget* p) { static_cast<QDialog*>(p)->reject(); });
     pHoved->UdfoerKommando(KMD_INDSTILLINGER);
     VedNaesteDialog(QStringLiteral("5-om"), [](QWidget* p) { static_cast<QDialog*>(p)->reject(); });
     pHoved->UdfoerKommando(KMD_OM);
+    VedNaesteDialog(QStringLiteral("5b-om-musen-over-link"), [](QWidget* p) {
+        if (auto* pLink = p->findChild<CLinkFelt*>(QStringLiteral("1000"))) {
+            QCursor::setPos(pLink->mapToGlobal(pLink->rect().center()));
+            Fotografer(p, QStringLiteral("5b-om-musen-over-link"));
+        }
+        static_cast<QDialog*>(p)->reject();
+    });
+    pHoved->UdfoerKommando(KMD_OM);
+    QCursor::setPos(pHoved->screen()->geometry().bottomRight());
 
     for (CChildFrame* p : pHoved->Vinduer()) p->Dokument().m_bAendret = false;
+    pHoved->MdiOmraade()->closeAllSubWindows();
+    Vent(300);
+    FotograferMenu(pHoved, 0, 0, QStringLiteral("6-uden-dokument-fil"));
+    FotograferMenu(pHoved, 1, 0, QStringLiteral("6b-uden-dokument-vis"));
+    FotograferMenu(pHoved, 2, 0, QStringLiteral("6c-uden-dokument-hjaelp"));
+
     pHoved->close();
     return 0;
 }

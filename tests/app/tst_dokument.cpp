@@ -2,9 +2,12 @@
 // changes, the two menus and command routing to the active view.
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPrinter>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 #include <QStatusBar>
 #include <QtTest>
 
@@ -17,6 +20,7 @@
 #include "doc/vebodoc.h"
 #include "hjaelper.h"
 #include "res/kommandoer.h"
+#include "res/menuer.h"
 
 namespace {
 
@@ -69,6 +73,49 @@ public:
     int m_nEnsUdfoert = 0;
     int m_nUdskrevet = 0;
 };
+
+// Records each menu item's text as the menu draws it, accelerator column
+// included ("&Ny\tCtrl+N").
+class CMenuTekster : public QProxyStyle {
+public:
+    void drawControl(ControlElement e, const QStyleOption* pValg, QPainter* pMaler, const QWidget* pWidget) const override
+    {
+        if (e == CE_MenuItem) {
+            auto* pPunkt = qstyleoption_cast<const QStyleOptionMenuItem*>(pValg);
+            if (pPunkt && pPunkt->menuItemType != QStyleOptionMenuItem::Separator) m_arrTekster << pPunkt->text;
+        }
+        QProxyStyle::drawControl(e, pValg, pMaler, pWidget);
+    }
+    mutable QStringList m_arrTekster;
+};
+
+// What each menu of the menu bar shows, item by item.
+QList<QStringList> VisteMenuer(CMainFrame* pHoved)
+{
+    QList<QStringList> arr;
+    for (QAction* pMenuHandling : pHoved->menuBar()->actions()) {
+        QMenu* pMenu = pMenuHandling->menu();
+        CMenuTekster stil;
+        pMenu->setStyle(&stil);
+        pMenu->adjustSize();
+        pMenu->grab();
+        pMenu->setStyle(nullptr);
+        arr << stil.m_arrTekster;
+    }
+    return arr;
+}
+
+QList<QStringList> Forventet(const std::vector<SMenu>& arrMenuer)
+{
+    QList<QStringList> arr;
+    for (const SMenu& menu : arrMenuer) {
+        QStringList tekster;
+        for (const SMenuPunkt& punkt : menu.m_arrPunkter)
+            if (punkt.m_nId) tekster << QString::fromUtf8(punkt.m_szTekst);
+        arr << tekster;
+    }
+    return arr;
+}
 
 } // namespace
 
@@ -265,6 +312,29 @@ private slots:
             (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z")), QKeySequence(QStringLiteral("Alt+Backspace"))}));
         p->close();
         QTRY_COMPARE(MenuTitler(pHoved), ingen);
+    }
+
+    void menupunkterViserPraeciseDeresTekst()
+    {
+        // "&Hjælp" used to be drawn as "&Hjælp\tF1": a menu item showed the
+        // key of its accelerator although its text names none.
+        CMainFrame* pHoved = m_pApp->HovedVindue();
+        QCOMPARE(VisteMenuer(pHoved), Forventet(MENU_INGEN_DOKUMENT));
+        m_pApp->NytDokument(CVeboDoc::annuitet);
+        QCOMPARE(VisteMenuer(pHoved), Forventet(MENU_DOKUMENT));
+
+        // F1 still asks for help, and a menu's accelerator still works.
+        pHoved->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(pHoved));
+        QTest::keyClick(pHoved, Qt::Key_F1);
+        QCOMPARE(CHjaelp::SidsteKontekst(), 0x20000u + 129u);
+        QTest::keyClick(pHoved, Qt::Key_F1, Qt::ShiftModifier);
+        QCOMPARE(pHoved->findChild<QLabel*>(QStringLiteral("meddelelse"))->text(),
+            QStringLiteral("Vælg et element der ønskes hjælp til"));
+        QTest::keyClick(pHoved, Qt::Key_Escape);
+        CDialogVagt vagt(Afvis);
+        QTest::keyClick(pHoved, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(vagt.m_arrSete, QStringList{QStringLiteral("104")});
     }
 
     void sidsteFilerIMenuen()
