@@ -193,6 +193,7 @@ void CMainFrame::TilfoejSidsteFiler(QMenu* pMenu)
     if (arr.isEmpty()) {
         QAction* pGraa = pMenu->addAction(QStringLiteral("Sidst åbnet"));
         pGraa->setEnabled(false);
+        pGraa->setStatusTip(QString::fromUtf8(STR_SIDST_AABNET));
         return;
     }
     for (int i = 0; i < arr.size(); ++i) {

@@ -320,6 +320,12 @@ private slots:
         // key of its accelerator although its text names none.
         CMainFrame* pHoved = m_pApp->HovedVindue();
         QCOMPARE(VisteMenuer(pHoved), Forventet(MENU_INGEN_DOKUMENT));
+        // The grayed "Sidst åbnet" is command 57616 too and used to have no prompt.
+        QAction* pGraa = nullptr;
+        for (QAction* p : pHoved->menuBar()->actions().front()->menu()->actions())
+            if (p->text() == QStringLiteral("Sidst åbnet")) pGraa = p;
+        QVERIFY(pGraa && !pGraa->isEnabled());
+        QCOMPARE(pGraa->statusTip(), QStringLiteral("Åbn dette lån eller leasing"));
         m_pApp->NytDokument(CVeboDoc::annuitet);
         QCOMPARE(VisteMenuer(pHoved), Forventet(MENU_DOKUMENT));
 
