@@ -278,7 +278,11 @@ void LaesFelter(const Json& j, M& m, const std::string& strSti, bool bModel)
 {
     if (!j.is_object()) Forkert(strSti.empty() ? std::string("dokumentet") : strSti, "et objekt");
     const std::string strPraefiks = strSti.empty() ? "" : strSti + ".";
-    for (const auto& [strNoegle, v] : j.items()) {
+    for (const auto& par : j.items()) {
+        // Plain references, not a structured binding: a lambda below uses
+        // them, which not every compiler takes for a binding.
+        const std::string& strNoegle = par.key();
+        const Json& v = par.value();
         const std::string strNavn = strPraefiks + strNoegle;
         if constexpr (std::is_base_of_v<CBeregning, M>) {
             if (bModel && strNoegle == "type") continue;
