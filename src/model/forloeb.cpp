@@ -234,6 +234,9 @@ bool CBeregning::TilpasForloeb(int k)
     }
     if (i >= nRaekker) {
         if (!UdvidForloeb(i - nRaekker + 1)) return fejl();
+        // The scan counted the new rows at P, the largest payment from row k
+        // on; UdvidForloeb copies the last row's, which may be a cut one.
+        for (int j = nRaekker; j <= i; ++j) m_arrTerminer[j].m_dYdelse = P;
         GenberegnFra(k);
     }
     return true;

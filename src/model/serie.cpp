@@ -269,6 +269,10 @@ bool CSer::TilpasSerie(int k)
             m_arrTerminer = genberegnet;
             return false;
         }
+        // The scan counted the new rows at p, the largest principal from row
+        // k on; UdvidSerie copies the last row's, which may be a remainder.
+        for (int i = nRaekker; i <= j; ++i)
+            m_arrTerminer[i].m_dAfdrag = p;
         GenberegnSerie(k);
     }
     return true;

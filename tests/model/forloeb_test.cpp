@@ -347,6 +347,29 @@ TEST(TilpasForloeb, LowerPaymentLengthensTheSchedule)
     }
 }
 
+TEST(TilpasForloeb, AppendedRowsPayTheLargestPaymentNotACutLastOne)
+{
+    // 9 000 a term repays 100 000 in 11 rows and a cut last row of about
+    // 4 148. Lowering row 3 needs one more row. The appended row used to
+    // repeat the cut last payment although the scan had counted it at 9 000,
+    // so the fit reported success with about 4 220 still owing.
+    for (bool bForud : {true, false}) {
+        CBeregning m = Laan(bForud);
+        m.m_dYdelse = 9000;
+        ASSERT_TRUE(m.DanAnnuitetsforloeb());
+        ASSERT_LT(m.m_arrTerminer.back().m_dYdelse, 5000);
+        const double dSidsteFoer = m.m_arrTerminer.back().m_dYdelse;
+        m.m_arrTerminer[3].m_dYdelse = 1000;
+        ASSERT_TRUE(m.TilpasForloeb(3));
+        EXPECT_EQ(m.m_nAntalTerminer, 13) << bForud;
+        ASSERT_EQ(m.m_arrTerminer.size(), 13u);
+        EXPECT_NEAR(m.m_arrTerminer[11].m_dYdelse, dSidsteFoer, 1e-6);   // existing rows keep their payment
+        EXPECT_EQ(m.m_arrTerminer.back().m_dRestgaeld, 0) << bForud;
+        EXPECT_GT(m.m_arrTerminer.back().m_dYdelse, 0);
+        EXPECT_LT(m.m_arrTerminer.back().m_dYdelse, 9000);
+    }
+}
+
 TEST(TilpasForloeb, PaymentEqualToTheInterestDoesNotFit)
 {
     CBeregning m = Laan(false);

@@ -242,6 +242,24 @@ TEST(Serie, TilpasSerieAppendsWithTheLargestPrincipalSeen)
     EXPECT_NEAR(s.m_arrTerminer[10].m_dRente, 5, 1e-9);   // in arrears on the 500 before it
 }
 
+TEST(Serie, TilpasSerieAppendsTheLargestPrincipalNotACutLastOne)
+{
+    // 1 000 at 300 a term: 300, 300, 300 and a last row of 100. Lowering
+    // row 1 to 100 needs one more row; it used to repeat the last row's 100
+    // although the scan had counted 300, leaving 100 owing after a
+    // reported success.
+    CSer s = Serielaan(1000, 0, 300);
+    ASSERT_EQ(s.BeregnSerie(), Udfald::beregnet);
+    ASSERT_EQ(s.m_arrTerminer.size(), 4u);
+    s.m_arrTerminer[1].m_dAfdrag = 100;
+    ASSERT_TRUE(s.TilpasSerie(1));
+    EXPECT_EQ(s.m_nAntalTerminer, 5);
+    ASSERT_EQ(s.m_arrTerminer.size(), 5u);
+    EXPECT_NEAR(s.m_arrTerminer[3].m_dAfdrag, 100, 1e-9);
+    EXPECT_NEAR(s.m_arrTerminer[4].m_dAfdrag, 200, 1e-9);
+    EXPECT_EQ(s.m_arrTerminer[4].m_dRestgaeld, 0);
+}
+
 TEST(Serie, TilpasSerieGivesUpWhenThePrincipalsDoNotRepay)
 {
     // Every principal 0: the scan would never bring the debt down.
