@@ -207,13 +207,15 @@ void UdenEffektivRente(CRegnskabsAarArray& arrAar, double dBeloeb)
 // NOTE: the search starts from the point (0, 0), not from a second pass, and
 // compares amounts in absolute terms; both are part of the result. It gives
 // up when a pass or step is not a finite number, when two passes end on the
-// same amount (slope 0), or after MAKS_KOSTPRIS_GENNEMLOEB passes.
+// same amount (slope 0), or when its passes have used up the budget of years.
 std::optional<double> SoegMedSekant(CRegnskabsAarArray& arrAar, const CKostprisGrundlag& g, double T)
 {
+    const long long nMaks =
+        std::max<long long>(MIN_KOSTPRIS_GENNEMLOEB, MAKS_KOSTPRIS_AARSSKRIDT / static_cast<long long>(arrAar.size()));
     double r = 0.06;
     double rForrige = 0;
     double KForrige = 0;
-    for (int n = 0; n < MAKS_KOSTPRIS_GENNEMLOEB; ++n) {
+    for (long long n = 0; n < nMaks; ++n) {
         double E = KostprisGennemloeb(arrAar, g, r);
         if (!std::isfinite(E)) return std::nullopt;
         if (std::fabs(E - T) < 0.01) return r;
@@ -254,11 +256,12 @@ std::optional<double> Halver(CRegnskabsAarArray& arrAar, const CKostprisGrundlag
 // nearly vanishes and a pass can end within 0.01 of T without meaning it.
 constexpr double MIN_EFFEKTIV_RENTE = -0.5;
 
-// When the secant fails. For a loan paid off by positive payments, a higher
-// rate always leaves more of the net proceeds at the end (above −100 % every
-// year's factor is positive), so there is one rate that ends at T: scan
-// upwards from MIN_EFFEKTIV_RENTE for the first pass on the other side of T,
-// then halve.
+// When the secant fails. Above −100 % every year's factor is positive, so the
+// end amount less T has the sign of the net proceeds less the payments and T
+// discounted at the rate; for positive payments that rises with the rate and
+// changes sign once (the end amount itself need not rise: near 0 it falls on
+// long loans). Scan upwards from MIN_EFFEKTIV_RENTE for the first pass on the
+// other side of T, then halve.
 std::optional<double> SoegMedInterval(CRegnskabsAarArray& arrAar, const CKostprisGrundlag& g, double T)
 {
     std::vector<double> arrR;

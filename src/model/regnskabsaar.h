@@ -85,11 +85,15 @@ void FordelPaaRegnskabsAar(const CAnn& ann, CRegnskabsAarArray& arrAar,
 void FordelPaaRegnskabsAar(const CSer& ser, CRegnskabsAarArray& arrAar,
                            std::optional<double>& dEffektivRentesats);
 
-// The secant of the amortised-cost search gives up after this many passes
-// and a bounded scan takes over. On ordinary loans the secant settles within
-// 10 passes, and within 50 for all but a few in ten thousand; past that it
-// only wanders (often among rates below −100 %).
-constexpr int MAKS_KOSTPRIS_GENNEMLOEB = 100;
+// The secant of the amortised-cost search gives up once its passes have
+// stepped through this many years (but never before 100 passes), and a
+// bounded scan takes over. On most loans the secant settles within 10
+// passes; on some long loans at high rates it settles only after hundreds or
+// thousands of passes, and on others (a 10 % yearly loan over 20 years) it
+// never does, wandering among rates below −100 %. The budget lets the late
+// ones finish on the secant's own rate for about 2 ms of work.
+constexpr long long MAKS_KOSTPRIS_AARSSKRIDT = 1000000;
+constexpr int MIN_KOSTPRIS_GENNEMLOEB = 100;
 
 // Appends the leasing years from the one containing dtStart up to the one
 // containing the later of dtSidste and dtAfskrivningSlut plus twelve months,

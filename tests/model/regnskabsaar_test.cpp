@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "model/ann.h"
 #include "model/leasing.h"
@@ -291,6 +292,51 @@ TEST(Regnskabsaar, PriceLossRaisesTheEffectiveRate)
         for (const CTermin& termin : ann.m_arrTerminer) dSlut = dSlut * (1 + *r) - termin.m_dYdelse;
         EXPECT_NEAR(dSlut, 0, 0.011) << t.dRente << " over " << t.nAar << ": rate " << *r;
         EXPECT_EQ(arr[0].m_dEffektivRente, 1 * *r * (100000 - t.dKurstab));   // F0 = 1 from 1 January
+    }
+}
+
+// The plain secant on the years' payments: from 6 % through the point (0, 0),
+// each pass carrying the net proceeds forward with F0 = 1 (whole calendar
+// years from 1 January). The rate it settles on, or none within nMaks passes.
+std::optional<double> SekantensRente(const CRegnskabsAarArray& arr, double dNetto, double T, int nMaks)
+{
+    double r = 0.06, rForrige = 0, KForrige = 0;
+    for (int n = 0; n < nMaks; ++n) {
+        double K = dNetto;
+        for (const CRegnskabsAar& a : arr) K = K - (a.m_dYdelse - K * r);
+        if (!std::isfinite(K)) return std::nullopt;
+        if (std::fabs(K - T) < 0.01) return r;
+        double s = (K - KForrige) / (r - rForrige);
+        rForrige = r;
+        double k = K - s * r;
+        KForrige = K;
+        r = (T - k) / s;
+    }
+    return std::nullopt;
+}
+
+TEST(Regnskabsaar, WhereTheSecantSettlesItsRateIsTakenBitForBit)
+{
+    // The scan only stands in where the secant finds no sensible rate. These
+    // loans include some on which the secant needs hundreds or thousands of
+    // passes; a bound of 100 passes used to hand them to the scan, whose rate
+    // differs from the secant's in the last digits.
+    struct Tilfaelde { double dRente; int nAar; double dKurstab; };
+    const Tilfaelde tabel[] = {
+        {0.05, 10, 3000}, {0.06, 20, 1000}, {0.0725, 20, 0},                   // a few passes
+        {0.08, 25, 0}, {0.09, 21, 0}, {0.10, 18, 1000}, {0.09, 19, 5000},     // hundreds to thousands
+        {0.13, 13, 3000}, {0.11, 15, 5000}, {0.07, 28, 5000},
+    };
+    for (const Tilfaelde& t : tabel) {
+        CAnn ann = AarligtAnnuitetslaan(100000, t.dRente, t.nAar, 2007);
+        ann.m_dKurstab = t.dKurstab;
+        CRegnskabsAarArray arr;
+        std::optional<double> r;
+        FordelPaaRegnskabsAar(ann, arr, r);
+        std::optional<double> rSekant = SekantensRente(arr, 100000 - t.dKurstab, 0, 30000);
+        ASSERT_TRUE(rSekant.has_value()) << t.dRente << " over " << t.nAar;
+        ASSERT_TRUE(r.has_value()) << t.dRente << " over " << t.nAar;
+        EXPECT_EQ(*r, *rSekant) << t.dRente << " over " << t.nAar << " less " << t.dKurstab;
     }
 }
 
