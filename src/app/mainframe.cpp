@@ -500,6 +500,12 @@ void CMainFrame::KomFrem()
     show();
     raise();
     activateWindow();
+    // An open dialog owns the input: it must come forward above this window,
+    // not stay hidden behind it.
+    if (QWidget* pModal = QApplication::activeModalWidget()) {
+        pModal->raise();
+        pModal->activateWindow();
+    }
 }
 
 std::uint32_t CMainFrame::HjaelpKontekst() const

@@ -12,6 +12,7 @@
 #include "app/mainframe.h"
 #include "app/veboapp.h"
 #include "hjaelper.h"
+#include "res/kommandoer.h"
 
 class TestEnkeltInstans : public QObject {
     Q_OBJECT
@@ -75,6 +76,31 @@ private slots:
         QVERIFY(!anden.Start());
         QTRY_VERIFY(!app.HovedVindue()->isMinimized());
         QVERIFY(app.HovedVindue()->isVisible());
+    }
+
+    void kaldtFremMedEnAabenDialogViserDialogen()
+    {
+        // The main window used to be raised over the open chooser, which
+        // then sat hidden behind it while still blocking every input.
+        CTestIndstillinger indst;
+        const QString navn = UnikInstans();
+        std::unique_ptr<CVeboApp> pApp;
+        {
+            CDialogVagt vagt(Afvis);
+            pApp = std::make_unique<CVeboApp>(navn);
+            QVERIFY(pApp->Start());
+        }
+        QString strAktiv;
+        CDialogVagt vagt([&](QWidget* pDialog) {
+            QVERIFY(QTest::qWaitForWindowActive(pDialog));
+            pApp->HovedVindue()->KomFrem();
+            QTest::qWait(50);
+            if (QWidget* p = QApplication::activeWindow()) strAktiv = p->objectName();
+            Afvis(pDialog);
+        });
+        pApp->HovedVindue()->UdfoerKommando(KMD_NY);
+        QCOMPARE(vagt.m_arrSete, QStringList{QStringLiteral("104")});
+        QCOMPARE(strAktiv, QStringLiteral("104"));
     }
 };
 
