@@ -23,11 +23,20 @@ void SkrivJson(const Json& j)
     Skriv(j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
 }
 
-// "YYYY-MM-DD" for a valid whole day; otherwise the status and day value, as
-// the document's own dates are written.
+// "YYYY-MM-DD" (four-digit year) when that text names exactly this day;
+// otherwise the status and day value, as the document's own dates are written.
+// A day outside the years 100..9999 has no such text: the calendar would show
+// a clamped, wrong date for it.
 Json DatoJson(const CDato& dt)
 {
-    if (dt.ErGyldig() && dt.Dag() == std::floor(dt.Dag())) return dt.Format("%Y-%m-%d");
+    if (dt.ErGyldig() && std::isfinite(dt.Dag()) && dt.Dag() == std::floor(dt.Dag())) {
+        CDato igen(dt.Aar(), dt.Maaned(), dt.DagIMaaned());
+        if (igen.ErGyldig() && igen.Dag() == dt.Dag()) {
+            char buf[16];
+            std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", dt.Aar(), dt.Maaned(), dt.DagIMaaned());
+            return std::string(buf);
+        }
+    }
     Json j;
     j["status"] = dt.Status();
     j["dag"] = dt.Dag();

@@ -222,6 +222,28 @@ TEST_F(AarCli, OddStoredSchedulesAnswerWithFiniteFigures)
     }
 }
 
+// Dates in years and payout are "YYYY-MM-DD" with four digits, as in the
+// document, also before the year 1000. They used to come out as "804-01-01"
+// and "100-03-01", which a reader of the format cannot take.
+TEST_F(AarCli, DatesBeforeTheYear1000KeepFourDigits)
+{
+    const double dDag = -400000;   // 31 October 804
+    Json dok = {{"type", 2}, {"beloeb", 100}, {"antalTerminer", 1}, {"termin", 4}, {"forud", false},
+                {"start", {{"status", 0}, {"dag", dDag}}}, {"foersteTermin", {{"status", 0}, {"dag", dDag}}},
+                {"terminer", Json::array({{{"fra", {{"status", 0}, {"dag", dDag}}},
+                                           {"til", {{"status", 0}, {"dag", dDag + 300}}},
+                                           {"ydelse", 100}, {"afdrag", 100}}})}};
+    std::string strFil = Skriv("gammelt.json", dok);
+    Json j = KoerJson("years '" + strFil + "'");
+    ASSERT_EQ(j["aar"].size(), 2u);
+    EXPECT_EQ(j["aar"][0]["fra"], "0804-01-01");
+    EXPECT_EQ(j["aar"][1]["til"], "0805-12-31");
+    EXPECT_EQ(KoerJson("show '" + strFil + "'")["start"], "0804-10-31");
+
+    Json p = KoerJson("payout '" + strFil + "' --date 0100-03-01");
+    EXPECT_EQ(p["dato"], "0100-03-01");
+}
+
 TEST_F(AarCli, WrongUseAndUnreadableFiles)
 {
     struct Tilfaelde { std::string strArgumenter; int nKode; };
