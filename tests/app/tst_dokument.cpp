@@ -9,6 +9,7 @@
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
 #include <QStatusBar>
+#include <QToolBar>
 #include <QtTest>
 
 #include "app/childframe.h"
@@ -341,6 +342,61 @@ private slots:
         CDialogVagt vagt(Afvis);
         QTest::keyClick(pHoved, Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(vagt.m_arrSete, QStringList{QStringLiteral("104")});
+    }
+
+    void promptsVaerktoejslinjeOgStatuslinje()
+    {
+        CMainFrame* pHoved = m_pApp->HovedVindue();
+        // Status-bar prompt and tooltip of each command, as the user reads them.
+        const struct {
+            int nId;
+            const char* szPrompt;
+            const char* szTip;
+        } tekster[] = {
+            {57600, "Lav et nyt lån eller en ny leasing", "Ny"},
+            {57601, "Åbn et lån eller en leasing", "Åbn"},
+            {57602, "Luk det aktive lån eller leasing", "Luk"},
+            {57603, "Gem det aktive lån eller leasing", "Gem"},
+            {57604, "Gem det aktive lån eller leasing under et nyt navn", "Gem Som"},
+            {57606, "Rediger printer og printopsætning", "Printopsætning"},
+            {57607, "Udskriv det aktive lån eller leasing", "Udskriv"},
+            {57609, "Vis udskrift", "Vis Udskrift"},
+            {57616, "Åbn dette lån eller leasing", nullptr},
+            {57619, "Åbn dette lån eller leasing", nullptr},
+            {57649, "Arranger ikoner i bunden af vinduet", "Arranger ikoner"},
+            {57650, "Arranger vinduer så de overlapper", "Overlap vinduer"},
+            {57651, "Arranger vinduer så de ikke overlapper", "Arranger vinduer"},
+            {57664, "Vis information om Kalvo", "Om Kalvo"},
+            {57665, "Afslut programmet", "Afslut"},
+            {57667, "Vis emner i Hjælp", "Emner i Hjælp"},
+            {57670, "Vis hjælp for den nuværende opgave", "Hjælp"},
+            {59392, "Viser eller skjuler værktøjslinjen", "Toggle ToolBar"},
+            {59393, "Viser eller skjuler statuslinjen", "Toggle StatusBar"},
+        };
+        for (const auto& t : tekster) {
+            QAction* p = pHoved->Handling(t.nId);
+            QVERIFY2(p, qPrintable(QString::number(t.nId)));
+            QCOMPARE(p->statusTip(), QString::fromUtf8(t.szPrompt));
+            if (t.szTip) QCOMPARE(p->toolTip(), QString::fromUtf8(t.szTip));
+        }
+
+        // Toolbar 128: New, Open, Save, a separator, Print, Print preview.
+        QToolBar* pLinje = pHoved->Vaerktoejslinje();
+        QList<int> arrKnapper;
+        for (QAction* p : pLinje->actions()) arrKnapper << (p->isSeparator() ? 0 : p->property("kalvoId").toInt());
+        QCOMPARE(arrKnapper, (QList<int>{57600, 57601, 57603, 0, 57607, 57609}));
+        QCOMPARE(pLinje->iconSize(), QSize(16, 15));
+
+        // A message pane, then CAP, NUM and SCRL.
+        QStatusBar* pStatus = pHoved->statusBar();
+        QCOMPARE(pStatus->findChild<QLabel*>(QStringLiteral("meddelelse"))->text(), QStringLiteral("For hjælp, tryk F1"));
+        QList<QLabel*> arrIndikatorer;
+        for (const char* szNavn : {"CAP", "NUM", "SCRL"}) {
+            auto* p = pStatus->findChild<QLabel*>(QLatin1String(szNavn));
+            QVERIFY2(p, szNavn);
+            arrIndikatorer << p;
+        }
+        QVERIFY(arrIndikatorer[0]->x() < arrIndikatorer[1]->x() && arrIndikatorer[1]->x() < arrIndikatorer[2]->x());
     }
 
     void sidsteFilerIMenuen()
