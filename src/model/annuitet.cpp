@@ -26,7 +26,8 @@ namespace {
 // are far from it.
 constexpr int MAKS_GENNEMLOEB_RENTE = 10000;
 
-// The damped search for an irregular first term. Over random contracts
+// The damped search around a first row of its own (an annuity loan's
+// irregular first term, a lease's first payment). Over random contracts
 // (1..600 terms of every frequency, rates up to 30 % per rate period, the
 // first term up to 300 days after or 100 before the start, both payment
 // kinds) those that converge did so within 4786 passes, most within 30.
@@ -220,21 +221,18 @@ bool CBeregning::BeregnRentesats()
     return true;
 }
 
-Udfald CAnn::BeregnSkaevRente()
+Udfald CBeregning::SoegRenteEfterFoersteRaekke(CDato dtFra, CDato dtTil, bool bSkaev, double dFoersteYdelse)
 {
-    // Only row 0's dates and kind are used from this schedule.
-    if (!DanAnnuitetsforloeb()) return Udfald::ugyldigtResultat;
-    if (m_arrTerminer.empty()) return Udfald::ikkeFundet;
-    const CDato dtFra = m_arrTerminer[0].m_dtFra, dtTil = m_arrTerminer[0].m_dtTil;
-    const bool bSkaev = m_arrTerminer[0].m_bSkaev;
-
-    const double P = m_dYdelse, S = m_dRestvaerdi;
-    const double FP = Terminsfaktor(dtFra, dtTil, 1) * P;
+    const double P = m_dYdelse, S = m_dRestvaerdi, FP = dFoersteYdelse;
     const double A0 = m_dBeloeb;
     // The interest of row 0's span on an amount at the current test rate.
     auto Rente = [&](double dBeloeb) {
         return bSkaev ? RenteForPeriode(dtFra, dtTil, dBeloeb, m_dTerminsrente)
                       : RenteMedRenteforloeb(dtFra, dtTil, dBeloeb);
+    };
+    auto IkkeFundet = [&] {
+        m_dBeloeb = A0;
+        return Udfald::ikkeFundet;
     };
 
     m_dRentesats = 0;
@@ -243,7 +241,7 @@ Udfald CAnn::BeregnSkaevRente()
     arrTidligere.fill(std::numeric_limits<double>::quiet_NaN());
     int nGennemloeb = 0;
     do {
-        if (++nGennemloeb > MAKS_GENNEMLOEB_SKAEV) return Udfald::ikkeFundet;
+        if (++nGennemloeb > MAKS_GENNEMLOEB_SKAEV) return IkkeFundet();
         const double r0 = m_dRentesats;
         SaetTerminsrente(m_dRentesats);
         // The debt after row 0 at this rate; prepaid, row 0's payment
@@ -265,7 +263,7 @@ Udfald CAnn::BeregnSkaevRente()
             if (!bSkaev && n > std::numeric_limits<int>::min()) m_nAntalTerminer = n - 1;
             bool bFundet = BeregnRentesats();
             m_nAntalTerminer = n;
-            if (!bFundet) return Udfald::ikkeFundet;
+            if (!bFundet) return IkkeFundet();
         } else {
             m_dRentesats = m_dRentesats * 0.5;
         }
@@ -279,15 +277,30 @@ Udfald CAnn::BeregnSkaevRente()
         }
         M2 = u;
         M1 = m_dRentesats;
-        if (!std::isfinite(m_dRentesats) || !std::isfinite(m_dBeloeb)) return Udfald::ikkeFundet;
+        if (!std::isfinite(m_dRentesats) || !std::isfinite(m_dBeloeb)) return IkkeFundet();
         if (std::fabs(m_dRentesats - u) <= 0.0000001) break;
         // The same rate again means the same passes again, for ever.
         for (double r : arrTidligere)
-            if (r == m_dRentesats) return Udfald::ikkeFundet;
+            if (r == m_dRentesats) return IkkeFundet();
         arrTidligere[nGennemloeb % SKAEV_HUKOMMELSE] = m_dRentesats;
     } while (true);
-
     m_dBeloeb = A0;
+    return Udfald::beregnet;
+}
+
+Udfald CAnn::BeregnSkaevRente()
+{
+    // Only row 0's dates and kind are used from this schedule.
+    if (!DanAnnuitetsforloeb()) return Udfald::ugyldigtResultat;
+    if (m_arrTerminer.empty()) return Udfald::ikkeFundet;
+    const CDato dtFra = m_arrTerminer[0].m_dtFra, dtTil = m_arrTerminer[0].m_dtTil;
+    const bool bSkaev = m_arrTerminer[0].m_bSkaev;
+
+    // Row 0 pays its span's share of a regular payment.
+    const double P = m_dYdelse;
+    const double FP = Terminsfaktor(dtFra, dtTil, 1) * P;
+    if (Udfald u = SoegRenteEfterFoersteRaekke(dtFra, dtTil, bSkaev, FP); u != Udfald::beregnet) return u;
+
     if (!Genopbyg(*this)) return Udfald::ugyldigtResultat;
     if (!m_arrTerminer.empty()) {
         m_arrTerminer[0].m_dYdelse = FP;

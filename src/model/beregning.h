@@ -118,4 +118,14 @@ public:
     bool BeregnHovedstol();
     bool BeregnAntalTerminer();
     bool BeregnRentesats();
+
+protected:
+    // The rate when row 0 (dtFra..dtTil, the irregular row when bSkaev)
+    // pays dFoersteYdelse and every later row m_dYdelse: a damped search
+    // that takes the debt left after row 0 at the current rate and moves
+    // half-way to the rate BeregnRentesats finds for the later rows. The
+    // annuity and leasing calculations share it. beregnet with the rate in
+    // m_dRentesats, or ikkeFundet (a bound, a repeating cycle, a nested
+    // search that fails); m_dBeloeb is as it was either way.
+    Udfald SoegRenteEfterFoersteRaekke(CDato dtFra, CDato dtTil, bool bSkaev, double dFoersteYdelse);
 };

@@ -3,16 +3,10 @@
 // ends in a residual value instead of 0.
 
 #include <cmath>
-#include <limits>
 
 #include "model/leasing.h"
 
 namespace {
-
-// The damped rate search halves its distance to the fixed point each pass
-// and stops at 1e-7; from any rate below 10^9 % that takes under 60 passes.
-// 1000 leaves a wide margin, and each pass runs a bounded secant search.
-constexpr int MAKS_GENNEMLOEB_LEASINGRENTE = 1000;
 
 const char* const SPOERGSMAAL_RESTVAERDI =
     "Restværdien bliver ikke ramt nøjagtigt. Skal ydelserne også passes ind, så restværdien rammes?";
@@ -190,61 +184,11 @@ Udfald CLeasing::BeregnLeasingRente(const FoersteYdelseSpoergsmaal& spoergsmaal)
     if (F == P && bSkaev)
         F = F * Terminsfaktor(dtFra, dtTil, 1.0);
 
-    // The interest of row 0's span on an amount at the current test rate.
-    auto Rente = [&](double dBeloeb) {
-        return bSkaev ? RenteForPeriode(dtFra, dtTil, dBeloeb, m_dTerminsrente)
-                      : RenteMedRenteforloeb(dtFra, dtTil, dBeloeb);
-    };
+    // The same search as for an annuity loan's irregular first term, with
+    // the user's first payment.
+    if (Udfald u = SoegRenteEfterFoersteRaekke(dtFra, dtTil, bSkaev, F); u != Udfald::beregnet)
+        return afbryd(u);
 
-    m_dRentesats = 0;
-    double M1 = -1, M2 = -1, u = 0;
-    int nGennemloeb = 0;
-    do {
-        if (++nGennemloeb > MAKS_GENNEMLOEB_LEASINGRENTE)
-            return afbryd(Udfald::ikkeFundet);
-        const double r0 = m_dRentesats;
-        SaetTerminsrente(m_dRentesats);
-        // The debt after row 0 at this rate; prepaid, F already includes
-        // the interest in advance.
-        if (m_bForud) {
-            double f = Rente(100000) * 0.00001;
-            m_dBeloeb = (F - A0) / (f - 1);
-        } else {
-            m_dBeloeb = A0 - (F - Rente(A0));
-        }
-        // The payments after row 0: all n terms after an irregular row 0,
-        // the other n − 1 when row 0 is the first regular term. Counting
-        // n − 1 after an irregular row too would stop a short contract at the
-        // rate 0 at once.
-        const double dEfter = bSkaev ? static_cast<double>(n) : static_cast<double>(n) - 1;
-        if (dEfter * P > m_dBeloeb - S) {
-            // A regular row 0 is one of the n terms; the search covers the
-            // others only.
-            const int nAntal = m_nAntalTerminer;
-            if (!bSkaev && nAntal > std::numeric_limits<int>::min())
-                m_nAntalTerminer = nAntal - 1;
-            bool bFundet = BeregnRentesats();
-            m_nAntalTerminer = nAntal;
-            if (!bFundet)
-                return afbryd(Udfald::ikkeFundet);
-        } else {
-            m_dRentesats = m_dRentesats * 0.5;
-        }
-        m_dRentesats = (r0 + m_dRentesats) / 2;
-        // Two values that keep swapping places: end at their midpoint.
-        if (M1 == r0 && M2 == m_dRentesats) {
-            m_dRentesats = (r0 + m_dRentesats) / 2;
-            u = m_dRentesats;
-        } else {
-            u = r0;
-        }
-        M2 = u;
-        M1 = m_dRentesats;
-        if (!std::isfinite(m_dRentesats) || !std::isfinite(m_dBeloeb))
-            return afbryd(Udfald::ikkeFundet);
-    } while (std::fabs(m_dRentesats - u) > 0.0000001);
-
-    m_dBeloeb = A0;
     if (!DanLeasingforloeb())
         return afbryd(Udfald::ugyldigtResultat);
     // These replace also the payments DanLeasingforloeb fitted to the residual value.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/ann.h"
 #include "model/leasing.h"
 
 namespace {
@@ -290,6 +291,62 @@ TEST(LeasingRente, ALargerConfirmedFirstPaymentGivesAHigherRate)
     EXPECT_NEAR(ikkeBekraeftet.dVistForslag, 15000, 1e-9);
     EXPECT_NEAR(l.m_arrTerminer[0].m_dYdelse, 8606.64, 1e-9);
     EXPECT_NEAR(l.m_dRentesats, lige.m_dRentesats, 1e-9);
+}
+
+// With the regular payment as first payment, a lease without residual value
+// is an annuity loan: both run one search and find the very same rate.
+TEST(LeasingRente, AnUnchangedFirstPaymentFindsTheAnnuityLoansRate)
+{
+    for (bool bForud : {false, true})
+        for (int nFoersteDag : {16, 28}) {
+            CLeasing l = Leasing(100000, 24, 0, 4500, 0, bForud, nFoersteDag);
+            ASSERT_EQ(l.BeregnLeasing(nullptr), Udfald::beregnet) << bForud << " " << nFoersteDag;
+
+            CAnn a;
+            a.m_dBeloeb = 100000;
+            a.m_nAntalTerminer = 24;
+            a.m_dYdelse = 4500;
+            a.m_bForud = bForud;
+            a.m_nTermin = 1;
+            a.m_nRenteperiode = 4;
+            a.m_dtStart = CDato(2024, 1, 1);
+            a.m_dtFoersteTermin = CDato(2024, 1, nFoersteDag);
+            ASSERT_EQ(a.BeregnAnnuitet(), Udfald::beregnet) << bForud << " " << nFoersteDag;
+
+            EXPECT_GT(l.m_dRentesats, 0) << bForud << " " << nFoersteDag;
+            EXPECT_EQ(l.m_dRentesats, a.m_dRentesats) << bForud << " " << nFoersteDag;
+            EXPECT_EQ(l.m_arrTerminer[0].m_dYdelse, a.m_arrTerminer[0].m_dYdelse);
+        }
+}
+
+// This contract's search takes more than a thousand passes before the rate
+// settles; the lease used to give up at 1000 and report the rate as not
+// found, though the annuity search, the same search, runs up to 10000.
+TEST(LeasingRente, ASlowlySettlingSearchIsNotCutShort)
+{
+    CLeasing l;
+    l.m_nTermin = 2;
+    l.m_nRenteperiode = 2;
+    l.m_nAntalTerminer = 5;
+    l.m_bForud = true;
+    l.m_dBeloeb = 476185.24;
+    l.m_dRestvaerdi = 182843;
+    l.m_dYdelse = 145780.79;
+    l.m_dtStart = CDato(2024, 2, 5);
+    l.m_dtFoersteTermin = CDato(2024, 11, 5);
+    CSpoergsmaal sp;
+    sp.bBekraeft = true;
+    sp.dSvar = 135000;
+    ASSERT_EQ(l.BeregnLeasing(sp.Funktion()), Udfald::beregnet);
+    EXPECT_GT(l.m_dRentesats, 10);
+    EXPECT_LT(l.m_dRentesats, 20);
+    ASSERT_EQ(l.m_arrTerminer.size(), 6u);
+    EXPECT_TRUE(l.m_arrTerminer[0].m_bSkaev);
+    EXPECT_EQ(l.m_arrTerminer[0].m_dYdelse, 135000);
+    for (size_t k = 1; k < l.m_arrTerminer.size(); ++k)
+        EXPECT_NEAR(l.m_arrTerminer[k].m_dYdelse, 145780.79, 1e-6) << "row " << k;
+    // The rate found carries the schedule to the residual value.
+    EXPECT_NEAR(l.m_arrTerminer.back().m_dRestgaeld, 182843, 0.05);
 }
 
 // Cannot be repaid used to leave the schedule rebuilt from the parameters
