@@ -320,13 +320,71 @@ void LaesFelter(const Json& j, M& m, const std::string& strSti, bool bModel)
     }
 }
 
+// Bounds on what the reader builds in memory. A JSON row can be two bytes
+// ("{}") where it costs a few hundred here, so the file size alone does not
+// bound it; these stop a small file from taking gigabytes, and lie far beyond
+// any document (the engine makes at most MAKS_TERMINER rows).
+constexpr size_t MAKS_JSON_LISTE = 32 * static_cast<size_t>(MAKS_TERMINER);
+constexpr size_t MAKS_JSON_VAERDIER = 4'000'000;
+
+constexpr size_t MAKS_JSON_DYBDE = 64;          // a document nests four deep
+
+// Checks the bounds on the raw text, before anything is built: the elements
+// of each list are its commas plus one, the values at most the commas plus
+// the opening brackets plus one. Malformed text passes here and fails in the
+// parser. (nlohmann's parse callback would do this too, but takes quadratic
+// time on long lists.)
+void KontrollerStoerrelse(const std::string& strTekst)
+{
+    std::vector<size_t> arrKommaer;     // per open list; SIZE_MAX for an object
+    size_t nVaerdier = 1;
+    bool bIStreng = false;
+    for (size_t i = 0; i < strTekst.size(); ++i) {
+        char c = strTekst[i];
+        if (bIStreng) {
+            if (c == '\\') ++i;
+            else if (c == '"') bIStreng = false;
+            continue;
+        }
+        switch (c) {
+        case '"': bIStreng = true; break;
+        case '[':
+        case '{':
+            if (arrKommaer.size() >= MAKS_JSON_DYBDE)
+                throw CLaesFejl{"Filen har lister og objekter i mere end " + std::to_string(MAKS_JSON_DYBDE)
+                                + " niveauer, langt mere end et dokument rummer."};
+            arrKommaer.push_back(c == '[' ? 0 : SIZE_MAX);
+            ++nVaerdier;
+            break;
+        case ']':
+        case '}':
+            if (!arrKommaer.empty()) arrKommaer.pop_back();
+            break;
+        case ',':
+            ++nVaerdier;
+            if (!arrKommaer.empty() && arrKommaer.back() != SIZE_MAX && ++arrKommaer.back() >= MAKS_JSON_LISTE)
+                throw CLaesFejl{"Filen indeholder en liste med flere end " + std::to_string(MAKS_JSON_LISTE)
+                                + " elementer, langt mere end et dokument rummer."};
+            break;
+        default: break;
+        }
+        if (nVaerdier > MAKS_JSON_VAERDIER)
+            throw CLaesFejl{"Filen indeholder flere end " + std::to_string(MAKS_JSON_VAERDIER)
+                            + " værdier, langt mere end et dokument rummer."};
+    }
+}
+
 } // namespace
 
 bool LaesJson(const std::string& strTekst, CVeboDoc& doc, std::string& strFejl)
 {
     Json j;
     try {
+        KontrollerStoerrelse(strTekst);
         j = Json::parse(strTekst);
+    } catch (const CLaesFejl& e) {
+        strFejl = e.m_strBesked;
+        return false;
     } catch (const nlohmann::json::parse_error& e) {
         strFejl = "Filen er ikke gyldig JSON (fejl ved tegn " + std::to_string(e.byte) + ").";
         return false;

@@ -408,6 +408,12 @@ bool SkrivKv(const CVeboDoc& doc, std::string& strBytes, std::string& strFejl)
         strFejl = e.what();
         return false;
     }
+    // A file the reader refuses for its size would lose the document.
+    if (ar.Bytes().size() > MAKS_KV_STOERRELSE) {
+        strFejl = "Dokumentet fylder " + std::to_string(ar.Bytes().size() >> 20)
+                  + " MB og er for stort til at blive gemt som Kalvo-dokument.";
+        return false;
+    }
     strBytes = ar.TagBytes();
     return true;
 }

@@ -276,6 +276,26 @@ TEST_F(KvFil, ADocumentWithoutAKindIsNotSaved)
     EXPECT_EQ(strFejl, "Dokumentet har ingen låntype og kan ikke gemmes.");
 }
 
+// Whatever is saved must open again. A document larger than the reader takes
+// (texts of a JSON file can make one) used to be written anyway, and the file
+// then could not be opened.
+TEST_F(KvFil, ADocumentTooLargeToOpenAgainIsNotSaved)
+{
+    CVeboDoc doc;
+    doc.m_nType = CVeboDoc::annuitet;
+    doc.m_ann.m_strAndreOplysninger.assign(65u << 20, 'x');
+    std::string strBytes, strFejl;
+    EXPECT_FALSE(SkrivKv(doc, strBytes, strFejl));
+    EXPECT_NE(strFejl.find("for stort"), std::string::npos) << strFejl;
+    EXPECT_TRUE(strBytes.empty());
+
+    // Just below the limit it is saved and opens again.
+    doc.m_ann.m_strAndreOplysninger.assign((64u << 20) - 1000, 'x');
+    ASSERT_TRUE(SkrivKv(doc, strBytes, strFejl)) << strFejl;
+    CVeboDoc igen;
+    EXPECT_TRUE(LaesKv(strBytes, igen, strFejl)) << strFejl;
+}
+
 // ------------------------------------------------------------ old versions
 
 // Fields 3..18 (serial: 3..18 with the principal per term, no payment) as a

@@ -1,0 +1,46 @@
+// The JSON document reader on input built to cost far more memory than its
+// size: it stops before building it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "doc/dokumentfil.h"
+
+namespace {
+
+std::string Raekker(size_t n)
+{
+    std::string s = "{\"type\": 2, \"terminer\": [";
+    for (size_t k = 0; k < n; ++k) s += k ? ",{}" : "{}";
+    return s + "]}";
+}
+
+// A row of two bytes costs a few hundred in memory, and a .kv file written
+// from it some eighty, so two million of them (6 MB of JSON) used to take well
+// over a gigabyte and save as a file too large to open again.
+TEST(JsonDok, ListsLongerThanAnyDocumentAreRefused)
+{
+    const size_t nGraense = 32 * static_cast<size_t>(MAKS_TERMINER);
+    CVeboDoc doc;
+    std::string strFejl;
+    ASSERT_TRUE(LaesJson(Raekker(nGraense), doc, strFejl)) << strFejl;
+    EXPECT_EQ(doc.m_ann.m_arrTerminer.size(), nGraense);
+
+    CVeboDoc uroert;
+    EXPECT_FALSE(LaesJson(Raekker(nGraense + 1), uroert, strFejl));
+    EXPECT_NE(strFejl.find("liste"), std::string::npos) << strFejl;
+    EXPECT_EQ(uroert.m_nType, CVeboDoc::ingen);
+
+    // Nested lists count too, though no key takes them.
+    std::string s = "{\"type\": 2, \"x\": [[";
+    for (size_t k = 0; k <= nGraense; ++k) s += k ? ",0" : "0";
+    EXPECT_FALSE(LaesJson(s + "]]}", uroert, strFejl));
+    EXPECT_NE(strFejl.find("liste"), std::string::npos) << strFejl;
+
+    // Nesting far deeper than a document's four levels.
+    EXPECT_FALSE(LaesJson("{\"type\": 2, \"x\": " + std::string(100000, '[') + "}", uroert, strFejl));
+    EXPECT_NE(strFejl.find("niveauer"), std::string::npos) << strFejl;
+}
+
+} // namespace
