@@ -2,6 +2,26 @@
 
 namespace {
 
+// A form shows a frequency code outside 1..4 as 4, and so stores 4.
+void RetKoder(CBeregning& m)
+{
+    if (m.m_nRenteperiode < 1 || m.m_nRenteperiode > 4) m.m_nRenteperiode = 4;
+    if (m.m_nTermin < 1 || m.m_nTermin > 4) m.m_nTermin = 4;
+}
+
+// A field read back from its text: amounts keep two decimals, rates six.
+void SomBeloebsfelt(double& x)
+{
+    CTalFormat f;
+    x = f.LaesBeloeb(f.FormatBeloeb(x));
+}
+
+void SomSatsfelt(double& x)
+{
+    CTalFormat f;
+    x = f.LaesBeloeb(f.FormatRentesats(x));
+}
+
 // What the annuity form holds when its calculate command runs: every field
 // was filled from the model (a frequency code outside 1..4 shown, and so
 // stored, as 4) and the amount, term-count, rate and contribution fields
@@ -9,15 +29,11 @@ namespace {
 // rates at most six.
 void IndlaesAnnuitetsfelter(CAnn& m)
 {
-    if (m.m_nRenteperiode < 1 || m.m_nRenteperiode > 4) m.m_nRenteperiode = 4;
-    if (m.m_nTermin < 1 || m.m_nTermin > 4) m.m_nTermin = 4;
-    CTalFormat f;
-    auto Beloeb = [&](double& x) { x = f.LaesBeloeb(f.FormatBeloeb(x)); };
-    auto Sats = [&](double& x) { x = f.LaesBeloeb(f.FormatRentesats(x)); };
-    Beloeb(m.m_dYdelse);
-    Beloeb(m.m_dBeloeb);
-    Sats(m.m_dRentesats);
-    Sats(m.m_dBidragPromille);
+    RetKoder(m);
+    SomBeloebsfelt(m.m_dYdelse);
+    SomBeloebsfelt(m.m_dBeloeb);
+    SomSatsfelt(m.m_dRentesats);
+    SomSatsfelt(m.m_dBidragPromille);
 }
 
 // The member BeregnAnnuitet solves, by the same tests it branches on.
@@ -37,15 +53,11 @@ std::optional<std::string> LoestAnnuitetsfelt(const CAnn& m)
 // contribution from their text before it calculates.
 void IndlaesSeriefelter(CSer& m)
 {
-    if (m.m_nRenteperiode < 1 || m.m_nRenteperiode > 4) m.m_nRenteperiode = 4;
-    if (m.m_nTermin < 1 || m.m_nTermin > 4) m.m_nTermin = 4;
-    CTalFormat f;
-    auto Beloeb = [&](double& x) { x = f.LaesBeloeb(f.FormatBeloeb(x)); };
-    auto Sats = [&](double& x) { x = f.LaesBeloeb(f.FormatRentesats(x)); };
-    Beloeb(m.m_dTerminsafdrag);
-    Beloeb(m.m_dBeloeb);
-    Sats(m.m_dRentesats);
-    Sats(m.m_dBidragPromille);
+    RetKoder(m);
+    SomBeloebsfelt(m.m_dTerminsafdrag);
+    SomBeloebsfelt(m.m_dBeloeb);
+    SomSatsfelt(m.m_dRentesats);
+    SomSatsfelt(m.m_dBidragPromille);
 }
 
 // The member BeregnSerie solves: the missing one, else the first it
@@ -67,16 +79,15 @@ std::optional<std::string> LoestSeriefelt(const CSer& m)
 // elsewhere) is financed in full, as choosing "forudbetalt" on the form does.
 void IndlaesLeasingfelter(CLeasing& m)
 {
-    if (m.m_nRenteperiode < 1 || m.m_nRenteperiode > 4) m.m_nRenteperiode = 4;
-    if (m.m_nTermin < 1 || m.m_nTermin > 4) m.m_nTermin = 4;
+    RetKoder(m);
     CTalFormat f;
     const std::string strLeasingbeloeb = f.FormatBeloeb(m.Leasingbeloeb());
     if (m.m_bForud) m.VaelgForudbetalt();
     // Nor are the depreciation months ever negative.
     m.SaetAfskrivningMaaneder(m.m_nAfskrivningMaaneder);
-    m.m_dYdelse = f.LaesBeloeb(f.FormatBeloeb(m.m_dYdelse));
+    SomBeloebsfelt(m.m_dYdelse);
     m.SaetLeasingbeloeb(f.LaesBeloeb(strLeasingbeloeb));
-    m.m_dRentesats = f.LaesBeloeb(f.FormatRentesats(m.m_dRentesats));
+    SomSatsfelt(m.m_dRentesats);
 }
 
 std::optional<std::string> LoestLeasingfelt(const CLeasing& m)
