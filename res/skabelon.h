@@ -12,6 +12,16 @@ enum class Kontroltype {
     felt,           // a one-line edit
     ikon,           // the program icon
     link,           // a clickable address (CLinkFelt)
+    faneblad,       // a tab control; the form decides which controls each tab shows
+    liste,          // a report-style list with whole-row selection
+    listeboks,      // a list box
+    kombo,          // a drop-down list
+    radio,          // a radio button; the first of a group carries STIL_GRUPPE
+    afkrydsning,    // a check box
+    dato,           // a date picker with a calendar popup
+    opned,          // an up-down control bound to the edit listed just before it
+    flerlinjefelt,  // a multi-line edit
+    gruppe,         // a captioned frame around other controls
 };
 
 // Edit styles, or-ed.
@@ -19,6 +29,8 @@ enum Feltstil : unsigned {
     FELT_DEAKTIVERET = 1,
     FELT_KUN_CIFRE = 2,
     FELT_HOEJRESTILLET = 4,
+    STIL_GRUPPE = 8,        // starts a group of radio buttons
+    STIL_SKJULT = 16,       // created hidden
 };
 
 constexpr int ID_STATISK = -1;
