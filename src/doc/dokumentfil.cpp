@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -118,8 +122,154 @@ bool LaesHeleFilen(const std::string& strSti, std::string& strIndhold, std::stri
     return true;
 }
 
+namespace {
+
+// Temporary files are named ".kalvo-" and six letters or digits, as mkstemp
+// makes them, beside the target.
+const std::string TEMP_PRAEFIKS = ".kalvo-";
+constexpr size_t TEMP_TEGN = 6;
+
+// A file-size limit (ulimit -f) must end a save with EFBIG and its message,
+// not kill the program by signal with the temporary file left behind. A
+// handler someone installed on purpose is left alone.
+void IgnorerFilstoerrelsesSignal()
+{
+    static const bool bGjort = [] {
+        struct sigaction nu {};
+        if (::sigaction(SIGXFSZ, nullptr, &nu) == 0 && nu.sa_handler == SIG_DFL) std::signal(SIGXFSZ, SIG_IGN);
+        return true;
+    }();
+    (void)bGjort;
+}
+
+bool ErTempNavn(const std::string& strNavn)
+{
+    if (strNavn.size() != TEMP_PRAEFIKS.size() + TEMP_TEGN || strNavn.compare(0, TEMP_PRAEFIKS.size(), TEMP_PRAEFIKS) != 0)
+        return false;
+    return std::all_of(strNavn.begin() + static_cast<std::ptrdiff_t>(TEMP_PRAEFIKS.size()), strNavn.end(),
+                       [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+std::string TilfaeldigtTempNavn(const std::string& strMappe)
+{
+    static const char kTegn[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static std::mt19937 tilfaeldig(std::random_device{}());
+    std::string s = strMappe + "/" + TEMP_PRAEFIKS;
+    for (size_t i = 0; i < TEMP_TEGN; ++i) s += kTegn[tilfaeldig() % (sizeof kTegn - 1)];
+    return s;
+}
+
+// A save killed between creating and renaming its temporary file leaves it
+// behind. Ours of more than a day ago belong to no save still running.
+void FjernGamleTempFiler(const std::string& strMappe)
+{
+    DIR* d = ::opendir(strMappe.c_str());
+    if (!d) return;
+    const time_t grense = std::time(nullptr) - 24 * 60 * 60;
+    while (dirent* e = ::readdir(d)) {
+        if (!ErTempNavn(e->d_name)) continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (S_ISREG(st.st_mode) && st.st_uid == ::getuid() && st.st_mtime < grense)
+            ::unlinkat(::dirfd(d), e->d_name, 0);
+    }
+    ::closedir(d);
+}
+
+bool SkrivAlt(int fd, const std::string& strIndhold, int& nFejl)
+{
+    const char* p = strIndhold.data();
+    size_t rest = strIndhold.size();
+    while (rest > 0) {
+        ssize_t n = ::write(fd, p, rest);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            nFejl = n < 0 ? errno : ENOSPC;
+            return false;
+        }
+        p += n;
+        rest -= static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        nFejl = errno;
+        return false;
+    }
+    return true;
+}
+
+// Writes the bytes into a file with no name in strMappe and gives it a
+// temporary name only once they are all on the disk, so a save killed while
+// writing leaves nothing. nFejl is EOPNOTSUPP when the file system has no
+// unnamed files; the caller then writes a named temporary file.
+bool SkrivUnavngivet(const std::string& strMappe, const std::string& strIndhold, mode_t tilstand,
+                     std::string& strTemp, int& nFejl)
+{
+#if defined(O_TMPFILE)
+    int fd = ::open(strMappe.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        // Kernels and file systems without unnamed files answer with one of these.
+        nFejl = (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) ? EOPNOTSUPP : errno;
+        return false;
+    }
+    bool bOk = SkrivAlt(fd, strIndhold, nFejl);
+    if (bOk) ::fchmod(fd, tilstand);
+    // linkat with AT_EMPTY_PATH needs a privilege; the /proc link does not.
+    const std::string strProc = "/proc/self/fd/" + std::to_string(fd);
+    for (int nForsoeg = 0; bOk && nForsoeg < 100; ++nForsoeg) {
+        strTemp = TilfaeldigtTempNavn(strMappe);
+        if (::linkat(AT_FDCWD, strProc.c_str(), AT_FDCWD, strTemp.c_str(), AT_SYMLINK_FOLLOW) == 0) break;
+        if (errno != EEXIST) {
+            nFejl = errno == ENOENT ? EOPNOTSUPP : errno;   // no /proc
+            bOk = false;
+        } else if (nForsoeg == 99) {
+            nFejl = EEXIST;
+            bOk = false;
+        }
+    }
+    if (::close(fd) != 0 && bOk) {
+        nFejl = errno;
+        ::unlink(strTemp.c_str());
+        bOk = false;
+    }
+    if (!bOk) strTemp.clear();
+    return bOk;
+#else
+    (void)strMappe, (void)strIndhold, (void)tilstand, (void)strTemp;
+    nFejl = EOPNOTSUPP;
+    return false;
+#endif
+}
+
+bool SkrivNavngivet(const std::string& strMappe, const std::string& strIndhold, mode_t tilstand,
+                    std::string& strTemp, int& nFejl)
+{
+    std::string strSkabelon = strMappe + "/" + TEMP_PRAEFIKS + std::string(TEMP_TEGN, 'X');
+    std::vector<char> navn(strSkabelon.begin(), strSkabelon.end());
+    navn.push_back('\0');
+    int fd = mkstemp(navn.data());
+    if (fd < 0) {
+        nFejl = errno;
+        return false;
+    }
+    strTemp = navn.data();
+    bool bOk = SkrivAlt(fd, strIndhold, nFejl);
+    if (bOk) ::fchmod(fd, tilstand);
+    if (::close(fd) != 0 && bOk) {
+        nFejl = errno;
+        bOk = false;
+    }
+    if (!bOk) {
+        ::unlink(strTemp.c_str());
+        strTemp.clear();
+    }
+    return bOk;
+}
+
+} // namespace
+
 bool SkrivFilSikkert(const std::string& strSti, const std::string& strIndhold, std::string& strFejl)
 {
+    IgnorerFilstoerrelsesSignal();
     // Saving through a symbolic link replaces the file it points to and
     // keeps the link.
     std::string strMaal = strSti;
@@ -140,41 +290,28 @@ bool SkrivFilSikkert(const std::string& strSti, const std::string& strIndhold, s
         bFindes = false;    // there is no saved file to speak of
         return fejl(EISDIR);
     }
+    // An existing file keeps its permissions; a new one gets the usual ones.
+    const mode_t tilstand = bFindes ? (st.st_mode & 07777) : NyFilTilstand();
+    const std::string strMappe = Mappe(strMaal);
 
-    std::string strSkabelon = Mappe(strMaal) + "/.kalvo-XXXXXX";
-    std::vector<char> navn(strSkabelon.begin(), strSkabelon.end());
-    navn.push_back('\0');
-    int fd = mkstemp(navn.data());
-    if (fd < 0) return fejl(errno);
-    const char* p = strIndhold.data();
-    size_t rest = strIndhold.size();
+    std::string strTemp;
     int nFejl = 0;
-    while (rest > 0) {
-        ssize_t n = ::write(fd, p, rest);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            nFejl = n < 0 ? errno : ENOSPC;
-            break;
-        }
-        p += n;
-        rest -= static_cast<size_t>(n);
+    if (!SkrivUnavngivet(strMappe, strIndhold, tilstand, strTemp, nFejl)) {
+        if (nFejl != EOPNOTSUPP) return fejl(nFejl);
+        if (!SkrivNavngivet(strMappe, strIndhold, tilstand, strTemp, nFejl)) return fejl(nFejl);
     }
-    if (!nFejl && ::fsync(fd) != 0) nFejl = errno;
-    // An existing file keeps its permissions; a new one gets the usual ones
-    // (mkstemp makes it private to the owner).
-    if (!nFejl) ::fchmod(fd, bFindes ? (st.st_mode & 07777) : NyFilTilstand());
-    if (::close(fd) != 0 && !nFejl) nFejl = errno;
-    if (!nFejl && ::rename(navn.data(), strMaal.c_str()) != 0) nFejl = errno;
-    if (nFejl) {
-        ::unlink(navn.data());
+    if (::rename(strTemp.c_str(), strMaal.c_str()) != 0) {
+        nFejl = errno;
+        ::unlink(strTemp.c_str());
         return fejl(nFejl);
     }
     // The rename itself reaches the disk with the folder.
-    int nMappe = ::open(Mappe(strMaal).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int nMappe = ::open(strMappe.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (nMappe >= 0) {
         ::fsync(nMappe);
         ::close(nMappe);
     }
+    FjernGamleTempFiler(strMappe);
     return true;
 }
 

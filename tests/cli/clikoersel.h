@@ -38,11 +38,12 @@ protected:
     // Runs kalvo-cli with the arguments (already quoted where needed);
     // stdout in m_strUd, stderr in m_strFejl; returns the exit code, -1 when
     // the program did not exit normally. The two capture files are hidden so
-    // they cannot clash with a test's own file names.
-    int Koer(const std::string& strArgumenter)
+    // they cannot clash with a test's own file names. strForan runs in the
+    // same shell first (a limit such as "ulimit -f 64;").
+    int Koer(const std::string& strArgumenter, const std::string& strForan = "")
     {
         const std::string strUdfil = Fil(".stdout"), strFejlfil = Fil(".stderr");
-        std::string strKommando = std::string("'") + KALVO_CLI + "' " + strArgumenter + " >'" + strUdfil + "' 2>'"
+        std::string strKommando = strForan + "'" + KALVO_CLI + "' " + strArgumenter + " >'" + strUdfil + "' 2>'"
                                   + strFejlfil + "'";
         int nStatus = std::system(strKommando.c_str());
         m_strUd = Laes(strUdfil);

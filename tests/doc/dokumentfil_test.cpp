@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <ctime>
 #include <cstdlib>
 #include <dirent.h>
 #include <fstream>
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "doc/dokumentfil.h"
@@ -165,6 +168,59 @@ TEST_F(Dokumentfil, AFullDiskLeavesTheOldFileUntouched)
                        " Den gemte fil er uændret.");
     EXPECT_EQ(Indhold(Sti("laan.kv")), "den gamle udgave");
     EXPECT_EQ(Filer(), std::vector<std::string>{"laan.kv"});
+}
+
+// A save killed while it writes: the old file stays and no temporary file
+// is left beside it (they used to pile up, one per killed save). The kill
+// comes from inside the write, through the file-size signal, so it always
+// lands half-way.
+TEST_F(Dokumentfil, ASaveKilledWhileWritingLeavesOnlyTheOldFile)
+{
+    Opret(Sti("laan.kv"), "den gamle udgave");
+    pid_t barn = ::fork();
+    ASSERT_GE(barn, 0);
+    if (barn == 0) {
+        std::signal(SIGXFSZ, [](int) { ::kill(::getpid(), SIGKILL); });
+        rlimit lille {4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &lille);
+        std::string strFejl;
+        SkrivFilSikkert(Sti("laan.kv"), std::string(100000, 'n'), strFejl);
+        ::_exit(0);
+    }
+    int nStatus = 0;
+    ASSERT_EQ(::waitpid(barn, &nStatus, 0), barn);
+    ASSERT_TRUE(WIFSIGNALED(nStatus) && WTERMSIG(nStatus) == SIGKILL) << "status " << nStatus;
+    EXPECT_EQ(Indhold(Sti("laan.kv")), "den gamle udgave");
+    EXPECT_EQ(Filer(), std::vector<std::string>{"laan.kv"});
+}
+
+// What older saves left: our own temporary files of more than a day ago go
+// with the next save into the folder; everything else stays.
+TEST_F(Dokumentfil, ASaveRemovesItsOwnStaleTemporaryFiles)
+{
+    auto aeldes = [&](const std::string& strNavn, int nTimer) {
+        timeval tider[2] {};
+        tider[0].tv_sec = tider[1].tv_sec = std::time(nullptr) - nTimer * 3600;
+        ASSERT_EQ(::lutimes(Sti(strNavn).c_str(), tider), 0) << strNavn;
+    };
+    Opret(Sti(".kalvo-Ab12Cd"), "gammel");           // ours, two days old: goes
+    aeldes(".kalvo-Ab12Cd", 48);
+    Opret(Sti(".kalvo-Xy34Zw"), "i gang");           // ours, an hour old: may be a save running now
+    aeldes(".kalvo-Xy34Zw", 1);
+    Opret(Sti(".kalvo-kort"), "andet");              // not our pattern
+    aeldes(".kalvo-kort", 48);
+    Opret(Sti("laan.kv.bak"), "brugerens");
+    aeldes("laan.kv.bak", 48);
+    ASSERT_EQ(::mkdir(Sti(".kalvo-Mappe1").c_str(), 0755), 0);
+    aeldes(".kalvo-Mappe1", 48);
+    ASSERT_EQ(::symlink("laan.kv.bak", Sti(".kalvo-Link12").c_str()), 0);
+    aeldes(".kalvo-Link12", 48);
+
+    std::string strFejl;
+    ASSERT_TRUE(SkrivFilSikkert(Sti("laan.kv"), "ny", strFejl)) << strFejl;
+    EXPECT_EQ(Filer(), (std::vector<std::string>{".kalvo-Link12", ".kalvo-Mappe1", ".kalvo-Xy34Zw", ".kalvo-kort",
+                                                 "laan.kv", "laan.kv.bak"}));
+    EXPECT_EQ(Indhold(Sti("laan.kv.bak")), "brugerens");
 }
 
 TEST_F(Dokumentfil, ADocumentThatCannotBeEncodedIsNotWritten)
