@@ -1,13 +1,25 @@
 #include "app/dialogbygger.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QFontMetrics>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QShortcut>
 #include <QStyle>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
 
 #include "app/hjaelp.h"
 #include "app/ikoner.h"
@@ -21,35 +33,168 @@ QSize DialogGrundenheder(const QFont& skrift)
     return {(nBredde / 26 + 1) / 2, fm.height()};
 }
 
+QRect DialogenhederTilPixels(const QRect& du, QSize enhed)
+{
+    auto x = [&](int n) { return (n * enhed.width() + 2) / 4; };
+    auto y = [&](int n) { return (n * enhed.height() + 4) / 8; };
+    return QRect(x(du.x()), y(du.y()), x(du.x() + du.width()) - x(du.x()), y(du.y() + du.height()) - y(du.y()));
+}
+
+COpNed::COpNed(QLineEdit* pMakker, QWidget* pForaelder) : QWidget(pForaelder), m_pMakker(pMakker)
+{
+    // Not a tab stop of its own: the keyboard steps it from its edit.
+    setFocusPolicy(Qt::NoFocus);
+    m_pOp = new QToolButton(this);
+    m_pNed = new QToolButton(this);
+    m_pOp->setArrowType(Qt::UpArrow);
+    m_pNed->setArrowType(Qt::DownArrow);
+    for (QToolButton* p : {m_pOp, m_pNed}) {
+        p->setFocusPolicy(Qt::NoFocus);
+        p->setAutoRepeat(true);
+    }
+    m_pOp->setAccessibleName(QStringLiteral("Op"));
+    m_pNed->setAccessibleName(QStringLiteral("Ned"));
+    connect(m_pOp, &QToolButton::clicked, this, [this] { Trin(1); });
+    connect(m_pNed, &QToolButton::clicked, this, [this] { Trin(-1); });
+    if (m_pMakker) m_pMakker->installEventFilter(this);
+}
+
+void COpNed::SaetGraenser(int nMin, int nMaks)
+{
+    m_nMin = std::min(nMin, nMaks);
+    m_nMaks = std::max(nMin, nMaks);
+}
+
+void COpNed::Trin(int nSkridt)
+{
+    if (!m_pMakker) return;
+    // The edit may hold anything typed; what does not read as a number
+    // starts from the bottom of the range.
+    bool bOk = false;
+    const int nNu = m_pMakker->text().trimmed().toInt(&bOk);
+    const long long nNy = bOk ? static_cast<long long>(nNu) + nSkridt : m_nMin;
+    const int nVaerdi = static_cast<int>(std::clamp<long long>(nNy, m_nMin, m_nMaks));
+    m_pMakker->setText(QString::number(nVaerdi));
+    emit Aendret(nVaerdi);
+}
+
+bool COpNed::eventFilter(QObject* pObjekt, QEvent* pHaendelse)
+{
+    if (pObjekt == m_pMakker && pHaendelse->type() == QEvent::KeyPress && isEnabled()) {
+        const int nTast = static_cast<QKeyEvent*>(pHaendelse)->key();
+        if (nTast == Qt::Key_Up || nTast == Qt::Key_Down) {
+            Trin(nTast == Qt::Key_Up ? 1 : -1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(pObjekt, pHaendelse);
+}
+
+void COpNed::resizeEvent(QResizeEvent*)
+{
+    const int nHalv = height() / 2;
+    m_pOp->setGeometry(0, 0, width(), nHalv);
+    m_pNed->setGeometry(0, nHalv, width(), height() - nHalv);
+}
+
+CDatoFelt::CDatoFelt(QWidget* pForaelder) : QDateEdit(pForaelder) {}
+
+bool CDatoFelt::focusNextPrevChild(bool bNaeste)
+{
+    return QWidget::focusNextPrevChild(bNaeste);
+}
+
+CFlerlinjefelt::CFlerlinjefelt(QWidget* pForaelder) : QPlainTextEdit(pForaelder)
+{
+    setTabChangesFocus(true);
+}
+
+void CFlerlinjefelt::keyPressEvent(QKeyEvent* pHaendelse)
+{
+    const bool bRetur = pHaendelse->key() == Qt::Key_Return || pHaendelse->key() == Qt::Key_Enter;
+    if (bRetur && (pHaendelse->modifiers() & Qt::ControlModifier)) {
+        insertPlainText(QStringLiteral("\n"));
+        return;
+    }
+    if (bRetur && !(pHaendelse->modifiers() & ~Qt::KeypadModifier)) {
+        // Enter belongs to the dialog's default button.
+        pHaendelse->ignore();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(pHaendelse);
+}
+
 namespace {
 
 QRect Pixels(const SKontrol& k, QSize enhed)
 {
-    auto x = [&](int n) { return (n * enhed.width() + 2) / 4; };
-    auto y = [&](int n) { return (n * enhed.height() + 4) / 8; };
-    return QRect(x(k.m_x), y(k.m_y), x(k.m_x + k.m_cx) - x(k.m_x), y(k.m_y + k.m_cy) - y(k.m_y));
+    return DialogenhederTilPixels(QRect(k.m_x, k.m_y, k.m_cx, k.m_cy), enhed);
 }
 
-QWidget* LavKontrol(QDialog& dlg, const SKontrol& k)
+QStringList Punkter(const QString& tekst)
+{
+    return tekst.isEmpty() ? QStringList() : tekst.split(QLatin1Char('\n'));
+}
+
+QTableView* LavListe(QWidget& vaert)
+{
+    auto* p = new QTableView(&vaert);
+    p->setSelectionBehavior(QAbstractItemView::SelectRows);
+    p->setSelectionMode(QAbstractItemView::SingleSelection);
+    p->setShowGrid(false);
+    p->setWordWrap(false);
+    p->setTabKeyNavigation(false);
+    p->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    p->verticalHeader()->hide();
+    // A fixed row height lets the view lay out thousands of rows at once.
+    p->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    p->verticalHeader()->setDefaultSectionSize(p->fontMetrics().height() + 4);
+    p->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    p->horizontalHeader()->setHighlightSections(false);
+    p->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    p->horizontalHeader()->setStretchLastSection(false);
+    return p;
+}
+
+QDateEdit* LavDato(QWidget& vaert)
+{
+    auto* p = new CDatoFelt(&vaert);
+    const QLocale dansk(QLocale::Danish, QLocale::Denmark);
+    p->setLocale(dansk);
+    p->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    p->setCalendarPopup(true);
+    // The days an OLE date can hold.
+    p->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
+    p->setDate(QDate::currentDate());
+    return p;
+}
+
+QWidget* LavKontrol(QWidget& vaert, const SKontrol& k, QWidget* pForrige)
 {
     const QString tekst = QString::fromUtf8(k.m_szTekst);
     switch (k.m_type) {
     case Kontroltype::tekst: {
-        auto* p = new QLabel(tekst, &dlg);
+        auto* p = new QLabel(tekst, &vaert);
         p->setTextFormat(Qt::PlainText);
+        // A label two lines high breaks its text as a Windows static does.
+        p->setWordWrap(k.m_cy >= 16);
+        p->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return p;
     }
     case Kontroltype::standardknap:
     case Kontroltype::knap: {
-        auto* p = new QPushButton(tekst, &dlg);
-        p->setDefault(k.m_type == Kontroltype::standardknap);
-        if (k.m_nId == 1) QObject::connect(p, &QPushButton::clicked, &dlg, &QDialog::accept);
-        if (k.m_nId == 2) QObject::connect(p, &QPushButton::clicked, &dlg, &QDialog::reject);
+        auto* p = new QPushButton(tekst, &vaert);
+        if (auto* pDlg = qobject_cast<QDialog*>(&vaert)) {
+            p->setDefault(k.m_type == Kontroltype::standardknap);
+            if (k.m_nId == 1) QObject::connect(p, &QPushButton::clicked, pDlg, &QDialog::accept);
+            if (k.m_nId == 2) QObject::connect(p, &QPushButton::clicked, pDlg, &QDialog::reject);
+        } else {
+            p->setAutoDefault(false);
+        }
         return p;
     }
     case Kontroltype::felt: {
-        auto* p = new QLineEdit(tekst, &dlg);
-        if (k.m_nStil & FELT_DEAKTIVERET) p->setEnabled(false);
+        auto* p = new QLineEdit(tekst, &vaert);
         if (k.m_nStil & FELT_HOEJRESTILLET) p->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (k.m_nStil & FELT_KUN_CIFRE) {
             // Nine digits always fit an int.
@@ -58,45 +203,112 @@ QWidget* LavKontrol(QDialog& dlg, const SKontrol& k)
         return p;
     }
     case Kontroltype::ikon: {
-        auto* p = new QLabel(&dlg);
+        auto* p = new QLabel(&vaert);
         p->setPixmap(ProgramIkon().pixmap(32, 32));
         p->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return p;
     }
     case Kontroltype::link:
-        return new CLinkFelt(tekst, &dlg);
+        return new CLinkFelt(tekst, &vaert);
+    case Kontroltype::faneblad: {
+        auto* p = new QTabWidget(&vaert);
+        for (const QString& fane : Punkter(tekst)) p->addTab(new QWidget, fane);
+        return p;
+    }
+    case Kontroltype::liste:
+        return LavListe(vaert);
+    case Kontroltype::listeboks: {
+        auto* p = new QListWidget(&vaert);
+        p->setSelectionMode(QAbstractItemView::SingleSelection);
+        p->addItems(Punkter(tekst));
+        return p;
+    }
+    case Kontroltype::kombo: {
+        auto* p = new QComboBox(&vaert);
+        p->setEditable(false);
+        p->addItems(Punkter(tekst));
+        return p;
+    }
+    case Kontroltype::radio:
+        return new QRadioButton(tekst, &vaert);
+    case Kontroltype::afkrydsning:
+        return new QCheckBox(tekst, &vaert);
+    case Kontroltype::dato:
+        return LavDato(vaert);
+    case Kontroltype::opned:
+        return new COpNed(qobject_cast<QLineEdit*>(pForrige), &vaert);
+    case Kontroltype::flerlinjefelt: {
+        auto* p = new CFlerlinjefelt(&vaert);
+        p->setPlainText(tekst);
+        return p;
+    }
+    case Kontroltype::gruppe:
+        return new QGroupBox(tekst, &vaert);
     }
     return nullptr;
 }
 
 bool KanFaaFokus(const QWidget* p)
 {
-    return p && p->focusPolicy() != Qt::NoFocus;
+    return p && p->focusPolicy() != Qt::NoFocus && !qobject_cast<const QLabel*>(p);
+}
+
+// The closed combo box is as high as an edit (12 units) while the template
+// gives the height of the open list.
+QRect Placering(const SKontrol& k, QSize enhed)
+{
+    if (k.m_type != Kontroltype::kombo) return Pixels(k, enhed);
+    SKontrol lukket = k;
+    lukket.m_cy = std::min(k.m_cy, 12);
+    return Pixels(lukket, enhed);
 }
 
 } // namespace
+
+void ByggKontroller(QWidget& vaert, const SDialogSkabelon& skabelon)
+{
+    const QSize enhed = DialogGrundenheder(vaert.font());
+
+    QLabel* pVenterPaaMakker = nullptr;
+    QWidget* pForrige = nullptr;
+    QButtonGroup* pGruppe = nullptr;
+    std::vector<QWidget*> arrBagved;
+    for (const SKontrol& k : skabelon.m_arrKontroller) {
+        QWidget* p = LavKontrol(vaert, k, pForrige);
+        if (k.m_nId != ID_STATISK) p->setObjectName(QString::number(k.m_nId));
+        p->setGeometry(Placering(k, enhed));
+        if (k.m_nStil & FELT_DEAKTIVERET) p->setEnabled(false);
+        if (k.m_nStil & STIL_SKJULT) p->setHidden(true);
+        if (k.m_type == Kontroltype::radio) {
+            if (!pGruppe || (k.m_nStil & STIL_GRUPPE)) pGruppe = new QButtonGroup(&vaert);
+            pGruppe->addButton(static_cast<QRadioButton*>(p));
+        }
+        if (k.m_type == Kontroltype::faneblad || k.m_type == Kontroltype::gruppe) arrBagved.push_back(p);
+        // A label names the control after it: its mnemonic moves there and a
+        // screen reader reads it as that control's name.
+        if (pVenterPaaMakker && KanFaaFokus(p)) {
+            pVenterPaaMakker->setBuddy(p);
+            if (p->accessibleName().isEmpty()) {
+                p->setAccessibleName(pVenterPaaMakker->text().remove(QLatin1Char('&')).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+            }
+            pVenterPaaMakker = nullptr;
+        }
+        if (k.m_type == Kontroltype::tekst) pVenterPaaMakker = qobject_cast<QLabel*>(p);
+        else if (KanFaaFokus(p)) pVenterPaaMakker = nullptr;
+        if (auto* pOpNed = qobject_cast<COpNed*>(p); pOpNed && pOpNed->Makker()) pOpNed->setAccessibleName(pOpNed->Makker()->accessibleName());
+        pForrige = p;
+    }
+    // Frames and tab controls lie behind what they hold.
+    for (QWidget* p : arrBagved) p->lower();
+}
 
 void ByggDialog(QDialog& dlg, const SDialogSkabelon& skabelon)
 {
     dlg.setObjectName(QString::number(skabelon.m_nId));
     dlg.setWindowTitle(QString::fromUtf8(skabelon.m_szTitel));
     dlg.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    const QSize enhed = DialogGrundenheder(dlg.font());
-
-    QLabel* pVenterPaaMakker = nullptr;
-    for (const SKontrol& k : skabelon.m_arrKontroller) {
-        QWidget* p = LavKontrol(dlg, k);
-        if (k.m_nId != ID_STATISK) p->setObjectName(QString::number(k.m_nId));
-        p->setGeometry(Pixels(k, enhed));
-        // A label names the control after it: its mnemonic moves there and a
-        // screen reader reads it as that control's name.
-        if (pVenterPaaMakker && KanFaaFokus(p)) {
-            pVenterPaaMakker->setBuddy(p);
-            if (p->accessibleName().isEmpty()) p->setAccessibleName(pVenterPaaMakker->text().remove(QLatin1Char('&')));
-        }
-        pVenterPaaMakker = k.m_type == Kontroltype::tekst ? qobject_cast<QLabel*>(p) : nullptr;
-    }
-    dlg.setFixedSize(Pixels({Kontroltype::tekst, 0, "", 0, 0, skabelon.m_cx, skabelon.m_cy}, enhed).size());
+    ByggKontroller(dlg, skabelon);
+    dlg.setFixedSize(DialogenhederTilPixels(QRect(0, 0, skabelon.m_cx, skabelon.m_cy), DialogGrundenheder(dlg.font())).size());
 
     // F1 in a dialog asks for the dialog's own topic.
     const int nId = skabelon.m_nId;
