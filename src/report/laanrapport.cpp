@@ -1,0 +1,136 @@
+// The report of an annuity or serial loan: heading, where it is stored, the
+// parties and description, the notes, the terms, the effective rate, the
+// accounting-year table and the schedule.
+
+#include "core/dato.h"
+#include "report/rapport.h"
+#include "report/rapportdele.h"
+
+namespace {
+
+const char* const g_arrTerminstekster[] = {"Månedlig termin", "Kvartalsvis termin", "Halvårlig termin", "Årlig termin"};
+
+struct CLaanTekster {
+    const char* m_szOverskrift;
+    const char* m_szEtiketproeve;
+    const char* m_szBeskrivelse;
+};
+
+void Hoved(CRapportLinjer& r, const CVeboDoc& doc, const CAnn& laan, const CLaanTekster& tekster)
+{
+    r.u().SkrivOverskrift(tekster.m_szOverskrift + doc.Titel(), r.ErSide1());
+    r.Linje(doc.m_strSti.empty() ? "Dokumentet er ikke gemt." : "Gemt som: " + doc.m_strSti);
+    r.Streg();
+    const int w = r.u().Tekstbredde(tekster.m_szEtiketproeve);
+    r.Tabstop({w});
+    r.Linje("Långiver:\t" + laan.m_strKreditor);
+    r.Linje("Låntager:\t" + laan.m_strDebitor);
+    r.Linje(tekster.m_szBeskrivelse + laan.m_strBeskrivelse);
+    r.Noter(laan.m_strAndreOplysninger, w);
+}
+
+void Vilkaar(CRapportLinjer& r, const CAnn& laan)
+{
+    r.Linje(laan.m_bForud ? "Terminerne betales forud." : "Terminerne betales bagud.");
+    r.Linje("Lånebeløb: " + r.m_fmt.FormatBeloeb(laan.m_dBeloeb));
+    r.Loebetid(laan);
+    r.Linje("Rentesats fra start: " + r.m_fmt.FormatRentesats(laan.m_dRentesats) + "%");
+    if (laan.m_dBidragPromille != 0)
+        r.Linje("Der betales i hver termin et bidrag på " + r.m_fmt.FormatRentesats(laan.m_dBidragPromille) +
+                " promille af restgælden.");
+    const int k = laan.m_nTermin;
+    r.Linje(k >= 1 && k <= 4 ? g_arrTerminstekster[k - 1] : "");
+}
+
+void EffektivRente(CRapportLinjer& r, std::optional<double> dEffektivRentesats)
+{
+    r.Linje("Effektiv rentesats: " +
+            (dEffektivRentesats ? r.m_fmt.FormatRentesats(100 * *dEffektivRentesats) + "%" : "kunne ikke bestemmes"));
+}
+
+void Aarstabel(CRapportLinjer& r, const CAarstabel& t)
+{
+    const int W = r.W();
+    const int f = r.u().Tekstbredde("skabsår");
+    const int q = (W - f) / 8;
+    std::vector<int> arrKanter;
+    for (int k = 0; k <= 7; ++k) arrKanter.push_back(f + k * q);
+    arrKanter.push_back(W);
+    r.Aarstabel(t, arrKanter, 0, 8);
+}
+
+void Forloeb(CRapportLinjer& r, const CAnn& laan)
+{
+    CUdskrift& u = r.u();
+    const int W = r.W();
+    const int s0 = u.Tekstbredde("min  ");
+    const int nDato = u.Tekstbredde("12/12-02  ");
+    const int s1 = s0 + nDato, s2 = s1 + nDato;
+    const int a = u.Tekstbredde(" 999.999,99");
+    const int q = (W - 2 * a - s2) / 5;
+    const int s3 = s2 + q, s4 = s2 + 2 * q, s5 = s2 + 3 * q, s6 = s2 + 4 * q;
+    const int s7 = s6 + a, s8 = s7 + a;
+    const int arrBeloeb[] = {s3, s4, s5, s6, s7, s8};
+
+    r.Tabstop({s0, s1, s2, s3, s4, s5, s6, s7, s8});
+    r.Linje("Ter-\t\t\t\t\t\t\t\t\t\tSamlet");
+    r.Tabstop({s0, s1});
+    r.Linje("min\tFra\tTil\tRestgæld", 0, s3);
+    u.SaetTabstop(0, nullptr);
+    const char* const arrOrd[] = {"Rente", "Afdrag", "Ydelse", "Gebyr", "Bidrag"};
+    for (int i = 0; i < 5; ++i) r.Linje(std::string("\t") + arrOrd[i], 0, arrBeloeb[i + 1]);
+    r.Linje("\tydelse");
+    r.TyndStreg();
+
+    const auto& arr = laan.m_arrTerminer;
+    const bool bSkaev = !arr.empty() && arr[0].m_bSkaev;
+    double dRente = 0, dAfdrag = 0, dYdelse = 0, dGebyr = 0, dBidrag = 0;
+    for (size_t i = 0; i < arr.size(); ++i) {
+        const CTermin& t = arr[i];
+        r.Tabstop({s0, s1, s2});
+        r.Linje(Terminsetiket(t.m_bSkaev, i, bSkaev), 0, s0);
+        r.Linje("\t" + t.m_dtFra.Format("%d/%m-%y") + "\t" + t.m_dtTil.Format("%d/%m-%y"), 0, s2);
+        u.SaetTabstop(0, nullptr);
+        const double arrVaerdi[] = {t.m_dRestgaeld, t.m_dRente, t.m_dAfdrag, t.m_dYdelse, t.m_dGebyr, t.m_dBidrag};
+        for (int k = 0; k < 6; ++k) r.Linje("\t" + r.m_fmt.FormatBeloeb(arrVaerdi[k]), 0, arrBeloeb[k]);
+        r.Linje("\t" + r.m_fmt.FormatBeloeb((t.m_dGebyr + t.m_dBidrag) + t.m_dYdelse));
+        dRente += t.m_dRente;
+        dAfdrag += t.m_dAfdrag;
+        dYdelse += t.m_dYdelse;
+        dGebyr += t.m_dGebyr;
+        dBidrag += t.m_dBidrag;
+    }
+    r.TyndStreg();
+    u.SaetTabstop(0, nullptr);
+    const double arrSum[] = {dRente, dAfdrag, dYdelse, dGebyr, dBidrag};
+    for (int k = 0; k < 5; ++k) r.Linje("\t" + r.m_fmt.FormatBeloeb(arrSum[k]), 0, arrBeloeb[k + 1]);
+    r.Linje("\t" + r.m_fmt.FormatBeloeb((dGebyr + dBidrag) + dYdelse));
+}
+
+} // namespace
+
+void SkrivLaanerapport(CUdskrift& u, const CVeboDoc& doc, const CRegnskabsAarArray& arrAar,
+                       std::optional<double> dEffektivRentesats, int& nSide, int nAktuelSide)
+{
+    const bool bSerie = doc.m_nType == CVeboDoc::serie;
+    const CAnn& laan = bSerie ? static_cast<const CAnn&>(doc.m_ser) : doc.m_ann;
+    const CLaanTekster tekster = bSerie ? CLaanTekster{"Serielån: ", "Beskrivelse af serielån:    ",
+                                                       "Beskrivelse af serielån:\t"}
+                                        : CLaanTekster{"Annuitetslån: ", "Beskrivelse af annuitetslån:    ",
+                                                       "Beskrivelse af annuitetslån:\t"};
+    // The serial loan's own start index, not the one it inherits.
+    const int nStart = bSerie ? doc.m_ser.m_nRegnskabsAar : doc.m_ann.m_nRegnskabsAar;
+    CRapportLinjer r(u, nSide, nAktuelSide);
+    Hoved(r, doc, laan, tekster);
+    Vilkaar(r, laan);
+    if (laan.m_arrTerminer.empty()) return;
+    EffektivRente(r, dEffektivRentesats);
+    // Further lines about the cost of the loan belong here, after the rate.
+    r.Linje(RegnskabsAarTekst(nStart));
+    r.Spring(1);
+    Aarstabel(r, LaanAarstabel(arrAar, nStart));
+    r.Spring(2);
+    r.Linje("Låneforløb:");
+    r.Delstreg(0, u.Tekstbredde("Låneforløb:"), true);
+    Forloeb(r, laan);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The printed report of a document: the loan report (annuity and serial) or
+// the leasing report, laid out with CUdskrift.
+//
+// Printing a document: make a CRapport (it spreads the schedule over the
+// accounting years, as printing does once before the first page), count the
+// pages with Tegn(…, −1), then call Tegn once per page to draw it. Every
+// call lays the whole report out from the top.
+
+#include <optional>
+
+#include "doc/vebodoc.h"
+#include "model/regnskabsaar.h"
+#include "report/udskrift.h"
+
+class CRapport {
+public:
+    // Keeps a reference to doc for the life of the report.
+    explicit CRapport(const CVeboDoc& doc);
+
+    // One layout run; draws the lines of page nAktuelSide and returns the
+    // page count.
+    int Tegn(CTegneflade& flade, const CRapportIndstillinger& ind, int nAktuelSide) const;
+
+    const CRegnskabsAarArray& RegnskabsAar() const { return m_arrAar; }
+    const CLeasingAarArray& LeasingAar() const { return m_arrLeasingAar; }
+    // nullopt when the amortised-cost search found no rate.
+    std::optional<double> EffektivRentesats() const { return m_dEffektivRentesats; }
+
+private:
+    const CVeboDoc& m_doc;
+    CRegnskabsAarArray m_arrAar;
+    std::optional<double> m_dEffektivRentesats;
+    CLeasingAarArray m_arrLeasingAar;
+};
+
+// The two reports on an engine the caller made (tests give them years of
+// their own). They advance nSide at every page break.
+void SkrivLaanerapport(CUdskrift& u, const CVeboDoc& doc, const CRegnskabsAarArray& arrAar,
+                       std::optional<double> dEffektivRentesats, int& nSide, int nAktuelSide);
+void SkrivLeasingrapport(CUdskrift& u, const CVeboDoc& doc, const CLeasingAarArray& arrAar, int& nSide,
+                         int nAktuelSide);

@@ -1,0 +1,87 @@
+#include "report/rapportdele.h"
+
+#include "model/beregning.h"
+
+void CRapportLinjer::Celle(const std::vector<int>& arrKanter, int k, const std::string& strVaerdi, int nHoejre)
+{
+    m_u.SaetTabstop(k, arrKanter.data());
+    Linje(std::string(static_cast<size_t>(k) + 1, '\t') + strVaerdi, 0, nHoejre);
+}
+
+void CRapportLinjer::SidsteCelle(const std::string& strVaerdi)
+{
+    m_u.SaetTabstop(0, nullptr);
+    Linje("\t" + strVaerdi);
+}
+
+void CRapportLinjer::Noter(const std::string& strNoter, int nKolonne)
+{
+    Linje("Andre oplysninger:", 0, W());
+    Tabstop({W()});
+    Linje(strNoter + "\t", nKolonne, -1, true);
+}
+
+void CRapportLinjer::Loebetid(const CBeregning& m)
+{
+    const int n = m.m_nAntalTerminer;
+    const long long M = static_cast<long long>(n) * MaanederForKode(m.m_nTermin);
+    const std::string strN = std::to_string(n), strM = std::to_string(M);
+    if (m.m_nTermin == 4)
+        Linje("Løbetid: " + strN + " år");
+    else if (M % 12 != 0)
+        Linje("Løbetid: " + strN + " terminer = " + strM + " måneder (" + std::to_string(M / 12) + " år og " +
+              std::to_string(M % 12) + " måneder)");
+    else
+        Linje("Løbetid: " + strN + " terminer = " + strM + " måneder (" + std::to_string(M / 12) + " år)");
+}
+
+void CRapportLinjer::AarstabelCeller(const std::vector<int>& arrKanter, int nFra, int nTil,
+                                     const std::vector<std::string>& arrTekster, const std::string& strEtiket)
+{
+    if (nFra == 0 && !strEtiket.empty()) Linje(strEtiket, 0, arrKanter[0]);
+    for (int k = std::max(nFra, 1); k <= nTil; ++k) {
+        const std::string& s = arrTekster[static_cast<size_t>(k)];
+        if (k == nTil)
+            s.empty() ? Linje("") : SidsteCelle(s);
+        else if (!s.empty())
+            Celle(arrKanter, k, s, arrKanter[static_cast<size_t>(k)]);
+    }
+}
+
+void CRapportLinjer::Aarstabel(const CAarstabel& t, const std::vector<int>& arrKanter, int nFra, int nTil)
+{
+    const size_t nKolonner = t.m_arrKolonner.size();
+    // Header words have no tab stops set: one tab before each word.
+    for (int nLinje = 1; nLinje <= 2; ++nLinje) {
+        if (nFra == 0) {
+            const CAarsKolonne& k0 = t.m_arrKolonner[0];
+            const char* sz = nLinje == 1 ? k0.m_szLinje1 : k0.m_szLinje2;
+            if (*sz) Linje(sz, 0, arrKanter[0]);
+        }
+        for (int k = std::max(nFra, 1); k <= nTil; ++k) {
+            const CAarsKolonne& kol = t.m_arrKolonner[static_cast<size_t>(k)];
+            const std::string s = nLinje == 1 ? kol.m_szLinje1 : kol.m_szLinje2;
+            m_u.SaetTabstop(0, nullptr);
+            if (k == nTil)
+                Linje("\t" + s);
+            else if (!s.empty())
+                Linje("\t" + s, 0, arrKanter[static_cast<size_t>(k)]);
+        }
+    }
+    TyndStreg();
+    std::vector<std::string> arrTekster(nKolonner);
+    for (size_t i = 0; i < t.m_arrVaerdier.size(); ++i) {
+        for (size_t k = 1; k < nKolonner; ++k) arrTekster[k] = HeleKroner(t.m_arrVaerdier[i][k - 1]);
+        AarstabelCeller(arrKanter, nFra, nTil, arrTekster, t.m_arrEtiketter[i]);
+    }
+    TyndStreg();
+    for (size_t k = 1; k < nKolonner; ++k)
+        arrTekster[k] = t.m_arrTotaler[k - 1] ? HeleKroner(*t.m_arrTotaler[k - 1]) : std::string();
+    AarstabelCeller(arrKanter, nFra, nTil, arrTekster, {});
+}
+
+std::string Terminsetiket(bool bSkaev, size_t nIndeks, bool bFoersteSkaev)
+{
+    if (bSkaev && nIndeks == 0) return "Skæv";
+    return std::to_string(static_cast<long long>(nIndeks) + (bFoersteSkaev ? 0 : 1));
+}

@@ -1,0 +1,64 @@
+#pragma once
+// What the loan and leasing reports share: one layout run's lines, table
+// rows built cell by cell, the notes and the term of the contract.
+
+#include <string>
+#include <vector>
+
+#include "core/talformat.h"
+#include "report/aarstabel.h"
+#include "report/udskrift.h"
+
+class CBeregning;
+
+class CRapportLinjer {
+public:
+    CRapportLinjer(CUdskrift& u, int& nSide, int nAktuelSide) : m_u(u), m_nSide(nSide), m_nAktuel(nAktuelSide) {}
+
+    CUdskrift& u() { return m_u; }
+    int W() const { return m_u.Skrivebredde(); }
+    bool ErSide1() const { return m_nAktuel == 1; }
+
+    void Linje(const std::string& s, int x = 0, int nHoejre = -1, bool bOmbryd = false)
+    {
+        m_u.SkrivLinje(s, m_nSide, m_nAktuel, x, nHoejre, bOmbryd);
+    }
+    void Streg() { m_u.TegnStreg(m_nSide, m_nAktuel); }
+    void TyndStreg() { m_u.TegnTyndStreg(m_nSide, m_nAktuel); }
+    void Delstreg(int x1, int x2, bool bTop) { m_u.TegnDelstreg(m_nSide, m_nAktuel, x1, x2, bTop); }
+    void Spring(int n) { m_u.SpringLinjer(n, m_nSide); }
+    void Tabstop(std::vector<int> arr) { m_u.SaetTabstop(static_cast<int>(arr.size()), arr.data()); }
+
+    // A cell right-aligned at nHoejre: k tab stops from arrKanter set and
+    // k + 1 tabs before the value, so the value is the right-aligned field.
+    // The line does not move down.
+    void Celle(const std::vector<int>& arrKanter, int k, const std::string& strVaerdi, int nHoejre);
+    // The last cell of a row, at the printable width; moves down.
+    void SidsteCelle(const std::string& strVaerdi);
+
+    // "Label:\tvalue" lines: the labels at the margin, the values at nKolonne.
+    // Then the notes beside "Andre oplysninger:", wrapped, the user's line
+    // breaks kept.
+    void Noter(const std::string& strNoter, int nKolonne);
+    // "Løbetid: …" from the term count and term frequency.
+    void Loebetid(const CBeregning& m);
+
+    // The year table columns [nFra, nTil] of t at the given right edges
+    // (kanter[k] for column k; the column whose edge is W ends each line).
+    // Column 0 is the year label at the margin when nFra is 0.
+    void Aarstabel(const CAarstabel& t, const std::vector<int>& arrKanter, int nFra, int nTil);
+
+    CTalFormat m_fmt;
+
+private:
+    void AarstabelCeller(const std::vector<int>& arrKanter, int nFra, int nTil,
+                         const std::vector<std::string>& arrTekster, const std::string& strEtiket);
+
+    CUdskrift& m_u;
+    int& m_nSide;
+    int m_nAktuel;
+};
+
+// Term labels: "Skæv" for an irregular first row, otherwise 1, 2, … counted
+// from the first regular row.
+std::string Terminsetiket(bool bSkaev, size_t nIndeks, bool bFoersteSkaev);
