@@ -11,6 +11,7 @@
 #include "cli/kommandoer.h"
 #include "cli/udskriv.h"
 #include "model/regnskabsaar.h"
+#include "report/aarstabel.h"
 
 namespace {
 
@@ -48,14 +49,6 @@ std::string TekstDato(const CDato& dt, const char* strMoenster)
     return dt.ErGyldig() ? dt.Format(strMoenster) : "(ugyldig dato)";
 }
 
-// The report's year label: "2007", or "2006/07" for a year that does not
-// start in January.
-std::string Aarsetiket(const CDato& dtFra, const CDato& dtTil, int nStart)
-{
-    if (nStart == 0) return dtFra.Format("%Y");
-    return dtFra.Format("%Y") + "/" + dtTil.Format("%y");
-}
-
 // Display width of UTF-8 text: continuation bytes take no column.
 size_t Bredde(const std::string& s)
 {
@@ -65,75 +58,37 @@ size_t Bredde(const std::string& s)
     return n;
 }
 
-// A table: the label column to the left, amounts to the right.
-std::string Tabel(const std::vector<std::vector<std::string>>& arrRaekker)
-{
-    std::vector<size_t> arrBredder;
-    for (const auto& r : arrRaekker) {
-        arrBredder.resize(std::max(arrBredder.size(), r.size()));
-        for (size_t k = 0; k < r.size(); ++k) arrBredder[k] = std::max(arrBredder[k], Bredde(r[k]));
-    }
-    std::string s;
-    for (const auto& r : arrRaekker) {
-        std::string t;
-        for (size_t k = 0; k < r.size(); ++k) {
-            std::string strFyld(arrBredder[k] - Bredde(r[k]), ' ');
-            t += k == 0 ? r[k] + strFyld : "  " + strFyld + r[k];
-        }
-        while (!t.empty() && t.back() == ' ') t.pop_back();
-        s += t + "\n";
-    }
-    return s;
-}
-
-// One column of the year table: its header, its value in a year, and whether
-// it has a total.
-template <class TAar>
-struct CKolonne {
-    const char* m_strOverskrift;
-    double TAar::*m_pFelt;
-    bool m_bTotal;
-};
-
-template <class TAar>
-std::string AarSomTekst(const std::vector<TAar>& arrAar, int nStart, const std::vector<CKolonne<TAar>>& arrKolonner)
+// The report's year table as text: its columns and whole-krone figures,
+// the label column to the left, amounts to the right, totals under "I alt".
+std::string AarstabelSomTekst(const CAarstabel& t)
 {
     std::vector<std::vector<std::string>> arrRaekker;
-    std::vector<std::string> overskrift{"Regnskabsår"};
-    for (const auto& k : arrKolonner) overskrift.push_back(k.m_strOverskrift);
+    std::vector<std::string> overskrift;
+    for (const CAarsKolonne& k : t.m_arrKolonner) overskrift.push_back(Kolonnenavn(k));
     arrRaekker.push_back(overskrift);
-    std::vector<double> arrTotal(arrKolonner.size(), 0);
-    for (const TAar& a : arrAar) {
-        std::vector<std::string> r{Aarsetiket(a.m_dtFra, a.m_dtTil, nStart)};
-        for (size_t k = 0; k < arrKolonner.size(); ++k) {
-            r.push_back(TekstBeloeb(a.*arrKolonner[k].m_pFelt));
-            arrTotal[k] += a.*arrKolonner[k].m_pFelt;
-        }
+    for (size_t i = 0; i < t.m_arrVaerdier.size(); ++i) {
+        std::vector<std::string> r{t.m_arrEtiketter[i]};
+        for (double x : t.m_arrVaerdier[i]) r.push_back(HeleKroner(x));
         arrRaekker.push_back(r);
     }
     std::vector<std::string> total{"I alt"};
-    for (size_t k = 0; k < arrKolonner.size(); ++k)
-        total.push_back(arrKolonner[k].m_bTotal ? TekstBeloeb(arrTotal[k]) : "");
+    for (const auto& x : t.m_arrTotaler) total.push_back(x ? HeleKroner(*x) : "");
     arrRaekker.push_back(total);
-    return Tabel(arrRaekker);
-}
 
-const char* const g_arrStartTekster[] = {
-    "Regnskabsåret går fra 1. januar til %d. december",   "Regnskabsåret går fra 1. februar til %d. januar",
-    "Regnskabsåret går fra 1. marts til %d. februar",     "Regnskabsåret går fra 1. april til %d. marts",
-    "Regnskabsåret går fra 1. maj til %d. april",         "Regnskabsåret går fra 1. juni til %d. maj",
-    "Regnskabsåret går fra 1. juli til %d. juni",         "Regnskabsåret går fra 1. august til %d. juli",
-    "Regnskabsåret går fra 1. september til %d. august", "Regnskabsåret går fra 1. oktober til %d. september",
-    "Regnskabsåret går fra 1. november til %d. oktober",  "Regnskabsåret går fra 1. december til %d. november"};
-
-// The month ends of a non-leap year: the report names 28 for February.
-std::string StartTekst(int nStart)
-{
-    static const int arrSidsteDag[] = {31, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30};
-    if (nStart < 0 || nStart >= ANTAL_REGNSKABSAAR_STARTER) nStart = 0;
-    char buf[128];
-    std::snprintf(buf, sizeof buf, g_arrStartTekster[nStart], arrSidsteDag[nStart]);
-    return buf;
+    std::vector<size_t> arrBredder(overskrift.size(), 0);
+    for (const auto& r : arrRaekker)
+        for (size_t k = 0; k < r.size(); ++k) arrBredder[k] = std::max(arrBredder[k], Bredde(r[k]));
+    std::string s;
+    for (const auto& r : arrRaekker) {
+        std::string l;
+        for (size_t k = 0; k < r.size(); ++k) {
+            std::string strFyld(arrBredder[k] - Bredde(r[k]), ' ');
+            l += k == 0 ? r[k] + strFyld : "  " + strFyld + r[k];
+        }
+        while (!l.empty() && l.back() == ' ') l.pop_back();
+        s += l + "\n";
+    }
+    return s;
 }
 
 int YearsLaan(const CBeregning& laan, int nStart, const CRegnskabsAarArray& arrAar,
@@ -165,19 +120,11 @@ int YearsLaan(const CBeregning& laan, int nStart, const CRegnskabsAarArray& arrA
         Skriv("Intet forløb beregnet.\n");
         return afslutOk;
     }
-    std::string s = StartTekst(nStart) + "\n";
+    std::string s = RegnskabsAarTekst(nStart) + "\n";
     s += "Effektiv rentesats: ";
     s += dEffektivRentesats ? TekstSats(100 * *dEffektivRentesats) + "%" : "kunne ikke bestemmes";
     s += "\n\n";
-    s += AarSomTekst<CRegnskabsAar>(arrAar, nStart,
-                                    {{"Rente", &CRegnskabsAar::m_dRente, true},
-                                     {"Afdrag", &CRegnskabsAar::m_dAfdrag, true},
-                                     {"Samlet ydelse", &CRegnskabsAar::m_dYdelse, true},
-                                     {"Restgæld", &CRegnskabsAar::m_dRestgaeld, false},
-                                     {"Effektiv rente", &CRegnskabsAar::m_dEffektivRente, true},
-                                     {"Bidrag", &CRegnskabsAar::m_dBidrag, true},
-                                     {"Amortiseret kostpris", &CRegnskabsAar::m_dAmortiseretKostpris, false},
-                                     {"Rente omk. i alt", &CRegnskabsAar::m_dRenteOmk, true}});
+    s += AarstabelSomTekst(LaanAarstabel(arrAar, nStart));
     Skriv(s);
     return afslutOk;
 }
@@ -206,11 +153,10 @@ int YearsLeasing(const CLeasing& leasing, Format format)
         Skriv("Intet forløb beregnet.\n");
         return afslutOk;
     }
-    Skriv(StartTekst(leasing.m_nRegnskabsAar) + "\n\n" +
-          AarSomTekst<CLeasingAar>(arrAar, leasing.m_nRegnskabsAar,
-                                   {{"Leasingydelse", &CLeasingAar::m_dYdelse, true},
-                                    {"Afskrivning", &CLeasingAar::m_dAfskrivning, true},
-                                    {"Rente", &CLeasingAar::m_dRente, true}}));
+    // The statement of the leasing report: depreciation, asset, liability
+    // and deferred tax by year.
+    Skriv(RegnskabsAarTekst(leasing.m_nRegnskabsAar) + "\n\n" +
+          AarstabelSomTekst(LeasingOpgoerelse(leasing, arrAar)));
     return afslutOk;
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "clikoersel.h"
+#include "core/talformat.h"
 
 namespace {
 
@@ -116,7 +118,10 @@ TEST_F(AarCli, YearsOfTheCalculatedExample)
     ASSERT_EQ(Koer("years '" + Fil("laan.json") + "'"), 0) << m_strFejl;
     EXPECT_NE(m_strUd.find("Regnskabsåret går fra 1. januar til 31. december\n"), std::string::npos) << m_strUd;
     EXPECT_TRUE(std::regex_search(m_strUd, std::regex(R"(Effektiv rentesats: \d+,\d{2,6}%\n)"))) << m_strUd;
-    EXPECT_TRUE(std::regex_search(m_strUd, std::regex(R"(\n2007 +[0-9.]+,\d\d )"))) << m_strUd;
+    // The report's whole-krone figures: the interest of the year, rounded.
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(m_strUd, m, std::regex(R"(\n2007 +(\S+) )"))) << m_strUd;
+    EXPECT_EQ(m[1].str(), CTalFormat().FormatHeleKroner(std::floor(aar["rente"].get<double>() + 0.5)));
     EXPECT_NE(m_strUd.find("\nI alt "), std::string::npos) << m_strUd;
 }
 
@@ -168,6 +173,9 @@ TEST_F(AarCli, LeasingYearsCarryTheDepreciation)
 
     ASSERT_EQ(Koer("years '" + strFil + "'"), 0) << m_strFejl;
     EXPECT_NE(m_strUd.find("Leasingydelse"), std::string::npos) << m_strUd;
+    // The report's statement: asset, liability and deferred tax by year.
+    EXPECT_NE(m_strUd.find("Leasingaktiv"), std::string::npos) << m_strUd;
+    EXPECT_NE(m_strUd.find("Udskudt skat 30%"), std::string::npos) << m_strUd;
     EXPECT_EQ(m_strUd.find("Effektiv"), std::string::npos) << m_strUd;
 
     ASSERT_EQ(Koer("payout '" + strFil + "' --date 2008-01-10"), 0) << m_strFejl;
