@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/aopudskrift.h"
 #include "cli/beregn.h"
 #include "cli/kommandoer.h"
 #include "cli/udskriv.h"
@@ -80,6 +81,7 @@ int KommandoCalc(const std::vector<std::string>& arrOrd)
         j["udfald"] = UdfaldsNavn(res.m_udfald);
         j["besked"] = bBeregnet ? Json(nullptr) : Json(res.m_strBesked);
         j["loest"] = res.m_strLoest ? Json(*res.m_strLoest) : Json(nullptr);
+        TilfoejAopJson(j, doc);
         j["dokument"] = Json::parse(strDok);
         Skriv(j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
     } else if (format == Format::csv) {

@@ -1,5 +1,7 @@
 #include "cli/udskriv.h"
 
+#include "cli/aopudskrift.h"
+
 #include <cmath>
 #include <vector>
 
@@ -232,6 +234,7 @@ std::string DokumentSomTekst(const CVeboDoc& doc)
     for (const CRente& r : m->m_arrRenter)
         s += "  " + TekstSats(r.m_dRentesats) + " % gældende fra " + Dato(r.m_dtGyldigFra, "%d/%m-%Y") + "\n";
     s += "\n";
-    if (m->m_arrTerminer.empty()) return s + "Intet forløb beregnet.\n";
-    return s + ForloebSomTekst(doc);
+    s += m->m_arrTerminer.empty() ? std::string("Intet forløb beregnet.\n") : ForloebSomTekst(doc);
+    std::string strAop = AopSomTekst(doc);
+    return strAop.empty() ? s : s + "\n" + strAop;
 }

@@ -66,7 +66,9 @@ CAop BeregnLaanetsAop(const CBeregning& m, double dKurstab)
     if (m.m_arrTerminer.empty() || !std::isfinite(dKurstab)) return aop;
     std::optional<double> dSum = SumAfBetalinger(m);
     const double dNetto = m.m_dBeloeb - dKurstab;
-    if (!dSum || !std::isfinite(dNetto)) return aop;
+    // Two finite amounts of opposite sign near the largest double differ by
+    // more than a double holds.
+    if (!dSum || !std::isfinite(dNetto) || !std::isfinite(*dSum - dNetto)) return aop;
     aop.m_dSamletTilbagebetaling = *dSum;
     aop.m_dKreditomkostninger = *dSum - dNetto;
 
