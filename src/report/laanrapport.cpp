@@ -3,6 +3,7 @@
 // accounting-year table and the schedule.
 
 #include "core/dato.h"
+#include "model/aop.h"
 #include "report/rapport.h"
 #include "report/rapportdele.h"
 
@@ -46,6 +47,15 @@ void EffektivRente(CRapportLinjer& r, std::optional<double> dEffektivRentesats)
 {
     r.Linje("Effektiv rentesats: " +
             (dEffektivRentesats ? r.m_fmt.FormatRentesats(100 * *dEffektivRentesats) + "%" : "kunne ikke bestemmes"));
+}
+
+// What the loan costs the borrower in all, as a consumer loan must state it.
+void Kreditomkostninger(CRapportLinjer& r, const CAop& aop)
+{
+    auto Beloeb = [&r](const std::optional<double>& d) { return d ? r.m_fmt.FormatBeloeb(*d) : "kan ikke bestemmes"; };
+    r.Linje("ÅOP: " + AopTekst(aop));
+    r.Linje("Samlede kreditomkostninger: " + Beloeb(aop.m_dKreditomkostninger));
+    r.Linje("Samlet tilbagebetalingsbeløb: " + Beloeb(aop.m_dSamletTilbagebetaling));
 }
 
 void Aarstabel(CRapportLinjer& r, const CAarstabel& t)
@@ -125,7 +135,7 @@ void SkrivLaanerapport(CUdskrift& u, const CVeboDoc& doc, const CRegnskabsAarArr
     Vilkaar(r, laan);
     if (laan.m_arrTerminer.empty()) return;
     EffektivRente(r, dEffektivRentesats);
-    // Further lines about the cost of the loan belong here, after the rate.
+    Kreditomkostninger(r, bSerie ? BeregnAop(doc.m_ser) : BeregnAop(doc.m_ann));
     r.Linje(RegnskabsAarTekst(nStart));
     r.Spring(1);
     Aarstabel(r, LaanAarstabel(arrAar, nStart));

@@ -45,6 +45,8 @@ CVeboDoc Annuitet()
     a.m_dRentesats = 6;
     a.m_nTermin = 1;
     a.m_nAntalTerminer = 2;
+    a.m_dtStart = CDato(2007, 6, 15);
+    a.m_dtFoersteTermin = CDato(2007, 7, 1);
     a.m_dBidragPromille = 0.5;
     a.m_nRegnskabsAar = 6;
     a.m_arrTerminer = {
@@ -148,6 +150,8 @@ CLeasingAarArray LeasingAar()
 // then 536 + k × 286 and 110 apart for fee and contribution; each amount ends
 // at its edge (x = 100 + edge − 10 × characters). Whole-krone cells round
 // half up (25,50 gives 26); totals are sums of the unrounded values.
+// The ÅOP: 275,50 paid 16 days after the start, 50 560,00 and 50 285,00 one
+// and two months later, against 100 000 received, is 6,84 % a year.
 const char* const ANNUITETSRAPPORT = R"(side 1
 100: 100:Annuitetslån: Boliglån
 136: 100:Gemt som: /home/bo/Boliglån.kv
@@ -164,24 +168,27 @@ const char* const ANNUITETSRAPPORT = R"(side 1
 378: 100:Der betales i hver termin et bidrag på 0,50 promille af restgælden.
 400: 100:Månedlig termin
 422: 100:Effektiv rentesats: 6,17%
-444: 100:Regnskabsåret går fra 1. juli til 30. juni
-488: 100:Regn- 794:Samlet 1230:Effektiv 1656:Amortiseret 1900:Rente omk.
-510: 100:skabsår 348:Rente 566:Afdrag 794:ydelse 1002:Restgæld 1260:rente 1478:Bidrag 1686:kostpris 1950:i alt
-537: —— 100..2000
-543: 100:2006/07 368:250 616:0 824:250 1012:100.000 1280:260 1518:26 1696:100.010 1970:286
-565: 100:2007/08 368:750 556:100.000 784:100.750 1072:0 1280:740 1518:75 1756:0 1970:815
-592: —— 100..2000
-598: 348:1.000 556:100.000 784:101.000 1260:1.000 1508:101 1950:1.101
-664: 100:Låneforløb:
-686: —— 100..210
-697: 100:Ter- 1940:Samlet
-719: 100:min 150:Fra 250:Til 556:Restgæld 872:Rente 1148:Afdrag 1434:Ydelse 1554:Gebyr 1654:Bidrag 1940:ydelse
-746: —— 100..2000
-752: 100:Skæv 150:15/06-07 250:30/06-07 536:100.000,00 862:250,00 1168:0,00 1434:250,00 1564:0,00 1664:25,50 1940:275,50
-774: 100:1 150:01/07-07 250:31/07-07 546:50.000,00 862:500,00 1118:50.000,00 1404:50.500,00 1554:10,00 1664:50,00 1910:50.560,00
-796: 100:2 150:01/08-07 250:31/08-07 596:0,00 862:250,00 1118:50.000,00 1404:50.250,00 1554:10,00 1664:25,00 1910:50.285,00
-823: —— 100..2000
-829: 842:1.000,00 1108:100.000,00 1394:101.000,00 1554:20,00 1654:100,50 1900:101.120,50
+444: 100:ÅOP: 6,8 %
+466: 100:Samlede kreditomkostninger: 1.120,50
+488: 100:Samlet tilbagebetalingsbeløb: 101.120,50
+510: 100:Regnskabsåret går fra 1. juli til 30. juni
+554: 100:Regn- 794:Samlet 1230:Effektiv 1656:Amortiseret 1900:Rente omk.
+576: 100:skabsår 348:Rente 566:Afdrag 794:ydelse 1002:Restgæld 1260:rente 1478:Bidrag 1686:kostpris 1950:i alt
+603: —— 100..2000
+609: 100:2006/07 368:250 616:0 824:250 1012:100.000 1280:260 1518:26 1696:100.010 1970:286
+631: 100:2007/08 368:750 556:100.000 784:100.750 1072:0 1280:740 1518:75 1756:0 1970:815
+658: —— 100..2000
+664: 348:1.000 556:100.000 784:101.000 1260:1.000 1508:101 1950:1.101
+730: 100:Låneforløb:
+752: —— 100..210
+763: 100:Ter- 1940:Samlet
+785: 100:min 150:Fra 250:Til 556:Restgæld 872:Rente 1148:Afdrag 1434:Ydelse 1554:Gebyr 1654:Bidrag 1940:ydelse
+812: —— 100..2000
+818: 100:Skæv 150:15/06-07 250:30/06-07 536:100.000,00 862:250,00 1168:0,00 1434:250,00 1564:0,00 1664:25,50 1940:275,50
+840: 100:1 150:01/07-07 250:31/07-07 546:50.000,00 862:500,00 1118:50.000,00 1404:50.500,00 1554:10,00 1664:50,00 1910:50.560,00
+862: 100:2 150:01/08-07 250:31/08-07 596:0,00 862:250,00 1118:50.000,00 1404:50.250,00 1554:10,00 1664:25,00 1910:50.285,00
+889: —— 100..2000
+895: 842:1.000,00 1108:100.000,00 1394:101.000,00 1554:20,00 1654:100,50 1900:101.120,50
 )";
 
 int LaanSider(const CVeboDoc& doc, const CRegnskabsAarArray& arr, std::optional<double> dRente, std::string& s)
