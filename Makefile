@@ -7,7 +7,7 @@ FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps build build-asan run test test-asan fuzz bench clean
+.PHONY: all deps build build-asan run test test-asan fuzz bench package clean
 
 all: build
 
@@ -34,6 +34,10 @@ test: build build-asan
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 	@if [ -f fuzz/run.sh ]; then bash fuzz/run.sh; fi
+
+# The Debian package (kalvo_VERSION_ARCH.deb in the build folder).
+package: build
+	@cd $(BUILD) && cpack -G DEB
 
 bench: deps
 	@cmake -S . -B build-bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DKALVO_BENCH=ON -DKALVO_GUI=OFF >/dev/null

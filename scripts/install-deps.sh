@@ -14,6 +14,8 @@ PACKAGES=(
   xvfb xauth poppler-utils
   python3-pyatspi at-spi2-core dbus-x11
   locales-all
+  desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl librsvg2-bin lintian dpkg-dev file
+  g++-mingw-w64-x86-64-posix wine64
 )
 
 missing=()

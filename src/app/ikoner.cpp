@@ -96,24 +96,15 @@ void Forhaandsvisning(QPainter& m)
     m.drawLine(QPointF(11.7, 10.7), QPointF(14.5, 13.5));
 }
 
-void Kalvo(QPainter& m)
-{
-    m.setPen(QPen(QColor(20, 60, 110), 1));
-    m.setBrush(QColor(40, 100, 170));
-    m.drawRoundedRect(QRectF(0.5, 0.5, 15, 14), 3, 3);
-    m.setPen(Qt::white);
-    QFont skrift;
-    skrift.setPixelSize(9);
-    skrift.setBold(true);
-    m.setFont(skrift);
-    m.drawText(QRectF(0, 0, 16, 15), Qt::AlignCenter, QStringLiteral("kr"));
-}
-
 } // namespace
 
 QIcon ProgramIkon()
 {
-    return Ikon(Kalvo);
+    // Rendered at build time from the drawing the desktop's menu shows.
+    QIcon ikon;
+    for (int n : {16, 22, 24, 32, 48, 64, 128, 256})
+        ikon.addFile(QStringLiteral(":/programikon/%1.png").arg(n), QSize(n, n));
+    return ikon;
 }
 
 QIcon VaerktoejsIkon(int nKommando)

@@ -13,6 +13,8 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Mavro"));
     QApplication::setApplicationName(QStringLiteral("Kalvo"));
     QApplication::setWindowIcon(ProgramIkon());
+    // Lets the desktop match the windows to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("dk.mavro.Kalvo"));
 
     // Qt's own dialogs (files, fonts, printing) speak Danish too.
     QTranslator oversaettelse;

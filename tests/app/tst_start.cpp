@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "app/childframe.h"
+#include "app/ikoner.h"
 #include "app/mainframe.h"
 #include "app/veboapp.h"
 #include "doc/dokumentfil.h"
@@ -242,6 +243,19 @@ private slots:
         QVERIFY(app.Start());
         QCOMPARE(app.HovedVindue()->Vinduer().size(), 1);
         QCOMPARE(app.HovedVindue()->Vinduer().front()->Dokument().m_nType, int(CVeboDoc::serie));
+    }
+
+    // The icon comes from pictures built into the program; a resource that
+    // is not linked in gives an empty icon and no error.
+    void programikonetHarDesktoppetsStoerrelser()
+    {
+        QIcon ikon = ProgramIkon();
+        for (int n : {16, 32, 48, 256}) {
+            QPixmap billede = ikon.pixmap(n, n);
+            QCOMPARE(billede.size(), QSize(n, n));
+            // The middle of the picture is painted, not transparent.
+            QVERIFY2(billede.toImage().pixelColor(n / 2, n / 2).alpha() > 0, qPrintable(QString::number(n)));
+        }
     }
 
 private:
