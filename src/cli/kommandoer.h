@@ -65,3 +65,4 @@ int KommandoShow(const std::vector<std::string>& arrOrd);
 int KommandoConvert(const std::vector<std::string>& arrOrd);
 int KommandoPayout(const std::vector<std::string>& arrOrd);
 int KommandoYears(const std::vector<std::string>& arrOrd);
+int KommandoReport(const std::vector<std::string>& arrOrd);

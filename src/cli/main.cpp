@@ -13,7 +13,7 @@ const std::vector<CKommando>& Kommandoer()
         {"convert", KommandoConvert, "convert INPUT OUTPUT"},
         {"payout", KommandoPayout, "payout FILE --date YYYY-MM-DD [--format text|json]"},
         {"years", KommandoYears, "years FILE [--format text|json]"},
-        {"report", nullptr, "report FILE -o OUTPUT.pdf"},
+        {"report", KommandoReport, "report FILE -o OUTPUT.pdf"},
     };
     return kommandoer;
 }

@@ -1,0 +1,70 @@
+#include "tegn/rapportpdf.h"
+
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSettings>
+
+#include "tegn/qtflade.h"
+
+int TegnRapport(const CRapport& rapport, const CRapportIndstillinger& ind, QPainter& painter,
+                QPagedPaintDevice& enhed, int nFra, int nTil)
+{
+    CQtFlade flade(painter);
+    const int nSider = rapport.Tegn(flade, ind, -1);
+    const int nSidste = nTil > 0 ? std::min(nTil, nSider) : nSider;
+    for (int k = std::max(nFra, 1); k <= nSidste; ++k) {
+        if (k > std::max(nFra, 1)) enhed.newPage();
+        rapport.Tegn(flade, ind, k);
+    }
+    return nSider;
+}
+
+bool SkrivRapportPdf(const CRapport& rapport, const CRapportIndstillinger& ind, const QString& strTitel,
+                     const QString& strSti, QString& strFejl)
+{
+    QSaveFile fil(strSti);
+    if (!fil.open(QIODevice::WriteOnly)) {
+        strFejl = QStringLiteral("Filen %1 kan ikke skrives. Vælg en mappe, du har adgang til.").arg(strSti);
+        return false;
+    }
+    {
+        QPdfWriter pdf(&fil);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setResolution(1200);
+        pdf.setCreator(QStringLiteral("Kalvo 1.02"));
+        pdf.setTitle(strTitel);
+        QPainter painter;
+        if (!painter.begin(&pdf)) {
+            strFejl = QStringLiteral("Filen %1 kan ikke skrives. Vælg en mappe, du har adgang til.").arg(strSti);
+            return false;
+        }
+        TegnRapport(rapport, ind, painter, pdf);
+        painter.end();
+    }
+    if (!fil.commit()) {
+        strFejl = QStringLiteral("Filen %1 kan ikke skrives. Vælg en mappe, du har adgang til.").arg(strSti);
+        return false;
+    }
+    return true;
+}
+
+CRapportIndstillinger LaesRapportIndstillinger(QSettings& s)
+{
+    CRapportIndstillinger ind;
+    auto tal = [&s](const char* szNavn, int& n) {
+        bool bOk = false;
+        const int v = s.value(QLatin1String(szNavn)).toInt(&bOk);
+        if (bOk) n = v;
+    };
+    tal("FontPointSize", ind.m_nFontPointSize);
+    tal("TopMargin", ind.m_nTopMargin);
+    tal("BottomMargin", ind.m_nBottomMargin);
+    tal("LeftMargin", ind.m_nLeftMargin);
+    tal("RightMargin", ind.m_nRightMargin);
+    const QVariant navn = s.value(QStringLiteral("FontName"));
+    if (navn.isValid()) ind.m_strFontName = navn.toString().toStdString();
+    return ind;
+}

@@ -1,0 +1,157 @@
+// kalvo-cli report: the PDF of a loan and of a lease with no display, its
+// text against what years and show print, the settings it reads, and its
+// exit codes.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "clikoersel.h"
+#include "core/talformat.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+const std::string g_strEksempel = std::string(KALVO_TEST_DATA) + "/../../examples/boliglaan.json";
+
+class RapportCli : public CCliKoersel {
+protected:
+    void SetUp() override
+    {
+        CCliKoersel::SetUp();
+        // The report reads the user's font and margins; each test has its own.
+        ::setenv("XDG_CONFIG_HOME", Fil("config").c_str(), 1);
+        if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext (poppler-utils) mangler";
+    }
+
+    // The PDF's text in reading order, columns kept apart.
+    std::string PdfTekst(const std::string& strPdf)
+    {
+        const std::string strTxt = strPdf + ".txt";
+        EXPECT_EQ(std::system(("pdftotext -layout '" + strPdf + "' '" + strTxt + "'").c_str()), 0);
+        return Laes(strTxt);
+    }
+
+    int Sider(const std::string& strPdf)
+    {
+        std::string strInfo = Fil("info.txt");
+        std::system(("pdfinfo '" + strPdf + "' > '" + strInfo + "'").c_str());
+        std::smatch m;
+        const std::string s = Laes(strInfo);
+        return std::regex_search(s, m, std::regex(R"(Pages:\s+(\d+))")) ? std::stoi(m[1]) : -1;
+    }
+
+    Json KoerJson(const std::string& strArgumenter)
+    {
+        EXPECT_EQ(Koer(strArgumenter + " --format json"), 0) << m_strFejl;
+        return Json::parse(m_strUd);
+    }
+
+    // Calculates a document and stores it as .kv.
+    std::string Beregnet(const Json& dok, const std::string& strNavn)
+    {
+        std::ofstream(Fil(strNavn + ".json")) << dok.dump();
+        EXPECT_EQ(Koer("calc '" + Fil(strNavn + ".json") + "' -o '" + Fil(strNavn + ".kv") + "'"), 0) << m_strFejl;
+        return Fil(strNavn + ".kv");
+    }
+
+    static std::string Hele(double x) { return CTalFormat().FormatHeleKroner(std::floor(x + 0.5)); }
+    static std::string Beloeb(double x) { return CTalFormat().FormatBeloeb(x); }
+};
+
+TEST_F(RapportCli, TheLoanReportHoldsTheAmountsOfYearsAndShow)
+{
+    const std::string strKv = Beregnet(Json::parse(Laes(g_strEksempel)), "laan");
+    ASSERT_EQ(Koer("report '" + strKv + "' -o '" + Fil("laan.pdf") + "'"), 0) << m_strFejl;
+    EXPECT_TRUE(m_strUd.empty()) << m_strUd;
+    EXPECT_TRUE(m_strFejl.empty()) << m_strFejl;
+    const std::string s = PdfTekst(Fil("laan.pdf"));
+    EXPECT_NE(s.find("Annuitetslån: laan"), std::string::npos) << s;
+    EXPECT_NE(s.find("Gemt som: " + strKv), std::string::npos) << s;
+
+    const Json aar = KoerJson("years '" + strKv + "'");
+    ASSERT_FALSE(aar["aar"].empty());
+    CTalFormat fmt;
+    EXPECT_NE(s.find("Effektiv rentesats: " + fmt.FormatRentesats(100 * aar["effektivRentesats"].get<double>()) + "%"),
+              std::string::npos) << s;
+    for (const Json& a : aar["aar"])
+        for (const char* szFelt : {"rente", "afdrag", "ydelse", "effektivRente", "renteOmk"})
+            EXPECT_NE(s.find(" " + Hele(a[szFelt].get<double>())), std::string::npos) << szFelt << "\n" << s;
+
+    const Json dok = KoerJson("show '" + strKv + "'");
+    for (const Json& t : dok["terminer"]) {
+        // One schedule row: remaining debt, interest, principal, payment in order.
+        const std::string strRaekke = Beloeb(t["restgaeld"].get<double>()) + " +" + Beloeb(t["rente"].get<double>()) +
+                                      " +" + Beloeb(t["afdrag"].get<double>()) + " +" +
+                                      Beloeb(t["ydelse"].get<double>()) + " ";
+        EXPECT_TRUE(std::regex_search(s, std::regex(strRaekke))) << strRaekke << "\n" << s;
+    }
+}
+
+TEST_F(RapportCli, TheLeasingReportHoldsItsStatement)
+{
+    const Json lease = {{"type", 1}, {"beloeb", 200000}, {"udbetaling", 0}, {"antalTerminer", 36},
+                        {"rentesats", 5}, {"ydelse", 0}, {"restvaerdi", 40000}, {"aktivTilSlut", 40000},
+                        {"afskrivningMaaneder", 36}, {"termin", 1}, {"renteperiode", 4}, {"start", "2024-04-01"},
+                        {"foersteTermin", "2024-04-01"}, {"forud", false}, {"lessor", "Leasing A/S"},
+                        {"lessee", "Bo Ørsted"}, {"fabrikat", "Ford Transit"}};
+    const std::string strKv = Beregnet(lease, "leasing");
+    ASSERT_EQ(Koer("report '" + strKv + "' -o '" + Fil("leasing.PDF") + "'"), 0) << m_strFejl;
+    const std::string s = PdfTekst(Fil("leasing.PDF"));
+    EXPECT_NE(s.find("Leasing: leasing"), std::string::npos) << s;
+    EXPECT_NE(s.find("Bo Ørsted"), std::string::npos) << s;
+    EXPECT_NE(s.find("Leasingbeløb: 200.000,00"), std::string::npos) << s;
+    EXPECT_NE(s.find("Afskrivningsperiode: 3 år"), std::string::npos) << s;
+    const Json aar = KoerJson("years '" + strKv + "'");
+    ASSERT_EQ(aar["aar"].size(), 4u);   // April 2024 to March 2027
+    for (const Json& a : aar["aar"])
+        for (const char* szFelt : {"ydelse", "afskrivning", "rente"})
+            EXPECT_NE(s.find(" " + Hele(a[szFelt].get<double>())), std::string::npos) << szFelt << "\n" << s;
+}
+
+TEST_F(RapportCli, FontAndMarginsComeFromTheUserSettings)
+{
+    Json dok = Json::parse(Laes(g_strEksempel));
+    dok["antalTerminer"] = 240;
+    const std::string strKv = Beregnet(dok, "lang");
+    ASSERT_EQ(Koer("report '" + strKv + "' -o '" + Fil("12.pdf") + "'"), 0) << m_strFejl;
+    ASSERT_EQ(std::system(("mkdir -p '" + Fil("config/Mavro") + "'").c_str()), 0);
+    std::ofstream(Fil("config/Mavro/Kalvo.conf")) << "[General]\nFontPointSize=8\nTopMargin=5\nBottomMargin=5\n";
+    ASSERT_EQ(Koer("report '" + strKv + "' -o '" + Fil("8.pdf") + "'"), 0) << m_strFejl;
+    const int n12 = Sider(Fil("12.pdf")), n8 = Sider(Fil("8.pdf"));
+    EXPECT_GT(n12, 1);
+    EXPECT_LT(n8, n12);
+}
+
+TEST_F(RapportCli, WrongUseAndFilesThatCannotBeReadOrWritten)
+{
+    const std::string strKv = Beregnet(Json::parse(Laes(g_strEksempel)), "laan");
+    std::ofstream(Fil("tekst.kv")) << "x";     // ends inside its first number
+    struct Tilfaelde {
+        std::string strArgumenter;
+        int nKode;
+    };
+    const Tilfaelde tabel[] = {
+        {"report '" + strKv + "'", 2},                                       // no -o
+        {"report '" + strKv + "' -o '" + Fil("ud.txt") + "'", 2},            // not a PDF name
+        {"report -o '" + Fil("ud.pdf") + "'", 2},                            // no input
+        {"report '" + Fil("findes-ikke.kv") + "' -o '" + Fil("ud.pdf") + "'", 4},
+        {"report '" + Fil("tekst.kv") + "' -o '" + Fil("ud.pdf") + "'", 4},
+        {"report '" + strKv + "' -o '" + Fil("ingen/mappe/ud.pdf") + "'", 4},
+    };
+    for (const Tilfaelde& t : tabel) {
+        EXPECT_EQ(Koer(t.strArgumenter), t.nKode) << t.strArgumenter << "\n" << m_strFejl;
+        EXPECT_TRUE(m_strUd.empty()) << t.strArgumenter;
+        EXPECT_FALSE(m_strFejl.empty()) << t.strArgumenter;
+        EXPECT_TRUE(Laes(Fil("ud.pdf")).empty()) << t.strArgumenter;
+    }
+}
+
+} // namespace
