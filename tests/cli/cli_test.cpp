@@ -316,7 +316,7 @@ TEST_F(Cli, ForkertBrugGiverAfslutning2)
         "calc '" + strInd + "' -o '" + Fil("ud.txt") + "'",
         "show '" + strInd + "' ekstra",
         "convert '" + strInd + "'",
-        "report '" + strInd + "' -o '" + Fil("ud.pdf") + "'",
+        "report '" + strInd + "'",      // no -o
     };
     for (const std::string& strArg : arr) {
         EXPECT_EQ(Koer(strArg), 2) << strArg;
