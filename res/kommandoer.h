@@ -60,3 +60,43 @@ enum Kontrol : int {
     ID_NY_LEASING = 1160,
     ID_VAELG_SKRIFTTYPE = 1161,
 };
+
+// The term-editing, choice, equal-payments, first-payment and payout dialogs
+// and their controls.
+enum TerminRessource : int {
+    RES_TERMIN = 105,
+    RES_VALG = 106,
+    RES_ENS = 107,
+    RES_UDBETAL_LAAN = 111,
+    RES_UDBETAL_LEASING = 112,
+    RES_FOERSTE_YDELSE = 115,
+};
+
+enum TerminKontrol : int {
+    // 105 "Termin"
+    ID_TERMIN_FRA = 1006,
+    ID_TERMIN_TIL = 1007,
+    ID_TERMIN_AFDRAG = 1008,
+    ID_TERMIN_GEBYR = 1009,
+    ID_TERMIN_INFORMATION = 1010,
+    ID_TERMIN_YDELSE = 1011,
+    ID_TERMIN_TIL_YDELSE = 1014,        // "--->": principal to payment
+    ID_TERMIN_TIL_AFDRAG = 1015,        // "<---": payment to principal
+    ID_TERMIN_SAMME = 1023,
+    // 106, the choice of what a change alters
+    ID_VALG_FREMOVER = 1020,
+    ID_VALG_LOEBETID = 1021,
+    ID_VALG_TEKST = 1022,
+    // 107 "Ret ydelser" / "Ret afdrag"
+    ID_ENS_TERMIN = 1006,
+    ID_ENS_OPNED = 1049,
+    ID_ENS_TEKST = 1151,
+    // 111 and 112, payout
+    ID_UDBETAL_LAAN_DATO = 1012,
+    ID_UDBETAL_LAAN_BELOEB = 1006,
+    ID_UDBETAL_LEASING_DATO = 1097,
+    ID_UDBETAL_LEASING_BELOEB = 1096,
+    // 115 "Første ydelse"
+    ID_FOERSTE_YDELSE = 1163,
+    ID_FOERSTE_TEKST = 1170,
+};
