@@ -22,7 +22,8 @@ int main(int argc, char* argv[])
             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&oversaettelse);
 
+    // Every argument Qt did not take for itself names a file to open.
     CVeboApp kalvo;
-    if (!kalvo.Start()) return 0;
+    if (!kalvo.Start(QApplication::arguments().mid(1))) return 0;
     return app.exec();
 }

@@ -62,9 +62,13 @@ CVeboApp* CVeboApp::Instans()
     return g_pInstans;
 }
 
-bool CVeboApp::Start()
+bool CVeboApp::Start(const QStringList& arrFiler)
 {
-    if (!m_pEnkelt->Start()) return false;
+    // Absolute, so that the copy they may be handed to finds them whatever
+    // folder it runs in.
+    QStringList arrAbsolutte;
+    for (const QString& strFil : arrFiler) arrAbsolutte << QFileInfo(strFil).absoluteFilePath();
+    if (!m_pEnkelt->Start(arrAbsolutte)) return false;
 
     // Qt adopted the desktop's locale when the application object was made;
     // the C library's number conversions must keep "." as the decimal point
@@ -75,19 +79,30 @@ bool CVeboApp::Start()
     m_arrTyper = StandardDokumentTyper();
 
     m_pHoved = std::make_unique<CMainFrame>(*this);
-    connect(m_pEnkelt.get(), &CEnkeltInstans::KaldFrem, m_pHoved.get(), &CMainFrame::KomFrem);
+    connect(m_pEnkelt.get(), &CEnkeltInstans::KaldFrem, this, &CVeboApp::AabnFraAndenKopi);
 
-    // The command line is ignored: no document is opened from it.
     if (m_indstillinger.m_bMaximizeWindow)
         m_pHoved->showMaximized();
     else
         m_pHoved->show();
 
+    // Files named on the command line open in place of the last one used;
+    // when none of them opens, the start goes on as without them.
     CChildFrame* pAabnet = nullptr;
-    if (!m_arrSidste.isEmpty() && !m_arrSidste.first().isEmpty())
+    for (const QString& strFil : arrAbsolutte) {
+        if (CChildFrame* p = OpenDocumentFile(strFil)) pAabnet = p;
+    }
+    if (!pAabnet && !m_arrSidste.isEmpty() && !m_arrSidste.first().isEmpty())
         pAabnet = OpenDocumentFile(m_arrSidste.first(), false);
     if (!pAabnet) FilNy();
     return true;
+}
+
+void CVeboApp::AabnFraAndenKopi(const QStringList& arrFiler)
+{
+    if (!m_pHoved) return;
+    m_pHoved->KomFrem();
+    for (const QString& strFil : arrFiler) OpenDocumentFile(strFil);
 }
 
 void CVeboApp::LaesIndstillinger()

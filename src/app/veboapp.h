@@ -26,8 +26,13 @@ public:
     static CVeboApp* Instans();
 
     // The start-up sequence. False when the program should end now: another
-    // copy runs (and was asked to come forward).
-    bool Start();
+    // copy runs (and was handed arrFiler and asked to come forward). Files
+    // given are opened in place of the last one used.
+    bool Start(const QStringList& arrFiler = {});
+
+    // Opens the files another copy handed over, each as File Open would (a
+    // file that cannot be opened gets its message), and comes forward.
+    void AabnFraAndenKopi(const QStringList& arrFiler);
 
     CIndstillinger m_indstillinger;
     std::vector<CDokumentType> m_arrTyper;

@@ -200,6 +200,42 @@ private slots:
         QVERIFY(!app.HovedVindue()->ViserDokumentMenu());
     }
 
+    // kalvo FILE...: each file opens and joins the recent files; one that
+    // cannot be opened gets its message. The last file used is not reopened.
+    void filerFraKommandolinjenAabnes()
+    {
+        const QString strSidst = m_pIndst->Mappe() + "/sidst.kv";
+        const QString strA = m_pIndst->Mappe() + "/a b.kv";
+        const QString strMangler = m_pIndst->Mappe() + "/mangler.kv";
+        QCOMPARE(GemAnnuitet(strSidst), QString());
+        QCOMPARE(GemAnnuitet(strA), QString());
+        {
+            QSettings s(INDST_ORGANISATION, INDST_PROGRAM);
+            SkrivSidsteFiler(s, {strSidst});
+        }
+        CDialogVagt vagt([](QWidget* p) { KlikKnap(p, QStringLiteral("OK")); });
+        CVeboApp app(UnikInstans());
+        QVERIFY(app.Start({strA, strMangler}));
+        QCOMPARE(vagt.m_arrTekster, QStringList{QStringLiteral("Filen %1 findes ikke eller kan ikke åbnes.").arg(strMangler)});
+        QCOMPARE(app.HovedVindue()->Vinduer().size(), 1);
+        QCOMPARE(app.HovedVindue()->Vinduer().front()->windowTitle(), QStringLiteral("Annuitetslån - a b"));
+        QCOMPARE(app.SidsteFiler(), (QStringList{strA, strSidst}));
+    }
+
+    // None of them opens: the start goes on as without them.
+    void ingenAabnetFilFraKommandolinjenGiverVaelgeren()
+    {
+        const QString strMangler = m_pIndst->Mappe() + "/mangler.kv";
+        CDialogVagt vagt([](QWidget* p) {
+            if (!KlikKnap(p, QStringLiteral("OK"))) Afvis(p);
+        });
+        CVeboApp app(UnikInstans());
+        QVERIFY(app.Start({strMangler}));
+        QCOMPARE(vagt.m_arrSete.size(), 2);
+        QCOMPARE(vagt.m_arrSete.last(), QStringLiteral("104"));
+        QVERIFY(app.HovedVindue()->Vinduer().isEmpty());
+    }
+
     void enterIVaelgerenGiverLeasing()
     {
         CDialogVagt vagt([](QWidget* p) { QTest::keyClick(p, Qt::Key_Return); });
