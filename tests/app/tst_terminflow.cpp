@@ -12,6 +12,7 @@
 #include "hjaelper.h"
 #include "res/terminsdialoger.h"
 #include "terminfixtur.h"
+#include "views/foersteydelsedlg.h"
 
 namespace {
 
@@ -427,6 +428,28 @@ private slots:
         for (int i = 6; i < Raekker(m); ++i) QVERIFY(Naer(m.m_arrTerminer[i].m_dYdelse, m.m_arrTerminer[5].m_dYdelse));
         QVERIFY(Naer(m.m_arrTerminer.back().m_dRestgaeld, m.m_dRestvaerdi, 0.01));
         QCOMPARE(form.m_nValgt, 5);
+    }
+
+    // The leasing rate search asks dialog 115 for the first payment and
+    // builds row 0 with the answer.
+    void foersteYdelseIRentesoegningen()
+    {
+        CLeasing m = Leasing();
+        const double P = m.m_dYdelse;
+        m.m_dRentesats = 0;
+        QString strTilbudt;
+        CSvar svar({{"115", [&](QWidget* p) {
+                         strTilbudt = Felt(p, ID_FOERSTE_YDELSE)->text();
+                         Skriv(Felt(p, ID_FOERSTE_YDELSE), QStringLiteral("10000"));
+                         KlikKnap(p, QStringLiteral("1"));
+                     }}});
+        QCOMPARE(m.BeregnLeasing(FoersteYdelseDialog(nullptr)), Udfald::beregnet);
+        QCOMPARE(svar.Sete(), QStringList{QStringLiteral("115")});
+        QCOMPARE(strTilbudt, QString::fromStdString(CTalFormat().FormatBeloeb(P)));
+        QCOMPARE(m.m_arrTerminer[0].m_dYdelse, 10000.0);
+        for (int i = 1; i < Raekker(m) - 1; ++i) QCOMPARE(m.m_arrTerminer[i].m_dYdelse, P);
+        // A larger first payment for the same stream means a higher rate.
+        QVERIFY(m.m_dRentesats > 6.01);
     }
 };
 
