@@ -1,4 +1,5 @@
 #include "doc/dokumentfil.h"
+#include "doc/graenser.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -36,7 +37,7 @@ std::string Mappe(const std::string& strSti)
 
 // A document is a few hundred kilobytes at most; this keeps a wrong file
 // (a disk image, /dev/zero behind a link) from filling the memory.
-constexpr off_t MAKS_FILSTOERRELSE = 64 << 20;
+constexpr off_t MAKS_FILSTOERRELSE = static_cast<off_t>(MAKS_DOKUMENT_BYTES);
 
 // Why a file operation failed, in Danish, as a sentence.
 std::string Aarsag(int nFejl)

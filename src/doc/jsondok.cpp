@@ -3,6 +3,7 @@
 // the writer, so the two cannot drift apart. Doubles are written in their
 // shortest form that reads back as the same double.
 
+#include <algorithm>
 #include <bit>
 #include <climits>
 #include <cmath>
@@ -13,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "doc/dokumentfil.h"
+#include "doc/graenser.h"
 
 namespace {
 
@@ -261,9 +263,10 @@ CDato LaesDato(const Json& v, const std::string& strNavn)
 }
 
 template <class T>
-std::vector<T> LaesListe(const Json& v, const std::string& strNavn)
+std::vector<T> LaesListe(const Json& v, const std::string& strNavn, const char* strListe, size_t nMaks)
 {
     if (!v.is_array()) Forkert(strNavn, "en liste");
+    if (v.size() > nMaks) throw CLaesFejl{ForMangeBesked(strListe, v.size(), nMaks)};
     std::vector<T> liste;
     for (size_t k = 0; k < v.size(); ++k) {
         T t;
@@ -287,11 +290,11 @@ void LaesFelter(const Json& j, M& m, const std::string& strSti, bool bModel)
         if constexpr (std::is_base_of_v<CBeregning, M>) {
             if (bModel && strNoegle == "type") continue;
             if (bModel && strNoegle == "renter") {
-                m.m_arrRenter = LaesListe<CRente>(v, strNavn);
+                m.m_arrRenter = LaesListe<CRente>(v, strNavn, "renteændringer", MAKS_RENTEAENDRINGER);
                 continue;
             }
             if (bModel && strNoegle == "terminer") {
-                m.m_arrTerminer = LaesListe<CTermin>(v, strNavn);
+                m.m_arrTerminer = LaesListe<CTermin>(v, strNavn, "terminer", MAKS_RAEKKER);
                 continue;
             }
         }
@@ -322,9 +325,9 @@ void LaesFelter(const Json& j, M& m, const std::string& strSti, bool bModel)
 
 // Bounds on what the reader builds in memory. A JSON row can be two bytes
 // ("{}") where it costs a few hundred here, so the file size alone does not
-// bound it; these stop a small file from taking gigabytes, and lie far beyond
-// any document (the engine makes at most MAKS_TERMINER rows).
-constexpr size_t MAKS_JSON_LISTE = 32 * static_cast<size_t>(MAKS_TERMINER);
+// bound it; these stop a small file from taking gigabytes before the lists
+// are checked against the document's own limits.
+constexpr size_t MAKS_JSON_LISTE = 2 * std::max(MAKS_RAEKKER, MAKS_RENTEAENDRINGER);
 constexpr size_t MAKS_JSON_VAERDIER = 4'000'000;
 
 constexpr size_t MAKS_JSON_DYBDE = 64;          // a document nests four deep
@@ -364,7 +367,7 @@ void KontrollerStoerrelse(const std::string& strTekst)
             ++nVaerdier;
             if (!arrKommaer.empty() && arrKommaer.back() != SIZE_MAX && ++arrKommaer.back() >= MAKS_JSON_LISTE)
                 throw CLaesFejl{"Filen indeholder en liste med flere end " + std::to_string(MAKS_JSON_LISTE)
-                                + " elementer, langt mere end et dokument rummer."};
+                                + " elementer, flere end et Kalvo-dokument kan rumme."};
             break;
         default: break;
         }
@@ -417,6 +420,10 @@ bool LaesJson(const std::string& strTekst, CVeboDoc& doc, std::string& strFejl)
 
 bool SkrivJson(const CVeboDoc& doc, std::string& strTekst, std::string& strFejl)
 {
+    if (const CBeregning* m = doc.AktivModel(); m && !(strFejl = KontrollerGraenser(*m)).empty()) {
+        strFejl += " Det kan ikke gemmes.";
+        return false;
+    }
     try {
         Json j;
         switch (doc.m_nType) {
@@ -427,7 +434,15 @@ bool SkrivJson(const CVeboDoc& doc, std::string& strTekst, std::string& strFejl)
             strFejl = "Dokumentet har ingen type og kan ikke gemmes.";
             return false;
         }
-        strTekst = j.dump(2, ' ', false, nlohmann::json::error_handler_t::strict) + "\n";
+        std::string strUd = j.dump(2, ' ', false, nlohmann::json::error_handler_t::strict) + "\n";
+        // Texts grow in JSON (a Windows-1252 byte may take three in UTF-8,
+        // a control character six); a file the reader refuses would lose them.
+        if (strUd.size() > MAKS_DOKUMENT_BYTES) {
+            strFejl = "Dokumentet fylder " + std::to_string(strUd.size() >> 20)
+                      + " MB som JSON og er for stort til at blive gemt som Kalvo-dokument.";
+            return false;
+        }
+        strTekst = std::move(strUd);
         return true;
     } catch (const CSkrivFejl& e) {
         strFejl = e.m_strBesked;

@@ -8,6 +8,7 @@
 
 #include "doc/arkiv.h"
 #include "doc/dokumentfil.h"
+#include "doc/graenser.h"
 
 namespace {
 
@@ -213,11 +214,17 @@ size_t Fylde(const CTermin& t) { return sizeof(CTermin) + t.m_strInformation.siz
 // reference to one read before. A back-reference costs 2 bytes in the file
 // but a whole copy here, so the copies share a budget of the input's size;
 // without it a small file could ask for gigabytes.
+// A list longer than a document may hold; the file is whole, just too big.
+struct CGraenseFejl {
+    std::string m_strBesked;
+};
+
 template <class T>
 void LaesListe(CArkivLaeser& ar, std::vector<T>& arr, const std::string& strKlasse, const char* strListe,
-               size_t& nKopiBudget)
+               size_t nMaks, size_t& nKopiBudget)
 {
     uint32_t n = ar.LaesAntal(MINDSTE_HENVISNING);
+    if (n > nMaks) throw CGraenseFejl{ForMangeBesked(strListe, n, nMaks)};
     arr.clear();
     // Exact for a file of new objects, the only kind a writer makes; room for
     // back-references beyond it grows as they come, within their budget.
@@ -253,8 +260,8 @@ struct CLaesning {
 
     void Lister(CBeregning& m)
     {
-        LaesListe(ar, m.m_arrRenter, KLASSE_RENTE, "renteændringer", nKopiBudget);
-        LaesListe(ar, m.m_arrTerminer, KLASSE_TERMIN, "terminer", nKopiBudget);
+        LaesListe(ar, m.m_arrRenter, KLASSE_RENTE, "renteændringer", MAKS_RENTEAENDRINGER, nKopiBudget);
+        LaesListe(ar, m.m_arrTerminer, KLASSE_TERMIN, "terminer", MAKS_RAEKKER, nKopiBudget);
     }
 
     void LaanHoved(CAnn& m, bool bYdelse)
@@ -341,9 +348,6 @@ struct CLaesning {
     }
 };
 
-// No document comes near this; a larger input is not a document.
-constexpr size_t MAKS_KV_STOERRELSE = 64u << 20;
-
 const char* const UDEN_TYPE = "Dokumentet har ingen låntype og kan ikke gemmes.";
 
 } // namespace
@@ -360,7 +364,7 @@ bool LaesKv(const std::string& strBytes, CVeboDoc& doc, std::string& strFejl)
 {
     const std::string strIndledning = "Dokumentet kan ikke læses: ";
     const std::string strAfslutning = ". Filen er beskadiget eller ikke et Kalvo-dokument.";
-    if (strBytes.size() > MAKS_KV_STOERRELSE) {
+    if (strBytes.size() > MAKS_DOKUMENT_BYTES) {
         strFejl = strIndledning + "filen er på " + std::to_string(strBytes.size() >> 20)
                   + " MB, langt mere end et dokument fylder" + strAfslutning;
         return false;
@@ -385,6 +389,9 @@ bool LaesKv(const std::string& strBytes, CVeboDoc& doc, std::string& strFejl)
     } catch (const CArkivFejl& e) {
         strFejl = strIndledning + e.what() + strAfslutning;
         return false;
+    } catch (const CGraenseFejl& e) {
+        strFejl = e.m_strBesked;
+        return false;
     }
     doc.m_nType = nType;
     doc.m_leasing = std::move(leasing);
@@ -395,6 +402,10 @@ bool LaesKv(const std::string& strBytes, CVeboDoc& doc, std::string& strFejl)
 
 bool SkrivKv(const CVeboDoc& doc, std::string& strBytes, std::string& strFejl)
 {
+    if (const CBeregning* m = doc.AktivModel(); m && !(strFejl = KontrollerGraenser(*m)).empty()) {
+        strFejl += " Det kan ikke gemmes.";
+        return false;
+    }
     CArkivSkriver ar;
     try {
         switch (doc.m_nType) {
@@ -409,7 +420,7 @@ bool SkrivKv(const CVeboDoc& doc, std::string& strBytes, std::string& strFejl)
         return false;
     }
     // A file the reader refuses for its size would lose the document.
-    if (ar.Bytes().size() > MAKS_KV_STOERRELSE) {
+    if (ar.Bytes().size() > MAKS_DOKUMENT_BYTES) {
         strFejl = "Dokumentet fylder " + std::to_string(ar.Bytes().size() >> 20)
                   + " MB og er for stort til at blive gemt som Kalvo-dokument.";
         return false;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "doc/dokumentfil.h"
+#include "doc/graenser.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ std::string Raekker(size_t n)
 // over a gigabyte and save as a file too large to open again.
 TEST(JsonDok, ListsLongerThanAnyDocumentAreRefused)
 {
-    const size_t nGraense = 32 * static_cast<size_t>(MAKS_TERMINER);
+    const size_t nGraense = MAKS_RAEKKER;
     CVeboDoc doc;
     std::string strFejl;
     ASSERT_TRUE(LaesJson(Raekker(nGraense), doc, strFejl)) << strFejl;
@@ -29,12 +30,13 @@ TEST(JsonDok, ListsLongerThanAnyDocumentAreRefused)
 
     CVeboDoc uroert;
     EXPECT_FALSE(LaesJson(Raekker(nGraense + 1), uroert, strFejl));
-    EXPECT_NE(strFejl.find("liste"), std::string::npos) << strFejl;
+    EXPECT_NE(strFejl.find(std::to_string(nGraense + 1) + " terminer"), std::string::npos) << strFejl;
     EXPECT_EQ(uroert.m_nType, CVeboDoc::ingen);
 
-    // Nested lists count too, though no key takes them.
+    // Nested lists count too, though no key takes them; the text is checked
+    // before it is parsed, with room for the lists' own limits.
     std::string s = "{\"type\": 2, \"x\": [[";
-    for (size_t k = 0; k <= nGraense; ++k) s += k ? ",0" : "0";
+    for (size_t k = 0; k <= 2 * nGraense; ++k) s += k ? ",0" : "0";
     EXPECT_FALSE(LaesJson(s + "]]}", uroert, strFejl));
     EXPECT_NE(strFejl.find("liste"), std::string::npos) << strFejl;
 
