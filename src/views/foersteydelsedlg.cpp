@@ -23,12 +23,17 @@ CFoersteYdelseDlg::CFoersteYdelseDlg(double dYdelse, double dForslag, QWidget* p
     auto* pFelt = KontrolMedId<QLineEdit>(*this, ID_FOERSTE_YDELSE);
     const double dVis = dForslag > dYdelse || dForslag == 0 ? dForslag : dYdelse;
     pFelt->setText(QString::fromStdString(fmt.FormatBeloeb(dVis)));
-    CFokusTab::Ved(pFelt, [pFelt] {
+    m_pFokusTab = CFokusTab::Ved(pFelt, [pFelt] {
         CTalFormat f;
         pFelt->setText(QString::fromStdString(f.FormatRentesats(f.LaesBeloeb(pFelt->text().toStdString()))));
     });
     pFelt->selectAll();
     pFelt->setFocus();
+}
+
+CFoersteYdelseDlg::~CFoersteYdelseDlg()
+{
+    delete m_pFokusTab;
 }
 
 void CFoersteYdelseDlg::accept()

@@ -11,6 +11,7 @@ public:
     // dYdelse: the regular payment P; dForslag: the proposed first payment D.
     // The field offers D when it is above P or 0, else P.
     CFoersteYdelseDlg(double dYdelse, double dForslag, QWidget* pForaelder = nullptr);
+    ~CFoersteYdelseDlg() override;
 
     // The amount entered when the dialog ended with OK; P otherwise.
     double FoersteYdelse() const { return m_dFoersteYdelse; }
@@ -19,6 +20,7 @@ public:
 
 private:
     double m_dFoersteYdelse;
+    QObject* m_pFokusTab;
 };
 
 // The first-payment question of CLeasing::BeregnLeasing, asked with this

@@ -10,9 +10,9 @@ CFokusTab::CFokusTab(QWidget* pFelt, std::function<void()> handling)
     pFelt->installEventFilter(this);
 }
 
-void CFokusTab::Ved(QWidget* pFelt, std::function<void()> handling)
+CFokusTab* CFokusTab::Ved(QWidget* pFelt, std::function<void()> handling)
 {
-    new CFokusTab(pFelt, std::move(handling));
+    return new CFokusTab(pFelt, std::move(handling));
 }
 
 bool CFokusTab::eventFilter(QObject* pObjekt, QEvent* pHaendelse)

@@ -9,8 +9,10 @@ class QWidget;
 
 class CFokusTab : public QObject {
 public:
-    // The watcher is a child of pFelt and lives as long as it.
-    static void Ved(QWidget* pFelt, std::function<void()> handling);
+    // The watcher is a child of pFelt. A dialog whose handling uses its own
+    // members deletes the watcher in its destructor: its fields may lose the
+    // focus while the widgets are torn down, after those members are gone.
+    static CFokusTab* Ved(QWidget* pFelt, std::function<void()> handling);
 
 protected:
     bool eventFilter(QObject* pObjekt, QEvent* pHaendelse) override;

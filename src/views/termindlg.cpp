@@ -40,15 +40,22 @@ CTerminDlg::CTerminDlg(CBeregning& model, int k, bool bSerie, QWidget* pForaelde
     connect(pTilYdelse, &QPushButton::clicked, this, &CTerminDlg::TilYdelse);
     connect(pTilAfdrag, &QPushButton::clicked, this, &CTerminDlg::TilAfdrag);
 
-    CFokusTab::Ved(m_pYdelse, [this] { ForladYdelse(); });
-    CFokusTab::Ved(m_pAfdrag, [this] { ForladAfdrag(); });
-    CFokusTab::Ved(m_pGebyr, [this] { Skriv(m_pGebyr, Laes(m_pGebyr)); });
+    m_arrFokusTab = {
+        CFokusTab::Ved(m_pYdelse, [this] { ForladYdelse(); }),
+        CFokusTab::Ved(m_pAfdrag, [this] { ForladAfdrag(); }),
+        CFokusTab::Ved(m_pGebyr, [this] { Skriv(m_pGebyr, Laes(m_pGebyr)); }),
+    };
 
     // The field a person came to change: the principal of a serial loan,
     // otherwise the payment.
     QLineEdit* pFoerst = bSerie ? m_pAfdrag : m_pYdelse;
     pFoerst->setFocus();
     pFoerst->selectAll();
+}
+
+CTerminDlg::~CTerminDlg()
+{
+    for (QObject* p : m_arrFokusTab) delete p;
 }
 
 double CTerminDlg::Laes(QLineEdit* pFelt) const

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <string>
+#include <vector>
 
 class CBeregning;
 class CTermin;
@@ -18,6 +19,7 @@ public:
     // until the caller writes the result with Overfoer. bSerie gives the
     // serial wording. REQUIRES: k is a row index of model.
     CTerminDlg(CBeregning& model, int k, bool bSerie, QWidget* pForaelder = nullptr);
+    ~CTerminDlg() override;
 
     // What the fields held at OK.
     double Ydelse() const { return m_dYdelse; }
@@ -52,4 +54,5 @@ private:
     double m_dGebyr = 0;
     std::string m_strInformation;
     bool m_bSammeForResten = false;
+    std::vector<QObject*> m_arrFokusTab;
 };

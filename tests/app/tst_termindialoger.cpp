@@ -268,6 +268,26 @@ private slots:
         QCOMPARE(t.m_dYdelse, CTalFormat::Afrund(m.m_arrTerminer[1].m_dRente));
     }
 
+    // A dialog torn down while shown hands its fields a last focus-out after
+    // its own members are gone; the conversion must not run then (it used
+    // to, reaching into the destroyed dialog and the model).
+    void lukketDialogOmregnerIkkeEfterSinTid()
+    {
+        CAnn m = Annuitetslaan();
+        {
+            auto pDlg = std::make_unique<CTerminDlg>(m, 2, false);
+            Vis(*pDlg);
+            QTest::keyClicks(Felt(*pDlg, ID_TERMIN_YDELSE), QStringLiteral("8000"));
+            m.m_dTerminsrente = 12345;
+        }
+        QCOMPARE(m.m_dTerminsrente, 12345.0);
+        {
+            auto pDlg = std::make_unique<CFoersteYdelseDlg>(2000, 0);
+            Vis(*pDlg);
+            QTest::keyClicks(Felt(*pDlg, ID_FOERSTE_YDELSE), QStringLiteral("3000"));
+        }
+    }
+
     // --- 106, what a change alters ---
 
     void valgetsTeksterFoelgerArten_data()
