@@ -3,6 +3,17 @@
 
 #include "model/beregning.h"
 
+// The key values a calculation solves, as bits: a calculation reports each
+// member it wrote, so the form writes exactly those back into their fields.
+enum Loest : unsigned {
+    LOEST_INTET = 0,
+    LOEST_YDELSE = 1,
+    LOEST_BELOEB = 2,
+    LOEST_ANTAL_TERMINER = 4,
+    LOEST_RENTESATS = 8,
+    LOEST_TERMINSAFDRAG = 16,
+};
+
 class CAnn : public CBeregning {
 public:
     std::string m_strKreditor;
@@ -21,12 +32,16 @@ public:
     // Solves the one missing key value of amount, term count, rate and
     // payment and rebuilds the schedule. On any outcome but beregnet the
     // model is as it was before, except loebetidUbestemt, which sets the
-    // term count to 0.
-    Udfald BeregnAnnuitet();
+    // term count to 0. pLoest, when given, receives the LOEST_ bits of the
+    // members solved (LOEST_INTET unless beregnet).
+    Udfald BeregnAnnuitet(unsigned* pLoest = nullptr);
     // The rate when the first term does not start on the start date.
     // beregnet, or ikkeFundet / ugyldigtResultat with the model half-way
     // (BeregnAnnuitet restores it).
     Udfald BeregnSkaevRente();
+
+private:
+    Udfald BeregnOgLoes(unsigned& nLoest);
 };
 
 // The message and caption the form shows for an outcome; both empty for

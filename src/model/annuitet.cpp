@@ -72,12 +72,19 @@ bool ErEndelig(const CAnn& m)
 }
 
 // With a rate given: the payment, then the amount, then the term count.
-Udfald LoesMedRente(CAnn& m)
+Udfald LoesMedRente(CAnn& m, unsigned& nLoest)
 {
-    if (m.m_dYdelse <= 0 && !m.BeregnYdelse()) return Udfald::ugyldigtResultat;
-    if (m.m_dBeloeb <= 0 && !m.BeregnHovedstol()) return Udfald::ugyldigtResultat;
+    if (m.m_dYdelse <= 0) {
+        if (!m.BeregnYdelse()) return Udfald::ugyldigtResultat;
+        nLoest |= LOEST_YDELSE;
+    }
+    if (m.m_dBeloeb <= 0) {
+        if (!m.BeregnHovedstol()) return Udfald::ugyldigtResultat;
+        nLoest |= LOEST_BELOEB;
+    }
     if (m.m_nAntalTerminer > 0) return Udfald::beregnet;
     if (!m.BeregnAntalTerminer()) return Udfald::ugyldigtResultat;
+    nLoest |= LOEST_ANTAL_TERMINER;
     if (m.m_nAntalTerminer == -1) {
         m.m_nAntalTerminer = 0;
         return Udfald::loebetidUbestemt;
@@ -311,7 +318,15 @@ Udfald CAnn::BeregnSkaevRente()
     return Udfald::beregnet;
 }
 
-Udfald CAnn::BeregnAnnuitet()
+Udfald CAnn::BeregnAnnuitet(unsigned* pLoest)
+{
+    unsigned nLoest = LOEST_INTET;
+    Udfald u = BeregnOgLoes(nLoest);
+    if (pLoest) *pLoest = u == Udfald::beregnet ? nLoest : LOEST_INTET;
+    return u;
+}
+
+Udfald CAnn::BeregnOgLoes(unsigned& nLoest)
 {
     int nMangler = (m_dYdelse == 0) + (m_dBeloeb == 0) + (m_nAntalTerminer == 0) + (m_dRentesats == 0);
     if (nMangler >= 2) return Udfald::manglerOplysninger;
@@ -327,7 +342,7 @@ Udfald CAnn::BeregnAnnuitet()
     };
 
     if (m_dRentesats > 0) {
-        Udfald u = LoesMedRente(*this);
+        Udfald u = LoesMedRente(*this, nLoest);
         if (u == Udfald::loebetidUbestemt) {
             // A payment solved on the way is no answer either: only the
             // term count shows what happened.
@@ -346,6 +361,7 @@ Udfald CAnn::BeregnAnnuitet()
         } else if (Udfald u = BeregnSkaevRente(); u != Udfald::beregnet) {
             return Fejl(u);
         }
+        nLoest |= LOEST_RENTESATS;
     }
     if (!ErEndelig(*this)) return Fejl(Udfald::ugyldigtResultat);
     return Udfald::beregnet;

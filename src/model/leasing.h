@@ -54,7 +54,8 @@ public:
     // and builds the schedule. Any outcome but beregnet leaves the model
     // exactly as it was, except loebetidUbestemt, which sets the term count
     // to 0. spoergsmaal may be empty (the question counts as not confirmed).
-    Udfald BeregnLeasing(const FoersteYdelseSpoergsmaal& spoergsmaal);
+    // pLoest as for BeregnAnnuitet.
+    Udfald BeregnLeasing(const FoersteYdelseSpoergsmaal& spoergsmaal, unsigned* pLoest = nullptr);
     // The rate, with the first payment of row 0 asked for: beregnet,
     // kanIkkeAfdrages, ikkeFundet or ugyldigtResultat (model as it was).
     Udfald BeregnLeasingRente(const FoersteYdelseSpoergsmaal& spoergsmaal);

@@ -114,25 +114,36 @@ bool CLeasing::SaetFabrikat(const std::string& str) { return SaetTekst(m_strFabr
 
 // --- the calculation ---
 
-Udfald CLeasing::BeregnLeasing(const FoersteYdelseSpoergsmaal& spoergsmaal)
+Udfald CLeasing::BeregnLeasing(const FoersteYdelseSpoergsmaal& spoergsmaal, unsigned* pLoest)
 {
+    if (pLoest) *pLoest = LOEST_INTET;
     int nMangler = (m_dYdelse == 0) + (m_dBeloeb == 0) + (m_nAntalTerminer == 0) + (m_dRentesats == 0);
     if (nMangler >= 2)
         return Udfald::manglerOplysninger;
     if (m_nAntalTerminer > MAKS_TERMINER)
         return Udfald::ugyldigtResultat;
-    if (m_dRentesats <= 0)
-        return BeregnLeasingRente(spoergsmaal);
+    if (m_dRentesats <= 0) {
+        Udfald u = BeregnLeasingRente(spoergsmaal);
+        if (pLoest && u == Udfald::beregnet) *pLoest = LOEST_RENTESATS;
+        return u;
+    }
 
     const CLeasing foer = *this;
     auto afbryd = [&](Udfald u) {
         *this = foer;
         return u;
     };
-    if (m_dYdelse <= 0 && !BeregnYdelse())
-        return afbryd(Udfald::ugyldigtResultat);
-    if (m_dBeloeb <= 0 && !BeregnHovedstol())
-        return afbryd(Udfald::ugyldigtResultat);
+    unsigned nLoest = LOEST_INTET;
+    if (m_dYdelse <= 0) {
+        if (!BeregnYdelse())
+            return afbryd(Udfald::ugyldigtResultat);
+        nLoest |= LOEST_YDELSE;
+    }
+    if (m_dBeloeb <= 0) {
+        if (!BeregnHovedstol())
+            return afbryd(Udfald::ugyldigtResultat);
+        nLoest |= LOEST_BELOEB;
+    }
     if (m_nAntalTerminer <= 0) {
         if (!BeregnAntalTerminer())
             return afbryd(Udfald::ugyldigtResultat);
@@ -141,9 +152,11 @@ Udfald CLeasing::BeregnLeasing(const FoersteYdelseSpoergsmaal& spoergsmaal)
             m_nAntalTerminer = 0;
             return Udfald::loebetidUbestemt;
         }
+        nLoest |= LOEST_ANTAL_TERMINER;
     }
     if (!DanLeasingforloeb() || !ErEndelig(*this))
         return afbryd(Udfald::ugyldigtResultat);
+    if (pLoest) *pLoest = nLoest;
     return Udfald::beregnet;
 }
 

@@ -19,8 +19,9 @@ public:
     bool BeregnSerieTerminer();     // n = A / T rounded up
     // Solves the one missing value of amount, term count and principal per
     // term, builds the schedule and the contributions. Any outcome but
-    // beregnet leaves the model exactly as it was.
-    Udfald BeregnSerie();
+    // beregnet leaves the model exactly as it was. pLoest as for
+    // BeregnAnnuitet.
+    Udfald BeregnSerie(unsigned* pLoest = nullptr);
     // The message the form shows for an outcome of BeregnSerie.
     static CUdfaldsbesked Besked(Udfald u);
 

@@ -57,8 +57,9 @@ bool CSer::BeregnSerieTerminer()
     return true;
 }
 
-Udfald CSer::BeregnSerie()
+Udfald CSer::BeregnSerie(unsigned* pLoest)
 {
+    if (pLoest) *pLoest = LOEST_INTET;
     int nMangler = (m_dTerminsafdrag == 0) + (m_dBeloeb == 0) + (m_nAntalTerminer == 0);
     if (nMangler >= 2)
         return Udfald::manglerOplysninger;
@@ -71,12 +72,22 @@ Udfald CSer::BeregnSerie()
 
     // The rate is not part of the rule: a serial loan without a rate simply
     // has no interest.
-    if (m_dTerminsafdrag <= 0 && !BeregnTerminsafdrag())
-        return afbryd(Udfald::ugyldigtResultat);
-    if (m_dBeloeb <= 0 && !BeregnSerieHovedstol())
-        return afbryd(Udfald::ugyldigtResultat);
-    if (m_nAntalTerminer <= 0 && !BeregnSerieTerminer())
-        return afbryd(Udfald::loebetidUbestemt);
+    unsigned nLoest = LOEST_INTET;
+    if (m_dTerminsafdrag <= 0) {
+        if (!BeregnTerminsafdrag())
+            return afbryd(Udfald::ugyldigtResultat);
+        nLoest |= LOEST_TERMINSAFDRAG;
+    }
+    if (m_dBeloeb <= 0) {
+        if (!BeregnSerieHovedstol())
+            return afbryd(Udfald::ugyldigtResultat);
+        nLoest |= LOEST_BELOEB;
+    }
+    if (m_nAntalTerminer <= 0) {
+        if (!BeregnSerieTerminer())
+            return afbryd(Udfald::loebetidUbestemt);
+        nLoest |= LOEST_ANTAL_TERMINER;
+    }
     if (m_nAntalTerminer > MAKS_TERMINER)
         return afbryd(Udfald::loebetidUbestemt);
     if (!DanSerieforloeb())
@@ -84,6 +95,7 @@ Udfald CSer::BeregnSerie()
     BeregnBidrag();
     if (!ErEndelig(*this))
         return afbryd(Udfald::ugyldigtResultat);
+    if (pLoest) *pLoest = nLoest;
     return Udfald::beregnet;
 }
 

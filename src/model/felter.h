@@ -1,0 +1,136 @@
+#pragma once
+// One table per kind of contract: every field of the kind's form with its
+// control id, the model member and how the field's text is read and written.
+// The form's commit on focus loss, the commit order of the calculate command
+// and the write-back of the solved value go through it, and so does
+// kalvo-cli calc: the form and the command line cannot drift apart.
+
+#include <string>
+#include <vector>
+
+#include "model/ann.h"
+#include "model/leasing.h"
+#include "model/ser.h"
+
+enum class Feltart {
+    beloeb,     // amount text, FormatBeloeb (1.234,56)
+    sats,       // rate text, FormatRentesats (two to six decimals)
+    antal,      // a leading decimal integer, shown with "%d"
+    tekst,      // free text, stored as typed
+};
+
+// A field bound to a member, either directly (one of m_pd, m_pn, m_pstr) or,
+// where the model has an input rule for it (leasing), through m_hent/m_saet;
+// a setter returns true when a stored value changed.
+template <class M>
+struct SFelt {
+    int m_nId;                  // control id in the kind's template
+    const char* m_szNoegle;     // the member's key in JSON (kalvo-cli)
+    Feltart m_art;
+    unsigned m_nLoest = LOEST_INTET;    // the LOEST_ bit of a calculation that solves it
+    double M::*m_pd = nullptr;
+    int M::*m_pn = nullptr;
+    std::string M::*m_pstr = nullptr;
+    double (*m_hent)(const M&) = nullptr;
+    bool (*m_saet)(M&, double) = nullptr;
+};
+
+template <class M>
+struct SFelttabel {
+    std::vector<SFelt<M>> m_arrFelter;
+    // The fields "&Beregn …" commits before it calculates, in this order;
+    // they may still hold text that was never committed.
+    std::vector<int> m_arrBeregnOrden;
+
+    // nullptr when no field has the id.
+    const SFelt<M>* Find(int nId) const
+    {
+        for (const SFelt<M>& f : m_arrFelter)
+            if (f.m_nId == nId) return &f;
+        return nullptr;
+    }
+};
+
+const SFelttabel<CAnn>& AnnuitetsFelter();
+const SFelttabel<CSer>& SerieFelter();
+const SFelttabel<CLeasing>& LeasingFelter();
+
+// The term-count rule: the leading decimal integer of the text (leading
+// blanks and a sign allowed, reading stops at the first other character),
+// 0 without digits; held within the range of int.
+int LaesAntal(const std::string& strTekst);
+
+// The text the field shows for the member's value.
+template <class M>
+std::string FeltTekst(const M& m, const SFelt<M>& f)
+{
+    CTalFormat fmt;
+    double x = 0;
+    if (f.m_hent) x = f.m_hent(m);
+    else if (f.m_pd) x = m.*f.m_pd;
+    else if (f.m_pn) x = m.*f.m_pn;
+    switch (f.m_art) {
+    case Feltart::beloeb: return fmt.FormatBeloeb(x);
+    case Feltart::sats: return fmt.FormatRentesats(x);
+    case Feltart::antal: return std::to_string(static_cast<int>(x));
+    case Feltart::tekst: break;
+    }
+    return f.m_pstr ? m.*f.m_pstr : std::string();
+}
+
+// The value the text stands for, read by the field's kind.
+template <class M>
+double LaesFeltTal(const SFelt<M>& f, const std::string& strTekst)
+{
+    if (f.m_art == Feltart::antal) return LaesAntal(strTekst);
+    CTalFormat fmt;
+    return fmt.LaesBeloeb(strTekst);
+}
+
+// Commits the field's text as when the field loses the focus: the member is
+// set when the value read differs from it. True when a stored value changed
+// (the form then marks the document modified); the field then shows
+// FeltTekst again.
+template <class M>
+bool GemFelt(M& m, const SFelt<M>& f, const std::string& strTekst)
+{
+    if (f.m_art == Feltart::tekst) {
+        if (!f.m_pstr || m.*f.m_pstr == strTekst) return false;
+        m.*f.m_pstr = strTekst;
+        return true;
+    }
+    const double x = LaesFeltTal(f, strTekst);
+    if (f.m_saet) return f.m_saet(m, x);
+    if (f.m_pn) {
+        const int n = static_cast<int>(x);
+        if (m.*f.m_pn == n) return false;
+        m.*f.m_pn = n;
+        return true;
+    }
+    if (!f.m_pd || m.*f.m_pd == x) return false;
+    m.*f.m_pd = x;
+    return true;
+}
+
+// What the calculate command commits when every field shows its member:
+// each field of the commit order read back from its own text, so amounts
+// keep two decimals and rates six. The command line calculates this way.
+template <class M>
+void GemFelterSomVist(M& m, const SFelttabel<M>& tabel)
+{
+    for (int nId : tabel.m_arrBeregnOrden) {
+        const SFelt<M>* f = tabel.Find(nId);
+        if (f) GemFelt(m, *f, FeltTekst(m, *f));
+    }
+}
+
+// The first field of the commit order that nLoest names; nullptr for none.
+template <class M>
+const SFelt<M>* LoestFelt(const SFelttabel<M>& tabel, unsigned nLoest)
+{
+    for (int nId : tabel.m_arrBeregnOrden) {
+        const SFelt<M>* f = tabel.Find(nId);
+        if (f && (f->m_nLoest & nLoest)) return f;
+    }
+    return nullptr;
+}
