@@ -6,6 +6,7 @@ enum Kommando : int {
     KMD_ENS_YDELSER = 32771,
     KMD_UDBETAL_LEASING = 32772,
     KMD_INDSTILLINGER = 32773,
+    KMD_GEM_SOM_PDF = 32774,            // "Gem som PDF...": the printed report as a PDF file
 
     KMD_NY = 57600,
     KMD_AABN = 57601,

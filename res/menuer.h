@@ -37,6 +37,7 @@ inline const std::vector<SMenu> MENU_DOKUMENT{
         {"Gem &Som...", KMD_GEM_SOM},
         {nullptr, 0},
         {"&Udskriv...\tCtrl+P", KMD_UDSKRIV},
+        {"Gem som PDF...", KMD_GEM_SOM_PDF},
         {"&Vis udskrift", KMD_VIS_UDSKRIFT},
         {"&Printer...", KMD_PRINTER},
         {nullptr, 0},

@@ -16,6 +16,7 @@ inline const SStreng STRENGE[]{
     {KMD_GEM_SOM, "Gem det aktive lån eller leasing under et nyt navn\nGem Som"},
     {KMD_PRINTER, "Rediger printer og printopsætning\nPrintopsætning"},
     {KMD_UDSKRIV, "Udskriv det aktive lån eller leasing\nUdskriv"},
+    {KMD_GEM_SOM_PDF, "Gem udskriften af det aktive lån eller leasing som PDF-fil\nGem som PDF"},
     {KMD_VIS_UDSKRIFT, "Vis udskrift\nVis Udskrift"},
     {KMD_ARRANGER_IKONER, "Arranger ikoner i bunden af vinduet\nArranger ikoner"},
     {KMD_OVERLAP, "Arranger vinduer så de overlapper\nOverlap vinduer"},

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -27,7 +29,9 @@
 #include "app/omdlg.h"
 #include "app/tastaturlaas.h"
 #include "app/veboapp.h"
+#include "report/rapport.h"
 #include "res/menuer.h"
+#include "tegn/rapportpdf.h"
 #include "res/strenge.h"
 
 namespace {
@@ -330,6 +334,8 @@ void CMainFrame::TilfoejVindue(CChildFrame* pVindue)
     m_pMdi->addSubWindow(pVindue);
     connect(pVindue, &QObject::destroyed, this, &CMainFrame::VindueLukket, Qt::QueuedConnection);
     connect(pVindue->Visning(), &CVisning::KommandoerAendret, this, &CMainFrame::OpdaterKommandoer);
+    CVisning* pVisning = pVindue->Visning();
+    connect(pVisning, &CVisning::VisUdskriftOensket, this, [this, pVisning] { VisUdskrift(pVisning); });
     // A new window takes 1/1.1 of the room to the area's right and bottom
     // edges; the view may size it otherwise in its initial update, which
     // runs once the window sits in the area. Each new window is set a title
@@ -372,6 +378,7 @@ bool CMainFrame::KommandoTilstand(int nId, CKommandoTilstand& t) const
         return pVindue != nullptr;
     case KMD_UDSKRIV:
     case KMD_VIS_UDSKRIFT:
+    case KMD_GEM_SOM_PDF:
         if (!pVindue) return false;
         t.m_bAktiv = pVindue->Visning()->KanUdskrive();
         return true;
@@ -435,7 +442,8 @@ void CMainFrame::UdfoerKommando(int nId)
     case KMD_GEM: if (pVindue) pVindue->Gem(); break;
     case KMD_GEM_SOM: if (pVindue) pVindue->GemSom(); break;
     case KMD_UDSKRIV: Udskriv(); break;
-    case KMD_VIS_UDSKRIFT: VisUdskrift(); break;
+    case KMD_VIS_UDSKRIFT: if (pVindue) VisUdskrift(pVindue->Visning()); break;
+    case KMD_GEM_SOM_PDF: GemSomPdf(); break;
     case KMD_PRINTER: {
         QPageSetupDialog dlg(&m_app.Printer(), this);
         dlg.exec();
@@ -471,17 +479,48 @@ void CMainFrame::Udskriv()
     if (!pVindue || !pVindue->Visning()->KanUdskrive()) return;
     QPrinter& printer = m_app.Printer();
     QPrintDialog dlg(&printer, this);
+    dlg.setOption(QAbstractPrintDialog::PrintPageRange);
+    if (pVindue->Dokument().AktivModel())
+        dlg.setMinMax(1, std::max(1, TaelSider(CRapport(pVindue->Dokument()), RapportIndstillinger(), printer)));
     if (dlg.exec() == QDialog::Accepted) pVindue->Visning()->Udskriv(printer);
 }
 
-void CMainFrame::VisUdskrift()
+void CMainFrame::VisUdskrift(CVisning* pVisning)
+{
+    if (!pVisning || !pVisning->KanUdskrive()) return;
+    QPrinter& printer = m_app.Printer();
+    // The preview shows every page, whatever range was printed last.
+    printer.setPrintRange(QPrinter::AllPages);
+    QPrintPreviewDialog dlg(&printer, this);
+    dlg.setObjectName(QStringLiteral("visUdskrift"));
+    dlg.setWindowTitle(QStringLiteral("Vis udskrift"));
+    connect(&dlg, &QPrintPreviewDialog::paintRequested, pVisning, [pVisning](QPrinter* p) { pVisning->Udskriv(*p); });
+    dlg.exec();
+}
+
+void CMainFrame::GemSomPdf()
 {
     CChildFrame* pVindue = AktivtVindue();
     if (!pVindue || !pVindue->Visning()->KanUdskrive()) return;
-    QPrintPreviewDialog dlg(&m_app.Printer(), this);
-    CVisning* pVisning = pVindue->Visning();
-    connect(&dlg, &QPrintPreviewDialog::paintRequested, pVisning, [pVisning](QPrinter* p) { pVisning->Udskriv(*p); });
-    dlg.exec();
+    CVeboDoc& doc = pVindue->Dokument();
+    QString start = QString::fromStdString(doc.m_strSti);
+    if (start.isEmpty()) start = QString::fromStdString(doc.Titel());
+    else start = QFileInfo(start).path() + QLatin1Char('/') + QFileInfo(start).completeBaseName();
+    start += QStringLiteral(".pdf");
+    QFileDialog dlg(this, QStringLiteral("Gem som PDF"), start, QStringLiteral("PDF (*.pdf);;Alle filer (*)"));
+    dlg.setObjectName(QStringLiteral("gemSomPdf"));
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setDefaultSuffix(QStringLiteral("pdf"));
+    dlg.selectFile(start);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return;
+    const QString sti = dlg.selectedFiles().front();
+    QString fejl;
+    if (!pVindue->Visning()->SkrivPdf(sti, fejl)) {
+        QMessageBox::warning(this, QStringLiteral("Fejl"),
+            fejl.isEmpty() ? QStringLiteral("Filen %1 kan ikke skrives.").arg(sti) : fejl);
+        return;
+    }
+    VisStatus(QStringLiteral("Udskriften er gemt som %1").arg(QDir::toNativeSeparators(sti)));
 }
 
 void CMainFrame::ArrangerIkoner()

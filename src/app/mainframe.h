@@ -15,6 +15,7 @@ class CVeboApp;
 class QLabel;
 class QMdiArea;
 class QMenu;
+class QPrinter;
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
@@ -45,6 +46,10 @@ public:
     // F1: the help context of what has the focus now.
     std::uint32_t HjaelpKontekst() const;
 
+    // The print preview of a view's document: "&Vis udskrift", the toolbar
+    // button, and the forms' buttons through CVisning::VisUdskrift.
+    void VisUdskrift(CVisning* pVisning);
+
     // Another copy asked for this window.
     void KomFrem();
 
@@ -66,7 +71,7 @@ private:
     void OpdaterVinduesListe(QMenu* pMenu);
     bool KommandoTilstand(int nId, CKommandoTilstand& tilstand) const;
     void Udskriv();
-    void VisUdskrift();
+    void GemSomPdf();
     void ArrangerIkoner();
     void StartHjaelpetilstand();
     void SlutHjaelpetilstand();

@@ -2,10 +2,15 @@
 
 #include <QFormLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPrinter>
 #include <QVBoxLayout>
 
 #include "core/talformat.h"
+#include "app/veboapp.h"
 #include "doc/vebodoc.h"
+#include "report/rapport.h"
+#include "tegn/rapportpdf.h"
 
 CVisning::CVisning(CVeboDoc& doc, int nType, QWidget* pForaelder) : QWidget(pForaelder), m_doc(doc)
 {
@@ -22,8 +27,44 @@ bool CVisning::UdfoerKommando(int)
     return false;
 }
 
-void CVisning::Udskriv(QPrinter&)
+bool CVisning::KanUdskrive() const
 {
+    const CBeregning* pModel = m_doc.AktivModel();
+    return pModel && !pModel->m_arrTerminer.empty();
+}
+
+void CVisning::Udskriv(QPrinter& printer)
+{
+    if (!m_doc.AktivModel()) return;
+    QPainter painter;
+    if (!painter.begin(&printer)) return;
+    const CRapport rapport(m_doc);
+    const bool bUdvalg = printer.printRange() == QPrinter::PageRange;
+    TegnRapport(rapport, RapportIndstillinger(), painter, printer, bUdvalg ? printer.fromPage() : 1,
+                bUdvalg ? printer.toPage() : 0);
+    painter.end();
+}
+
+bool CVisning::SkrivPdf(const QString& strSti, QString& strFejl)
+{
+    if (!m_doc.AktivModel()) return false;
+    const CRapport rapport(m_doc);
+    return SkrivRapportPdf(rapport, RapportIndstillinger(), QString::fromStdString(m_doc.Titel()), strSti, strFejl);
+}
+
+CRapportIndstillinger RapportIndstillinger()
+{
+    CRapportIndstillinger ind;
+    if (const CVeboApp* pApp = CVeboApp::Instans()) {
+        const CIndstillinger& s = pApp->m_indstillinger;
+        ind.m_strFontName = s.m_strFontName.toStdString();
+        ind.m_nFontPointSize = s.m_nFontPointSize;
+        ind.m_nTopMargin = s.m_nTopMargin;
+        ind.m_nBottomMargin = s.m_nBottomMargin;
+        ind.m_nLeftMargin = s.m_nLeftMargin;
+        ind.m_nRightMargin = s.m_nRightMargin;
+    }
+    return ind;
 }
 
 std::uint32_t CVisning::HjaelpKontekst(QWidget*) const

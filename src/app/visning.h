@@ -4,8 +4,11 @@
 // the view does not handle falls to the document window and then to the
 // main window, and a command nobody handles stays disabled.
 
+#include <QString>
 #include <QWidget>
 #include <cstdint>
+
+#include "report/tegneflade.h"
 
 class CVeboDoc;
 class QPrinter;
@@ -32,10 +35,25 @@ public:
     // True when the view handled nId.
     virtual bool UdfoerKommando(int nId);
 
-    // Printing and preview share one drawing routine: the view lays out its
-    // report and draws every page on the printer it is given.
-    virtual bool KanUdskrive() const { return false; }
+    // Printing, preview and "Gem som PDF..." share one drawing routine: the
+    // document's report (CRapport) laid out with the user's report font and
+    // margins, a counting pass first, then every page from the top.
+    //
+    // KanUdskrive: whether "&Udskriv...", "&Vis udskrift" and "Gem som
+    // PDF..." are enabled while this view is active; here, whether the
+    // document's schedule has rows. A form needs to override nothing else.
+    virtual bool KanUdskrive() const;
+    // Draws the pages the printer asks for (its page range, or all).
     virtual void Udskriv(QPrinter& printer);
+    // Writes every page as an A4 PDF to strSti, the same pages kalvo-cli
+    // report writes; false with a Danish message otherwise.
+    virtual bool SkrivPdf(const QString& strSti, QString& strFejl);
+
+    // Opens the print preview of this view's document. The forms'
+    // "&Vis udskrift..." (annuity, serial) and "&Vis fordeling på
+    // regnskabsår..." (leasing) buttons call this; the main window answers
+    // VisUdskriftOensket with its preview, exactly as KMD_VIS_UDSKRIFT does.
+    void VisUdskrift() { emit VisUdskriftOensket(); }
 
     // F1 on pFokus: the control's help context, or 0 for the window's own.
     virtual std::uint32_t HjaelpKontekst(QWidget* pFokus) const;
@@ -46,6 +64,8 @@ public:
 signals:
     // The view's command states changed (the main window asks again).
     void KommandoerAendret();
+    // The view asks for its print preview (see VisUdskrift).
+    void VisUdskriftOensket();
 
 protected:
     CVeboDoc& m_doc;
@@ -59,3 +79,7 @@ public:
     CPladsholderVisning(CVeboDoc& doc, int nType, QWidget* pForaelder = nullptr);
     void IndledendeOpdatering() override;
 };
+
+// The report font and margins of the running program's settings (the
+// defaults when no program runs).
+CRapportIndstillinger RapportIndstillinger();

@@ -7,6 +7,10 @@ CQtFlade::CQtFlade(QPainter& painter) : m_painter(painter), m_pEnhed(painter.dev
 {
 }
 
+CQtFlade::CQtFlade(QPainter& painter, QPaintDevice& maal) : m_painter(painter), m_pEnhed(&maal)
+{
+}
+
 QFont CQtFlade::Skrift(const std::string& strNavn, int nPunkter)
 {
     QString navn = QString::fromStdString(strNavn);

@@ -16,6 +16,9 @@ class CQtFlade : public CTegneflade {
 public:
     // The painter must be active on its device.
     explicit CQtFlade(QPainter& painter);
+    // Measures on maal (a printer before its job starts) and draws with the
+    // painter: for a counting pass, which draws nothing.
+    CQtFlade(QPainter& painter, QPaintDevice& maal);
 
     void OpretSkrifter(const std::string& strNavn, int nPunkter) override;
     void VaelgSkrift(bool bOverskrift) override;

@@ -1,5 +1,6 @@
 #include "tegn/rapportpdf.h"
 
+#include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -19,6 +20,14 @@ int TegnRapport(const CRapport& rapport, const CRapportIndstillinger& ind, QPain
         rapport.Tegn(flade, ind, k);
     }
     return nSider;
+}
+
+int TaelSider(const CRapport& rapport, const CRapportIndstillinger& ind, QPaintDevice& enhed)
+{
+    QImage billede(1, 1, QImage::Format_Mono);
+    QPainter painter(&billede);
+    CQtFlade flade(painter, enhed);
+    return rapport.Tegn(flade, ind, -1);
 }
 
 bool SkrivRapportPdf(const CRapport& rapport, const CRapportIndstillinger& ind, const QString& strTitel,

@@ -7,6 +7,7 @@
 #include "report/rapport.h"
 
 class QPagedPaintDevice;
+class QPaintDevice;
 class QPainter;
 class QSettings;
 
@@ -14,6 +15,10 @@ class QSettings;
 // painter of enhed, starting a new page between them. Returns the page count.
 int TegnRapport(const CRapport& rapport, const CRapportIndstillinger& ind, QPainter& painter,
                 QPagedPaintDevice& enhed, int nFra = 1, int nTil = 0);
+
+// The page count on enhed's metrics, with no painter on enhed: a printer's
+// count before its print job starts.
+int TaelSider(const CRapport& rapport, const CRapportIndstillinger& ind, QPaintDevice& enhed);
 
 // Writes the report as an A4 PDF at strSti, replacing the file only when
 // every page is written. false with a Danish message otherwise.

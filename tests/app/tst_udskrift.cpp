@@ -1,0 +1,362 @@
+// Printing, print preview and "Gem som PDF..." in the desktop program: the
+// pages against kalvo-cli report, page by page, the amounts against years and
+// show, the printer's page range, the preview's page count, and when the
+// commands are open.
+
+#include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtTest>
+#include <cmath>
+
+#include "app/childframe.h"
+#include "app/mainframe.h"
+#include "app/veboapp.h"
+#include "app/visning.h"
+#include "core/talformat.h"
+#include "doc/vebodoc.h"
+#include "hjaelper.h"
+#include "res/kommandoer.h"
+
+namespace {
+
+const QString g_strEksempel = QStringLiteral(KALVO_KILDE "/examples/boliglaan.json");
+
+QByteArray LaesFil(const QString& strSti)
+{
+    QFile f(strSti);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A lease with every party and text the report prints, Danish letters too.
+const char* const LEASING = R"({"type": 1, "beloeb": 200000, "udbetaling": 0, "antalTerminer": 36,
+    "rentesats": 5, "ydelse": 0, "restvaerdi": 40000, "aktivTilSlut": 40000, "afskrivningMaaneder": 36,
+    "termin": 1, "renteperiode": 4, "start": "2024-04-01", "foersteTermin": "2024-04-01", "forud": false,
+    "lessor": "Leasing A/S", "lessee": "Bo Ørsted", "fabrikat": "Ford Transit"})";
+
+// Accepted from the event loop, not from inside the guard: a dialog may ask
+// something of its own while it accepts.
+void Godkend(QDialog* p)
+{
+    QMetaObject::invokeMethod(p, &QDialog::accept, Qt::QueuedConnection);
+}
+
+QString Hele(double x)
+{
+    return QString::fromStdString(CTalFormat().FormatHeleKroner(std::floor(x + 0.5)));
+}
+
+QString Beloeb(double x)
+{
+    return QString::fromStdString(CTalFormat().FormatBeloeb(x));
+}
+
+} // namespace
+
+class TstUdskrift : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<CTestIndstillinger> m_pIndst;
+    std::unique_ptr<CVeboApp> m_pApp;
+    QTemporaryDir m_mappe;
+
+    QString Fil(const QString& strNavn) const { return m_mappe.filePath(strNavn); }
+
+    // kalvo-cli with this test's settings; its standard output.
+    QByteArray Cli(const QStringList& arrArg, int nForventet = 0)
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_pIndst->Mappe());
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(KALVO_CLI), arrArg);
+        if (!p.waitForFinished(120000)) return {};
+        const QByteArray ud = p.readAllStandardOutput();
+        if (p.exitCode() != nForventet)
+            qWarning("kalvo-cli %s: %s", qPrintable(arrArg.join(' ')), p.readAllStandardError().constData());
+        return p.exitCode() == nForventet ? ud : QByteArray();
+    }
+
+    // A calculated .kv of the JSON document.
+    QString Beregnet(const QByteArray& json, const QString& strNavn)
+    {
+        const QString strJson = Fil(strNavn + QStringLiteral(".json"));
+        QFile f(strJson);
+        if (!f.open(QIODevice::WriteOnly)) return {};
+        f.write(json);
+        f.close();
+        const QString strKv = Fil(strNavn + QStringLiteral(".kv"));
+        Cli({QStringLiteral("calc"), strJson, QStringLiteral("-o"), strKv});
+        return QFile::exists(strKv) ? strKv : QString();
+    }
+
+    QByteArray Eksempel(int nTerminer = 12)
+    {
+        QJsonObject o = QJsonDocument::fromJson(LaesFil(g_strEksempel)).object();
+        o[QStringLiteral("antalTerminer")] = nTerminer;
+        return QJsonDocument(o).toJson();
+    }
+
+    // The PDF's text page by page, columns kept apart.
+    static QStringList Sider(const QString& strPdf)
+    {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), strPdf, QStringLiteral("-")});
+        if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+        QStringList arr = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+        if (!arr.isEmpty() && arr.back().trimmed().isEmpty()) arr.pop_back();
+        return arr;
+    }
+
+    // "Gem som PDF..." through the menu command and its file dialog.
+    QStringList GemSomPdf(const QString& strPdf, QStringList* pSete = nullptr)
+    {
+        CDialogVagt vagt([&](QWidget* p) {
+            auto* pDlg = qobject_cast<QFileDialog*>(p);
+            if (!pDlg) return Afvis(p);
+            pDlg->selectFile(strPdf);
+            Godkend(pDlg);
+        });
+        m_pApp->HovedVindue()->Handling(KMD_GEM_SOM_PDF)->trigger();
+        if (pSete) *pSete = vagt.m_arrSete;
+        return Sider(strPdf);
+    }
+
+    // Opens the preview through fVis and reads its page count.
+    int PreviewSider(const std::function<void()>& fVis, QStringList* pSete = nullptr)
+    {
+        int nSider = -1;
+        CDialogVagt vagt([&](QWidget* p) {
+            if (auto* pWidget = p->findChild<QPrintPreviewWidget*>()) {
+                nSider = pWidget->pageCount();
+                const QByteArray mappe = qgetenv("KALVO_SKAERMBILLEDER");
+                if (!mappe.isEmpty()) {
+                    p->resize(1100, 900);
+                    QTest::qWait(300);
+                    p->grab().save(QString::fromLocal8Bit(mappe) + QStringLiteral("/vis_udskrift.png"));
+                }
+            }
+            Afvis(p);
+        });
+        fVis();
+        if (pSete) *pSete = vagt.m_arrSete;
+        return nSider;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) mangler: udskrifterne kan ikke læses");
+    }
+
+    void init()
+    {
+        m_pIndst = std::make_unique<CTestIndstillinger>();
+        CDialogVagt vagt(Afvis);
+        m_pApp = std::make_unique<CVeboApp>(UnikInstans());
+        QVERIFY(m_pApp->Start());
+    }
+
+    void cleanup()
+    {
+        m_pApp.reset();
+        m_pIndst.reset();
+    }
+
+    void kommandoerneKraeverEtForloeb()
+    {
+        CMainFrame* pHoved = m_pApp->HovedVindue();
+        m_pApp->NytDokument(CVeboDoc::annuitet);
+        for (int nId : {KMD_UDSKRIV, KMD_VIS_UDSKRIFT, KMD_GEM_SOM_PDF})
+            QVERIFY2(!pHoved->Handling(nId)->isEnabled(), qPrintable(QString::number(nId)));
+        const QString strKv = Beregnet(Eksempel(), QStringLiteral("laan"));
+        QVERIFY(m_pApp->OpenDocumentFile(strKv));
+        for (int nId : {KMD_UDSKRIV, KMD_VIS_UDSKRIFT, KMD_GEM_SOM_PDF})
+            QVERIFY2(pHoved->Handling(nId)->isEnabled(), qPrintable(QString::number(nId)));
+        QCOMPARE(pHoved->Handling(KMD_GEM_SOM_PDF)->text(), QStringLiteral("Gem som PDF..."));
+        QCOMPARE(pHoved->Handling(KMD_GEM_SOM_PDF)->toolTip(), QStringLiteral("Gem som PDF"));
+        QVERIFY(!pHoved->Handling(KMD_GEM_SOM_PDF)->statusTip().isEmpty());
+
+        // "Gem som PDF..." sits right after "&Udskriv..." in the Fil menu.
+        const QList<QAction*> arr = pHoved->menuBar()->actions().front()->menu()->actions();
+        const qsizetype i = arr.indexOf(pHoved->Handling(KMD_UDSKRIV));
+        QVERIFY(i >= 0 && i + 1 < arr.size());
+        QCOMPARE(arr[i + 1], pHoved->Handling(KMD_GEM_SOM_PDF));
+
+        // Back on the empty document, they close again.
+        m_pApp->HovedVindue()->MdiOmraade()->setActiveSubWindow(m_pApp->HovedVindue()->Vinduer().front());
+        QTRY_VERIFY(!pHoved->Handling(KMD_GEM_SOM_PDF)->isEnabled());
+    }
+
+    void gemSomPdfGiverDeSammeSiderSomKalvoCli_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("leasing");
+        QTest::newRow("README's lån") << Eksempel() << false;
+        QTest::newRow("240 terminer") << Eksempel(240) << false;
+        QTest::newRow("leasing") << QByteArray(LEASING) << true;
+    }
+
+    void gemSomPdfGiverDeSammeSiderSomKalvoCli()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(bool, leasing);
+        // Settings of the user's own that both programs must use.
+        m_pApp->m_indstillinger.m_nFontPointSize = 10;
+        m_pApp->m_indstillinger.m_nLeftMargin = 20;
+        m_pApp->m_indstillinger.m_nTopMargin = 15;
+        m_pApp->GemIndstillinger();
+
+        const QString strKv = Beregnet(json, QStringLiteral("dok"));
+        QFile::remove(Fil(QStringLiteral("desktop.pdf")));
+        QVERIFY(!strKv.isEmpty());
+        QVERIFY(m_pApp->OpenDocumentFile(strKv));
+        QStringList arrSete;
+        const QStringList desktop = GemSomPdf(Fil(QStringLiteral("desktop.pdf")), &arrSete);
+        QCOMPARE(arrSete, QStringList{QStringLiteral("gemSomPdf")});
+        QVERIFY(!desktop.isEmpty());
+        Cli({QStringLiteral("report"), strKv, QStringLiteral("-o"), Fil(QStringLiteral("cli.pdf"))});
+        const QStringList cli = Sider(Fil(QStringLiteral("cli.pdf")));
+        QCOMPARE(desktop.size(), cli.size());
+        for (qsizetype k = 0; k < cli.size(); ++k) QCOMPARE(desktop[k], cli[k]);
+        const QString s = desktop.join(QLatin1Char('\n'));
+
+        // The amounts of years and show.
+        const QJsonObject aar = QJsonDocument::fromJson(Cli({QStringLiteral("years"), strKv,
+            QStringLiteral("--format"), QStringLiteral("json")})).object();
+        QVERIFY(!aar[QStringLiteral("aar")].toArray().isEmpty());
+        const QStringList arrFelter = leasing ? QStringList{"ydelse", "afskrivning", "rente"}
+                                              : QStringList{"rente", "afdrag", "ydelse", "effektivRente", "renteOmk"};
+        for (const QJsonValue& a : aar[QStringLiteral("aar")].toArray())
+            for (const QString& felt : arrFelter)
+                QVERIFY2(s.contains(QLatin1Char(' ') + Hele(a[felt].toDouble())), qPrintable(felt + "\n" + s));
+        const QJsonObject dok = QJsonDocument::fromJson(Cli({QStringLiteral("show"), strKv,
+            QStringLiteral("--format"), QStringLiteral("json")})).object();
+        const QJsonArray terminer = dok[QStringLiteral("terminer")].toArray();
+        QVERIFY(!terminer.isEmpty());
+        for (const QJsonValue& t : terminer) {
+            for (const char* szFelt : {"restgaeld", "ydelse"})
+                QVERIFY2(s.contains(Beloeb(t[QLatin1String(szFelt)].toDouble())), szFelt);
+        }
+        if (leasing) {
+            QVERIFY(s.contains(QStringLiteral("Bo Ørsted")));
+        } else {
+            QVERIFY(s.contains(QStringLiteral("Annuitetslån: dok")));
+            QVERIFY(s.contains(QStringLiteral("Eksempel Bank")));
+        }
+    }
+
+    void gemSomPdfForeslaarDokumentetsNavnOgKanFortrydes()
+    {
+        const QString strKv = Beregnet(Eksempel(), QStringLiteral("forslag"));
+        QVERIFY(m_pApp->OpenDocumentFile(strKv));
+        QString strForslag;
+        {
+            CDialogVagt vagt([&](QWidget* p) {
+                if (auto* pDlg = qobject_cast<QFileDialog*>(p)) strForslag = pDlg->selectedFiles().value(0);
+                Afvis(p);
+            });
+            m_pApp->HovedVindue()->Handling(KMD_GEM_SOM_PDF)->trigger();
+        }
+        QCOMPARE(strForslag, Fil(QStringLiteral("forslag.pdf")));
+        QVERIFY(!QFile::exists(Fil(QStringLiteral("forslag.pdf"))));
+
+        // A file that cannot be written: false with a message naming it,
+        // and no file.
+        QFile blok(Fil(QStringLiteral("blok")));
+        QVERIFY(blok.open(QIODevice::WriteOnly));
+        blok.close();
+        QString strFejl;
+        QVERIFY(!m_pApp->HovedVindue()->AktivtVindue()->Visning()->SkrivPdf(Fil(QStringLiteral("blok/x.pdf")), strFejl));
+        QVERIFY2(strFejl.contains(Fil(QStringLiteral("blok/x.pdf"))), qPrintable(strFejl));
+    }
+
+    void printerOgVisUdskriftFaarSammeSider()
+    {
+        const QString strKv = Beregnet(Eksempel(240), QStringLiteral("lang"));
+        CChildFrame* pVindue = m_pApp->OpenDocumentFile(strKv);
+        QVERIFY(pVindue);
+        QPrinter& printer = m_pApp->Printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+
+        // "&Udskriv...": the print dialog, then every page to the printer.
+        printer.setOutputFileName(Fil(QStringLiteral("alle.pdf")));
+        {
+            CDialogVagt vagt([](QWidget* p) {
+                if (auto* pDlg = qobject_cast<QPrintDialog*>(p)) static_cast<QDialog*>(pDlg)->accept();
+                else Afvis(p);
+            });
+            m_pApp->HovedVindue()->Handling(KMD_UDSKRIV)->trigger();
+            QCOMPARE(vagt.m_arrSete.size(), 1);
+        }
+        const QStringList alle = Sider(Fil(QStringLiteral("alle.pdf")));
+        QVERIFY2(alle.size() > 2, qPrintable(QString::number(alle.size())));
+        QVERIFY(alle.front().contains(QStringLiteral("Annuitetslån: lang")));
+        for (const QString& side : alle) QVERIFY(!side.trimmed().isEmpty());
+
+        // A cancelled print dialog prints nothing.
+        printer.setOutputFileName(Fil(QStringLiteral("fortrudt.pdf")));
+        {
+            CDialogVagt vagt(Afvis);
+            m_pApp->HovedVindue()->Handling(KMD_UDSKRIV)->trigger();
+        }
+        QVERIFY(!QFile::exists(Fil(QStringLiteral("fortrudt.pdf"))));
+
+        // A page range: page 2 alone is the same page 2, laid out from the top.
+        printer.setOutputFileName(Fil(QStringLiteral("side2.pdf")));
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 2);
+        pVindue->Visning()->Udskriv(printer);
+        const QStringList side2 = Sider(Fil(QStringLiteral("side2.pdf")));
+        QCOMPARE(side2.size(), 1);
+        QCOMPARE(side2.front(), alle[1]);
+
+        // The preview shows every page (not the range printed last), through
+        // the menu command and through the forms' button alike.
+        QStringList arrSete;
+        QCOMPARE(PreviewSider([&] { m_pApp->HovedVindue()->Handling(KMD_VIS_UDSKRIFT)->trigger(); }, &arrSete),
+                 int(alle.size()));
+        QCOMPARE(arrSete, QStringList{QStringLiteral("visUdskrift")});
+        QCOMPARE(PreviewSider([&] { pVindue->Visning()->VisUdskrift(); }), int(alle.size()));
+
+        // A larger report font gives more pages in the preview.
+        m_pApp->m_indstillinger.m_nFontPointSize = 20;
+        QVERIFY(PreviewSider([&] { pVindue->Visning()->VisUdskrift(); }) > alle.size());
+    }
+
+    void langtForloebGentagerIngenOverskrift()
+    {
+        const QString strKv = Beregnet(Eksempel(1200), QStringLiteral("l1200"));
+        QVERIFY(m_pApp->OpenDocumentFile(strKv));
+        const QStringList sider = GemSomPdf(Fil(QStringLiteral("l1200.pdf")));
+        QVERIFY2(sider.size() > 20, qPrintable(QString::number(sider.size())));
+        int nOverskrift = 0, nKolonner = 0;
+        for (qsizetype k = 0; k < sider.size(); ++k) {
+            nOverskrift += sider[k].count(QStringLiteral("Annuitetslån: l1200"));
+            nKolonner += sider[k].count(QStringLiteral("Ter-"));
+            // A page holding only a rule has no text at all.
+            QVERIFY2(!sider[k].trimmed().isEmpty(), qPrintable(QStringLiteral("side %1").arg(k + 1)));
+        }
+        QCOMPARE(nOverskrift, 1);
+        QCOMPARE(nKolonner, 1);
+        // The last row is there (pdftotext may join the term number to its date).
+        QVERIFY(sider.back().contains(QRegularExpression(QStringLiteral("^\\s*1200"), QRegularExpression::MultilineOption)));
+    }
+};
+
+QTEST_MAIN(TstUdskrift)
+#include "tst_udskrift.moc"
