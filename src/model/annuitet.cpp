@@ -7,24 +7,23 @@
 #include <limits>
 
 #include "model/ann.h"
+#include "model/rentesoegning.h"
+#include "model/rodsoegning.h"
 
 namespace {
 
 // The rate search is a secant search on a polynomial of degree n, started
-// at 10 % and 15 % per term. Over random contracts (term counts 1..6000,
-// rates 0..100 % per term, amounts 0.01..1e15, with and without a residual
-// value, both payment kinds) every one that reaches the cents test at all
-// did so within 701 passes; the slowest are those of some 5000 terms, just
-// below the count where the start points overflow. Those that never reach
-// it (cents below the precision of a double) failed alike at 3000 and at
-// 300000 passes. 10000 passes keep a wide margin and stop a hopeless search
-// of 6000 terms within a fraction of a second.
-// NOTE: in arrears with more than some 800 terms the value at 15 % is so far
-// above the one at 10 % that the first new point rounds to 10 % itself and
-// the next slope is 0/0; such a search ends at once as not found (it used
-// to run on without end on NaN). Loans of up to 50 years of monthly terms
-// are far from it.
-constexpr int MAKS_GENNEMLOEB_RENTE = 10000;
+// at 10 % and 15 % per term. Over 20 000 random loans (1..1200 terms of
+// every frequency, 0.1..150 % a year, amounts 1 000..1e8, both payment
+// kinds, the payment solved from the rate) the secants that reach the cents
+// test did so within 8 passes for most and within 256 for all but 8 in
+// 14 000; those 8 wandered for up to 6 871 passes first. 300 passes keep
+// nearly every one that settles and leave the rest to the bracketing search
+// below, so that one search of 1 200 terms ends within a few milliseconds.
+// Where the secant gives up early: in arrears with many terms or high rates
+// the value at 15 % is so far above the one at 10 % that the new point falls
+// below 0, is lifted to 0, and the next pair is (0, 0) with the slope 0/0.
+constexpr int MAKS_GENNEMLOEB_RENTE = 300;
 
 // The damped search around a first row of its own (an annuity loan's
 // irregular first term, a lease's first payment). Over random contracts
@@ -57,6 +56,22 @@ double Restgaeld(const CBeregning& m, double x, double r)
     for (int k = 0; k < m.m_nAntalTerminer; ++k) v = v - (x - v * r);
     return v;
 }
+
+// Where the secant gives up, the rate is searched in a bracket: from 0
+// upward to RENTE_GRAENSE per term until the end value F(r) − target changes
+// sign, then narrowed on the secant's own cents test. In arrears the end
+// debt rises with the rate and is at most 0 at the rate 0 when the payments
+// add up to the amount, so a rate exists unless the end debt stays below the
+// target up to the bound; prepaid the amount repaid falls with the rate
+// likewise. Where no double meets the cents test (the end debt jumps by more
+// than an øre between adjacent rates) the bracket's last two doubles are the
+// answer. None when F has no sign change up to the bound or is not a number.
+// Prepaid, the interest is charged in advance on the debt after the
+// payment: at 100 % per term it would take the whole of it, so the bracket
+// ends just below that rate.
+constexpr double RENTE_GRAENSE = 10;   // 1 000 % per term
+constexpr double RENTE_GRAENSE_FORUD = 1 - 0x1p-20;
+constexpr double RENTE_SKRIDT = 0.01;
 
 bool ForMangeTerminer(const CBeregning& m) { return m.m_nAntalTerminer > MAKS_TERMINER; }
 
@@ -186,42 +201,76 @@ bool CBeregning::BeregnAntalTerminer()
     return true;
 }
 
-bool CBeregning::BeregnRentesats()
+CTerminsrentesoegning SoegTerminsrente(const CBeregning& m)
 {
-    if (ForMangeTerminer(*this)) return false;
-    const double A = m_dBeloeb, P = m_dYdelse, S = m_dRestvaerdi;
-    auto F = [&](double r) { return m_bForud ? Opsparing(*this, P, r) : Restgaeld(*this, P, r) - S; };
-    const double dMaal = m_bForud ? Afrund(A) : 0;
+    CTerminsrentesoegning svar;
+    const double A = m.m_dBeloeb, P = m.m_dYdelse, S = m.m_dRestvaerdi;
+    auto F = [&](double r) { return m.m_bForud ? Opsparing(m, P, r) : Restgaeld(m, P, r) - S; };
+    const double dMaal = m.m_bForud ? Afrund(A) : 0;
 
-    double a = 0.1, b = 0.15, t = 0;
-    for (int nGennemloeb = 0;; ++nGennemloeb) {
-        if (nGennemloeb == MAKS_GENNEMLOEB_RENTE) return false;
-        double fa = F(a);
-        double s = (F(b) - fa) / (b - a);
-        if (s == 0 || !std::isfinite(s)) return false;
-        double k = fa - s * a;
-        t = m_bForud ? (A - k) / s : -k / s;
-        if (!std::isfinite(t)) return false;
+    // The secant on the pair (a, b); each point's value is kept, so a pass
+    // evaluates F once, at its new point.
+    double a = 0.1, b = 0.15;
+    double fa = F(a), fb = F(b);
+    while (svar.m_nSekantGennemloeb < MAKS_GENNEMLOEB_RENTE) {
+        ++svar.m_nSekantGennemloeb;
+        const double s = (fb - fa) / (b - a);
+        if (s == 0 || !std::isfinite(s)) break;
+        const double k = fa - s * a;
+        double t = m.m_bForud ? (A - k) / s : -k / s;
+        if (!std::isfinite(t)) break;
         if (t < 0) t = 0;
+        const double ft = F(t);
 
         // Keep the pair ordered and drop the point farther from t; a tie
         // drops a.
         if (std::fabs(t - b) > std::fabs(t - a)) {
             if (a < t) {
                 b = t;
+                fb = ft;
             } else {
                 b = a;
+                fb = fa;
                 a = t;
+                fa = ft;
             }
         } else if (b > t) {
             a = t;
+            fa = ft;
         } else {
             a = b;
+            fa = fb;
             b = t;
+            fb = ft;
         }
-        if (Afrund(F(t)) == dMaal) break;
+        if (Afrund(ft) == dMaal) {
+            svar.m_bFundet = true;
+            svar.m_dTerminsrente = t;
+            return svar;
+        }
     }
-    RentesatsFraTerminsrente(t * 100);
+
+    svar.m_bInterval = true;
+    double dSidste = 0;
+    const CRod rod = SoegRodOpad(
+        [&](double r) {
+            dSidste = F(r);
+            return dSidste - dMaal;
+        },
+        0, RENTE_SKRIDT, m.m_bForud ? RENTE_GRAENSE_FORUD : RENTE_GRAENSE,
+        [&](double, double) { return Afrund(dSidste) == dMaal; });
+    svar.m_nIntervalGennemloeb = rod.m_nGennemloeb;
+    svar.m_bFundet = rod.HarRod();
+    svar.m_dTerminsrente = rod.m_dX;
+    return svar;
+}
+
+bool CBeregning::BeregnRentesats()
+{
+    if (ForMangeTerminer(*this)) return false;
+    const CTerminsrentesoegning svar = SoegTerminsrente(*this);
+    if (!svar.m_bFundet) return false;
+    RentesatsFraTerminsrente(svar.m_dTerminsrente * 100);
     double R = m_dTerminsrente * 100;
     if (!std::isfinite(R)) return false;
     m_dRentesats = R;

@@ -136,7 +136,8 @@ TEST_F(Cli, CalcUdfaldOgAfslutningskoder)
          "Beregningen giver ikke et brugbart resultat med de angivne værdier."},
         {"rente 1e308", {{"rentesats", 1e308}}, 3, "ugyldigt-resultat",
          "Beregningen giver ikke et brugbart resultat med de angivne værdier."},
-        {"beløb 1e300", {{"beloeb", 1e300}, {"rentesats", 0}, {"ydelse", 1e299}}, 3, "ikke-fundet",
+        // A debt that only grows: no rate of 0 or more repays it.
+        {"negativt beløb", {{"beloeb", -100000}, {"rentesats", 0}, {"ydelse", 1000}}, 3, "ikke-fundet",
          "Rentesatsen kunne ikke bestemmes ud fra de angivne værdier."},
         {"-1 terminer", {{"antalTerminer", -1}, {"ydelse", 8606.64}}, 0, "beregnet", nullptr},
     };

@@ -182,7 +182,7 @@ TEST_F(SerleaCli, LeasingResidualValueAndCommittedFields)
 
 TEST_F(SerleaCli, LeasingBoundsReportAndExit)
 {
-    Json j = Beregn(Leasing(1000000, 6000, 0, 1000, 0), "", 3);
+    Json j = Beregn(Leasing(-100000, 12, 0, 1000, 0), "", 3);
     EXPECT_EQ(j["udfald"], "ikke-fundet");
     EXPECT_EQ(j["besked"], "Rentesatsen kunne ikke bestemmes ud fra de angivne værdier.");
     EXPECT_TRUE(j["dokument"]["terminer"].empty());

@@ -155,8 +155,8 @@ TEST(Annuitet, AfvisteBeregningerLaderModellenVaere)
         {"2 000 000 000 terminer", Laan(false, 100000, 2000000000, 6, 0), Udfald::ugyldigtResultat},
         // The payment overflows.
         {"rente 1e308", Laan(false, 100000, 12, 1e308, 0), Udfald::ugyldigtResultat},
-        // Cents lie below the precision of a double: the search never ends by itself.
-        {"beløb 1e300, rente søges", Laan(false, 1e300, 12, 0, 1e299), Udfald::ikkeFundet},
+        // A debt that only grows: no rate of 0 or more brings it to 0.
+        {"negativt beløb, rente søges", Laan(false, -100000, 12, 0, 1000), Udfald::ikkeFundet},
         // Rounding the payment to øre overflows.
         {"beløb 1,7e308", Laan(false, 1.7e308, 12, 6, 0), Udfald::ugyldigtResultat},
         // The debt falls by less than a double shows: no count up to the bound.
@@ -293,8 +293,8 @@ TEST(Annuitet, SkaevRenteLaengereCyklusGiverIkkeFundet)
 
 TEST(Annuitet, SkaevRenteDerIkkeFindesGenskaberModellen)
 {
-    // The nested search cannot reach the cents test with these amounts.
-    CAnn m = Laan(false, 1e300, 12, 0, 1e299);
+    // A debt that only grows: no rate brings it to 0.
+    CAnn m = Laan(false, -100000, 12, 0, 1000);
     m.m_dtFoersteTermin = D(2007, 1, 15);
     m.m_arrTerminer = {Markoer()};
     const CAnn foer = m;

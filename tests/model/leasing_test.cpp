@@ -389,14 +389,16 @@ TEST(LeasingRente, ExtremeInputsAreBoundedAndLeaveTheModelOnFailure)
     struct {
         double A; int n; double R; double P; double S; bool bForud; Udfald forventet;
     } cases[] = {
-        {1000000, MAKS_TERMINER, 0, 1000, 0, false, Udfald::ikkeFundet},   // no double holds 1,15^6000
+        // No double holds 1,15^6000: the secant gives up, the bracket finds it.
+        {1000000, MAKS_TERMINER, 0, 1000, 0, false, Udfald::beregnet},
         {1000000, MAKS_TERMINER, 0, 1000, 0, true, Udfald::beregnet},        // prepaid it converges
         {100000, MAKS_TERMINER + 1, 0, 1000, 0, false, Udfald::ugyldigtResultat},
         {100000, 2000000000, 6, 0, 0, false, Udfald::ugyldigtResultat},
         {100000, -5, 0, 1000, 200000, false, Udfald::kanIkkeAfdrages},     // no row for the first payment
         {1e300, 12, 5, 0, 0, false, Udfald::beregnet},
         {1.7e308, 12, 5, 0, 0, false, Udfald::ugyldigtResultat},             // the payment overflows
-        {1e300, 12, 0, 1e299, 0, false, Udfald::ikkeFundet},                 // øre below a double's precision
+        // Øre below a double's precision: the closest double is the answer.
+        {1e300, 12, 0, 1e299, 0, false, Udfald::beregnet},
         {-100000, 12, 0, 1000, 0, false, Udfald::ikkeFundet},
     };
     for (const auto& c : cases) {
