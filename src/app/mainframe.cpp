@@ -495,6 +495,17 @@ void CMainFrame::VisUdskrift(CVisning* pVisning)
     dlg.setObjectName(QStringLiteral("visUdskrift"));
     dlg.setWindowTitle(QStringLiteral("Vis udskrift"));
     connect(&dlg, &QPrintPreviewDialog::paintRequested, pVisning, [pVisning](QPrinter* p) { pVisning->Udskriv(*p); });
+    // "&Luk" ends the preview, as Esc does.
+    if (auto* pLinje = dlg.findChild<QToolBar*>()) {
+        auto* pLuk = new QAction(QStringLiteral("&Luk"), &dlg);
+        pLuk->setProperty(ID_EGENSKAB, static_cast<int>(KMD_LUK_VIS_UDSKRIFT));
+        auto [prompt, tip] = Streng(KMD_LUK_VIS_UDSKRIFT);
+        pLuk->setStatusTip(prompt);
+        pLuk->setToolTip(tip);
+        connect(pLuk, &QAction::triggered, &dlg, &QDialog::reject);
+        pLinje->addSeparator();
+        pLinje->addAction(pLuk);
+    }
     dlg.exec();
 }
 

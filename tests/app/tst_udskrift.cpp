@@ -17,6 +17,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QToolBar>
 #include <QtTest>
 #include <cmath>
 
@@ -141,11 +142,13 @@ private:
         CDialogVagt vagt([&](QWidget* p) {
             if (auto* pWidget = p->findChild<QPrintPreviewWidget*>()) {
                 nSider = pWidget->pageCount();
+                // Screenshots for a person to look at, under Xvfb.
                 const QByteArray mappe = qgetenv("KALVO_SKAERMBILLEDER");
                 if (!mappe.isEmpty()) {
                     p->resize(1100, 900);
                     QTest::qWait(300);
-                    p->grab().save(QString::fromLocal8Bit(mappe) + QStringLiteral("/vis_udskrift.png"));
+                    static int nBillede = 0;
+                    p->grab().save(QString::fromLocal8Bit(mappe) + QStringLiteral("/vis_udskrift_%1.png").arg(++nBillede));
                 }
             }
             Afvis(p);
@@ -332,6 +335,24 @@ private slots:
                  int(alle.size()));
         QCOMPARE(arrSete, QStringList{QStringLiteral("visUdskrift")});
         QCOMPARE(PreviewSider([&] { pVindue->Visning()->VisUdskrift(); }), int(alle.size()));
+
+        // The preview's "&Luk" closes it.
+        bool bLukket = false;
+        {
+            CDialogVagt vagt([&](QWidget* p) {
+                for (QAction* pHandling : p->findChild<QToolBar*>()->actions()) {
+                    if (pHandling->toolTip() != QStringLiteral("Afbryd Vis udskrift")) continue;
+                    QCOMPARE(pHandling->text(), QStringLiteral("&Luk"));
+                    QCOMPARE(pHandling->statusTip(), QStringLiteral("Luk Vis udskrift"));
+                    pHandling->trigger();
+                    bLukket = true;
+                    return;
+                }
+                Afvis(p);
+            });
+            pVindue->Visning()->VisUdskrift();
+        }
+        QVERIFY(bLukket);
 
         // A larger report font gives more pages in the preview.
         m_pApp->m_indstillinger.m_nFontPointSize = 20;
