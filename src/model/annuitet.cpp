@@ -281,66 +281,106 @@ Udfald CBeregning::SoegRenteEfterFoersteRaekke(CDato dtFra, CDato dtTil, bool bS
 {
     const double P = m_dYdelse, S = m_dRestvaerdi, FP = dFoersteYdelse;
     const double A0 = m_dBeloeb;
+    const int n = m_nAntalTerminer;
     // The interest of row 0's span on an amount at the current test rate.
     auto Rente = [&](double dBeloeb) {
         return bSkaev ? RenteForPeriode(dtFra, dtTil, dBeloeb, m_dTerminsrente)
                       : RenteMedRenteforloeb(dtFra, dtTil, dBeloeb);
     };
-    auto IkkeFundet = [&] {
-        m_dBeloeb = A0;
-        return Udfald::ikkeFundet;
+    // The debt after row 0 at the rate m_dRentesats; prepaid, row 0's
+    // payment already includes its interest in advance.
+    auto GaeldEfterRaekke0 = [&] {
+        SaetTerminsrente(m_dRentesats);
+        if (m_bForud) {
+            const double f = Rente(100000) * 0.00001;
+            return (FP - A0) / (f - 1);
+        }
+        return A0 - (FP - Rente(A0));
     };
 
-    m_dRentesats = 0;
-    double M1 = -1, M2 = -1, u = 0;
-    std::array<double, SKAEV_HUKOMMELSE> arrTidligere;
-    arrTidligere.fill(std::numeric_limits<double>::quiet_NaN());
-    int nGennemloeb = 0;
-    do {
-        if (++nGennemloeb > MAKS_GENNEMLOEB_SKAEV) return IkkeFundet();
-        const double r0 = m_dRentesats;
-        SaetTerminsrente(m_dRentesats);
-        // The debt after row 0 at this rate; prepaid, row 0's payment
-        // already includes its interest in advance.
-        if (m_bForud) {
-            double f = Rente(100000) * 0.00001;
-            m_dBeloeb = (FP - A0) / (f - 1);
-        } else {
-            m_dBeloeb = A0 - (FP - Rente(A0));
-        }
-        // The payments after row 0: all n terms after an irregular row 0,
-        // the other n − 1 when row 0 is the first regular term. Only when
-        // their plain sum exceeds the debt left is there a rate to search
-        // for; otherwise the rate is lowered. (Counting n − 1 after an
-        // irregular row too would stop a short loan at the rate 0 at once.)
-        const int n = m_nAntalTerminer;
-        const double dEfter = bSkaev ? static_cast<double>(n) : static_cast<double>(n) - 1;
-        if (dEfter * P > m_dBeloeb - S) {
-            if (!bSkaev && n > std::numeric_limits<int>::min()) m_nAntalTerminer = n - 1;
-            bool bFundet = BeregnRentesats();
-            m_nAntalTerminer = n;
-            if (!bFundet) return IkkeFundet();
-        } else {
-            m_dRentesats = m_dRentesats * 0.5;
-        }
-        m_dRentesats = (r0 + m_dRentesats) / 2;
-        // Two values that keep swapping places: end at their midpoint.
-        if (M1 == r0 && M2 == m_dRentesats) {
+    // The damped search: true when it settles, with the rate in
+    // m_dRentesats.
+    auto Daempet = [&] {
+        m_dRentesats = 0;
+        double M1 = -1, M2 = -1, u = 0;
+        std::array<double, SKAEV_HUKOMMELSE> arrTidligere;
+        arrTidligere.fill(std::numeric_limits<double>::quiet_NaN());
+        int nGennemloeb = 0;
+        for (;;) {
+            if (++nGennemloeb > MAKS_GENNEMLOEB_SKAEV) return false;
+            const double r0 = m_dRentesats;
+            m_dBeloeb = GaeldEfterRaekke0();
+            // The payments after row 0: all n terms after an irregular row
+            // 0, the other n − 1 when row 0 is the first regular term. Only
+            // when their plain sum exceeds the debt left is there a rate to
+            // search for; otherwise the rate is lowered. (Counting n − 1
+            // after an irregular row too would stop a short loan at the rate
+            // 0 at once.)
+            const double dEfter = bSkaev ? static_cast<double>(n) : static_cast<double>(n) - 1;
+            if (dEfter * P > m_dBeloeb - S) {
+                if (!bSkaev && n > std::numeric_limits<int>::min()) m_nAntalTerminer = n - 1;
+                bool bFundet = BeregnRentesats();
+                m_nAntalTerminer = n;
+                if (!bFundet) return false;
+            } else {
+                m_dRentesats = m_dRentesats * 0.5;
+            }
             m_dRentesats = (r0 + m_dRentesats) / 2;
-            u = m_dRentesats;
-        } else {
-            u = r0;
+            // Two values that keep swapping places: end at their midpoint.
+            if (M1 == r0 && M2 == m_dRentesats) {
+                m_dRentesats = (r0 + m_dRentesats) / 2;
+                u = m_dRentesats;
+            } else {
+                u = r0;
+            }
+            M2 = u;
+            M1 = m_dRentesats;
+            if (!std::isfinite(m_dRentesats) || !std::isfinite(m_dBeloeb)) return false;
+            if (std::fabs(m_dRentesats - u) <= 0.0000001) return true;
+            // The same rate again means the same passes again, for ever.
+            for (double r : arrTidligere)
+                if (r == m_dRentesats) return false;
+            arrTidligere[nGennemloeb % SKAEV_HUKOMMELSE] = m_dRentesats;
         }
-        M2 = u;
-        M1 = m_dRentesats;
-        if (!std::isfinite(m_dRentesats) || !std::isfinite(m_dBeloeb)) return IkkeFundet();
-        if (std::fabs(m_dRentesats - u) <= 0.0000001) break;
-        // The same rate again means the same passes again, for ever.
-        for (double r : arrTidligere)
-            if (r == m_dRentesats) return IkkeFundet();
-        arrTidligere[nGennemloeb % SKAEV_HUKOMMELSE] = m_dRentesats;
-    } while (true);
+    };
+    const bool bDaempet = Daempet();
     m_dBeloeb = A0;
+    m_nAntalTerminer = n;
+    if (bDaempet) return Udfald::beregnet;
+
+    // Where it does not settle: the rate itself in a bracket, on the end
+    // value of the whole schedule, row 0 paying FP and the later rows P, and
+    // on the nested search's cents test. The end value rises with the rate:
+    // in arrears the debt left less S, prepaid the debt after row 0 less
+    // what the later payments repay.
+    const int nEfter = bSkaev ? n : n - 1;
+    double dVenstre = 0, dHoejre = 0;
+    auto Slutvaerdi = [&](double R) {
+        m_dRentesats = R;
+        const double D1 = GaeldEfterRaekke0();
+        SaetTerminsrente(R);
+        const double i = m_dTerminsrente;
+        if (m_bForud) {
+            double v = S;
+            for (int k = 0; k < nEfter; ++k) v = v + (P - v * i);
+            dVenstre = D1;
+            dHoejre = v;
+        } else {
+            double v = D1;
+            for (int k = 0; k < nEfter; ++k) v = v - (P - v * i);
+            dVenstre = v - S;
+            dHoejre = 0;
+        }
+        return dVenstre - dHoejre;
+    };
+    // The bounds and step are per term; the rate is per rate period.
+    SaetTerminsrente(1);
+    const double dPrTerminsrente = 1 / m_dTerminsrente;
+    const CRod rod = SoegRodOpad(Slutvaerdi, 0, RENTE_SKRIDT * dPrTerminsrente,
+                                 (m_bForud ? RENTE_GRAENSE_FORUD : RENTE_GRAENSE) * dPrTerminsrente,
+                                 [&](double, double) { return Afrund(dVenstre) == Afrund(dHoejre); });
+    if (!rod.HarRod() || !std::isfinite(dPrTerminsrente)) return Udfald::ikkeFundet;
+    m_dRentesats = rod.m_dX;
     return Udfald::beregnet;
 }
 

@@ -124,8 +124,11 @@ protected:
     // pays dFoersteYdelse and every later row m_dYdelse: a damped search
     // that takes the debt left after row 0 at the current rate and moves
     // half-way to the rate BeregnRentesats finds for the later rows. The
-    // annuity and leasing calculations share it. beregnet with the rate in
-    // m_dRentesats, or ikkeFundet (a bound, a repeating cycle, a nested
-    // search that fails); m_dBeloeb is as it was either way.
+    // annuity and leasing calculations share it. Where that search does not
+    // settle (a bound, a repeating cycle, a nested search that fails), the
+    // rate is searched in a bracket on the end value of the whole schedule.
+    // beregnet with the rate in m_dRentesats, or ikkeFundet when no rate
+    // from 0 up to 1 000 % per term (prepaid below 100 %) gives it;
+    // m_dBeloeb and m_nAntalTerminer are as they were either way.
     Udfald SoegRenteEfterFoersteRaekke(CDato dtFra, CDato dtTil, bool bSkaev, double dFoersteYdelse);
 };

@@ -277,18 +277,20 @@ TEST(Annuitet, SkaevRenteToVaerdiCyklusEnderIMidtpunktet)
     EXPECT_EQ(m.m_arrTerminer.size(), 11u);
 }
 
-TEST(Annuitet, SkaevRenteLaengereCyklusGiverIkkeFundet)
+TEST(Annuitet, SkaevRenteLaengereCyklusFindesIInterval)
 {
     // Four rates repeat for ever, which the two-value rule does not catch;
-    // this used to run until the pass bound.
+    // this used to end as not found. The rate is then searched in a bracket
+    // on the whole schedule: row 0 pays L × P and the schedule ends at 0.
     CAnn m = Laan(true, 156.67422526154371, 16, 0, 41.37);
     m.m_nTermin = 3;
     m.m_nRenteperiode = 2;
     m.m_dtFoersteTermin = m.m_dtStart + 210;
-    m.m_arrTerminer = {Markoer()};
-    const CAnn foer = m;
-    EXPECT_EQ(m.BeregnAnnuitet(), Udfald::ikkeFundet);
-    ForventUaendret(m, foer);
+    ASSERT_EQ(m.BeregnAnnuitet(), Udfald::beregnet);
+    EXPECT_GT(m.m_dRentesats, 0);
+    ASSERT_EQ(m.m_arrTerminer.size(), 17u);
+    EXPECT_EQ(m.m_arrTerminer.back().m_dRestgaeld, 0);
+    EXPECT_NEAR(m.m_arrTerminer.back().m_dYdelse, 41.37, 0.01);
 }
 
 TEST(Annuitet, SkaevRenteDerIkkeFindesGenskaberModellen)

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "model/ann.h"
+#include "model/leasing.h"
 #include "model/rentesoegning.h"
 
 namespace {
@@ -164,6 +165,144 @@ TEST(Rentesoegning, SekantensSvarBeholdesHvorDenFinderRenten)
     ASSERT_TRUE(t.m_bFundet);
     EXPECT_TRUE(t.m_bInterval);
     EXPECT_GT(t.m_nIntervalGennemloeb, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The rate per rate period at which row 0 paying FP and the later rows
+// paying P bring the debt to S: the end value of the whole schedule in long
+// double (row 0's interest from the model's calendar arithmetic), rising
+// with the rate, bisected to 1e-13.
+long double ReferenceMedFoersteRaekke(CBeregning m, double FP)
+{
+    CBeregning k = m;
+    EXPECT_TRUE(k.DanAnnuitetsforloeb());
+    const CTermin t0 = k.m_arrTerminer.at(0);
+    const int nEfter = t0.m_bSkaev ? m.m_nAntalTerminer : m.m_nAntalTerminer - 1;
+    const long double A = m.m_dBeloeb, P = m.m_dYdelse, S = m.m_dRestvaerdi;
+    auto f = [&](long double R) {
+        m.m_dRentesats = static_cast<double>(R);
+        m.SaetTerminsrente(m.m_dRentesats);
+        const double i = m.m_dTerminsrente;
+        auto I0 = [&](double x) {
+            return t0.m_bSkaev ? m.RenteForPeriode(t0.m_dtFra, t0.m_dtTil, x, i) : x * i;
+        };
+        if (m.m_bForud) {
+            const long double f0 = I0(100000) * 0.00001L;
+            const long double D1 = (FP - A) / (f0 - 1);
+            long double v = S;
+            for (int j = 0; j < nEfter; ++j) v = v + (P - v * i);
+            return D1 - v;
+        }
+        long double v = A - (FP - I0(m.m_dBeloeb));
+        for (int j = 0; j < nEfter; ++j) v = v - (P - v * i);
+        return v - S;
+    };
+    long double lo = 0, hi = 1;
+    while (f(hi) < 0) hi *= 2;
+    while (hi - lo > 1e-13L * hi) {
+        const long double mid = (lo + hi) / 2;
+        (f(mid) > 0 ? hi : lo) = mid;
+    }
+    return (lo + hi) / 2;
+}
+
+struct CSkaevKontrakt {
+    const char* szNavn;
+    double A;
+    int n;
+    int nTermin;
+    double R;          // percent a year, the rate that gives the payment
+    bool bForud;
+    CDato dtFoerste;   // the start is 1 January 2024
+    double S = 0;
+    double F = 0;      // a lease's confirmed first payment; 0: an annuity loan
+};
+
+CLeasing SomLeasing(const CSkaevKontrakt& k)
+{
+    CLeasing l;
+    l.m_dBeloeb = k.A;
+    l.m_nAntalTerminer = k.n;
+    l.m_nTermin = k.nTermin;
+    l.m_nRenteperiode = 4;
+    l.m_dRentesats = k.R;
+    l.m_dRestvaerdi = k.S;
+    l.m_bForud = k.bForud;
+    l.m_dtStart = CDato(2024, 1, 1);
+    l.m_dtFoersteTermin = k.dtFoerste;
+    EXPECT_TRUE(l.BeregnYdelse()) << k.szNavn;
+    return l;
+}
+
+const CSkaevKontrakt g_arrSkaeve[] = {
+    {"30 år til 22 %, første termin 1/7", 1000000, 30, 4, 22, false, CDato(2024, 7, 1)},
+    {"30 år til 22 %, første termin 1/7, forud", 1000000, 30, 4, 22, true, CDato(2024, 7, 1)},
+    {"40 år til 20 %, første termin før start", 800000, 40, 4, 20, false, CDato(2023, 12, 1)},
+    {"360 måneder til 25 %, første termin 15/1", 2000000, 360, 1, 25, false, CDato(2024, 1, 15)},
+    {"360 måneder til 25 %, første termin 15/1, forud", 2000000, 360, 1, 25, true, CDato(2024, 1, 15)},
+    {"leasing 60 måneder til 24 %, første ydelse 50 000", 500000, 60, 1, 24, false, CDato(2024, 2, 20), 100000,
+     50000},
+    {"leasing forud, første termin 20/2", 500000, 60, 1, 24, true, CDato(2024, 2, 20), 100000, 50000},
+    {"leasing 120 måneder til 30 %", 500000, 120, 1, 30, false, CDato(2024, 1, 1), 100000, 30000},
+    {"leasing 120 kvartaler til 15 %, forud", 2000000, 120, 2, 15, true, CDato(2024, 1, 1), 500000, 100000},
+};
+
+TEST(Rentesoegning, FoersteRaekkeForSigFaarDenRenteBetalingenGiver)
+{
+    for (const CSkaevKontrakt& k : g_arrSkaeve) {
+        CLeasing l = SomLeasing(k);
+        const double P = l.m_dYdelse;
+        l.m_dRentesats = 0;
+        double FP, dSlut;
+        if (k.F != 0) {
+            ASSERT_EQ(l.BeregnLeasing([&](double, double) { return k.F; }), Udfald::beregnet) << k.szNavn;
+            FP = k.F;
+            dSlut = k.S;
+        } else {
+            CAnn a;
+            static_cast<CBeregning&>(a) = l;
+            ASSERT_EQ(a.BeregnAnnuitet(), Udfald::beregnet) << k.szNavn;
+            static_cast<CBeregning&>(l) = a;
+            FP = l.m_arrTerminer[0].m_dYdelse;
+            dSlut = 0;
+        }
+        CBeregning ref = l;
+        ref.m_dRentesats = 0;
+        const long double R = ReferenceMedFoersteRaekke(ref, FP);
+        EXPECT_NEAR(l.m_dRentesats, static_cast<double>(R), 1e-5 * static_cast<double>(R) + 1e-9) << k.szNavn;
+        EXPECT_EQ(l.m_dYdelse, P) << k.szNavn;
+        EXPECT_NEAR(l.m_arrTerminer[0].m_dYdelse, FP, 1e-6) << k.szNavn;
+        // The schedule the rate gives ends at the end value: to a few øre in
+        // arrears; prepaid the cents test is on the debt after row 0, and an
+        // øre there grows by 1 / (1 − i) a term.
+        ref.SaetTerminsrente(l.m_dRentesats);
+        const double dTol = k.bForud ? 0.01 * std::pow(1 - ref.m_dTerminsrente, -k.n) : 0.05;
+        EXPECT_NEAR(l.m_arrTerminer.back().m_dRestgaeld, dSlut, dTol) << k.szNavn;
+    }
+}
+
+// An irregular first row that lies before the start: the two prepaid
+// payments add up to the amount and the search without its own row runs on
+// one term, where the amount repaid does not depend on the rate. The cents
+// test holds at the rate 0.
+TEST(Rentesoegning, FladSoegningPaaEnTerminFinderRentenNul)
+{
+    CAnn m;
+    m.m_dBeloeb = 945.08;
+    m.m_dYdelse = 477.16;
+    m.m_nAntalTerminer = 2;
+    m.m_nTermin = 1;
+    m.m_nRenteperiode = 4;
+    m.m_bForud = true;
+    m.m_dtStart = CDato(2010, 9, 21);
+    m.m_dtFoersteTermin = CDato(2010, 9, 19);
+    ASSERT_EQ(m.BeregnAnnuitet(), Udfald::beregnet);
+    EXPECT_EQ(m.m_dRentesats, 0);
+    ASSERT_EQ(m.m_arrTerminer.size(), 2u);
+    EXPECT_EQ(m.m_arrTerminer.back().m_dRestgaeld, 0);
 }
 
 } // namespace
