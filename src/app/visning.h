@@ -41,7 +41,9 @@ public:
     //
     // KanUdskrive: whether "&Udskriv...", "&Vis udskrift" and "Gem som
     // PDF..." are enabled while this view is active; here, whether the
-    // document's schedule has rows. A form needs to override nothing else.
+    // document's schedule has rows. A form needs to override nothing else,
+    // but emits KommandoerAendret when its schedule gains or loses its rows
+    // (after a calculation), so the main window asks again.
     virtual bool KanUdskrive() const;
     // Draws the pages the printer asks for (its page range, or all).
     virtual void Udskriv(QPrinter& printer);
