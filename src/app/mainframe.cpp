@@ -482,7 +482,15 @@ void CMainFrame::Udskriv()
     dlg.setOption(QAbstractPrintDialog::PrintPageRange);
     if (pVindue->Dokument().AktivModel())
         dlg.setMinMax(1, std::max(1, TaelSider(CRapport(pVindue->Dokument()), RapportIndstillinger(), printer)));
-    if (dlg.exec() == QDialog::Accepted) pVindue->Visning()->Udskriv(printer);
+    if (dlg.exec() != QDialog::Accepted) return;
+    pVindue->Visning()->Udskriv(printer);
+    // A printer that cannot be opened, or a job that fails, is not a
+    // finished print.
+    if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
+        QString strHvor = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+        QMessageBox::warning(this, QStringLiteral("Fejl"),
+            QStringLiteral("Udskriften kunne ikke laves på %1.").arg(QDir::toNativeSeparators(strHvor)));
+    }
 }
 
 void CMainFrame::VisUdskrift(CVisning* pVisning)

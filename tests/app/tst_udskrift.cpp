@@ -319,6 +319,23 @@ private slots:
         }
         QVERIFY(!QFile::exists(Fil(QStringLiteral("fortrudt.pdf"))));
 
+        // A printer that cannot be opened is told, not passed over.
+        QFile blok(Fil(QStringLiteral("blok")));
+        QVERIFY(blok.open(QIODevice::WriteOnly));
+        blok.close();
+        printer.setOutputFileName(Fil(QStringLiteral("blok/x.pdf")));
+        {
+            QStringList arrTekster;
+            CDialogVagt vagt([&](QWidget* p) {
+                if (auto* pDlg = qobject_cast<QPrintDialog*>(p)) return Godkend(pDlg);
+                if (auto* pBoks = qobject_cast<QMessageBox*>(p)) arrTekster << pBoks->windowTitle() + ": " + pBoks->text();
+                Afvis(p);
+            });
+            m_pApp->HovedVindue()->Handling(KMD_UDSKRIV)->trigger();
+            QVERIFY2(arrTekster.size() == 1 && arrTekster.front() == QStringLiteral("Fejl: Udskriften kunne ikke laves på %1.").arg(Fil(QStringLiteral("blok/x.pdf"))),
+                     qPrintable(arrTekster.join('\n')));
+        }
+
         // A page range: page 2 alone is the same page 2, laid out from the top.
         printer.setOutputFileName(Fil(QStringLiteral("side2.pdf")));
         printer.setPrintRange(QPrinter::PageRange);
