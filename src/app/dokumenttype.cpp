@@ -2,6 +2,7 @@
 
 #include "app/visning.h"
 #include "doc/vebodoc.h"
+#include "views/annview.h"
 
 namespace {
 
@@ -15,7 +16,8 @@ std::function<CVisning*(CVeboDoc&, QWidget*)> Pladsholder(int nType)
 std::vector<CDokumentType> StandardDokumentTyper()
 {
     return {
-        {CVeboDoc::annuitet, QStringLiteral("Annuitetslån - "), Pladsholder(CVeboDoc::annuitet)},
+        {CVeboDoc::annuitet, QStringLiteral("Annuitetslån - "),
+         [](CVeboDoc& doc, QWidget* pForaelder) { return new CAnnView(doc, pForaelder); }},
         {CVeboDoc::leasing, QStringLiteral("Leasing - "), Pladsholder(CVeboDoc::leasing)},
         {CVeboDoc::serie, QStringLiteral("Serielån - "), Pladsholder(CVeboDoc::serie)},
     };

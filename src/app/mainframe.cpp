@@ -416,8 +416,16 @@ void CMainFrame::OpdaterKommandoer()
         const bool bHaandteret = KommandoTilstand(nId, t);
         p->setEnabled(bHaandteret && t.m_bAktiv);
         if (p->isCheckable()) p->setChecked(bHaandteret && t.m_bMarkeret);
+        return t;
     };
-    for (auto& [nId, p] : m_handlinger) opdater(nId, p);
+    for (auto& [nId, p] : m_handlinger) {
+        const CKommandoTilstand t = opdater(nId, p);
+        // A view may name the item its own way; the menu's text comes back
+        // when another view is active.
+        if (!p->property("kalvoMenuTekst").isValid()) p->setProperty("kalvoMenuTekst", p->text());
+        const QString strTekst = t.m_strTekst.isEmpty() ? p->property("kalvoMenuTekst").toString() : t.m_strTekst;
+        if (p->text() != strTekst) p->setText(strTekst);
+    }
     for (QAction* p : m_arrSidste) opdater(IdFor(p), p);
 }
 

@@ -16,6 +16,8 @@ class QPrinter;
 struct CKommandoTilstand {
     bool m_bAktiv = true;
     bool m_bMarkeret = false;
+    // The item's text while this view is active; empty keeps the menu's own.
+    QString m_strTekst;
 };
 
 class CVisning : public QWidget {

@@ -327,7 +327,8 @@ private slots:
             if (p->text() == QStringLiteral("Sidst åbnet")) pGraa = p;
         QVERIFY(pGraa && !pGraa->isEnabled());
         QCOMPARE(pGraa->statusTip(), QStringLiteral("Åbn dette lån eller leasing"));
-        m_pApp->NytDokument(CVeboDoc::annuitet);
+        // A lease: the annuity and serial forms name the payout item "&Udbetal lån".
+        m_pApp->NytDokument(CVeboDoc::leasing);
         QCOMPARE(VisteMenuer(pHoved), Forventet(MENU_DOKUMENT));
 
         // F1 still asks for help, and a menu's accelerator still works.

@@ -1,0 +1,124 @@
+#include "views/annview.h"
+
+#include "doc/vebodoc.h"
+#include "res/annuitetsform.h"
+#include "views/valgdlg.h"
+
+SFormBeskrivelse CAnnView::AnnBeskrivelse()
+{
+    SFormBeskrivelse b{&DLG_ANNUITET, CVeboDoc::annuitet, "Ann", {}, {}, {}, Skemakolonner("Ann", true), {}};
+    b.m_ider = {ID_ANN_FANEBLAD, ID_ANN_LISTE, ID_ANN_BEREGN, ID_ANN_VIS_UDSKRIFT, ID_ANN_HINT,
+        ID_ANN_FORUD, ID_ANN_BAGUD, ID_ANN_RENTEPERIODE, ID_ANN_TERMIN, ID_ANN_START, ID_ANN_FOERSTE,
+        ID_ANN_REGNSKABSAAR, ID_ANN_NY, ID_ANN_RENTESATS, ID_ANN_GYLDIG, ID_ANN_GEM, ID_ANN_RENTELISTE, ID_ANN_FJERN,
+        ID_ANN_KREDITOR};
+    b.m_arrSideData.assign(std::begin(ANN_SIDE_DATA), std::end(ANN_SIDE_DATA));
+    b.m_arrSideBeskrivelse.assign(std::begin(ANN_SIDE_BESKRIVELSE), std::end(ANN_SIDE_BESKRIVELSE));
+    b.m_arrHjaelp = {ID_ANN_FORUD, ID_ANN_BAGUD, ID_ANN_BELOEB, ID_ANN_ANTAL, ID_ANN_RENTE, ID_ANN_RENTEPERIODE,
+        ID_ANN_YDELSE, ID_ANN_NY, ID_ANN_RENTESATS, ID_ANN_GYLDIG, ID_ANN_GEM, ID_ANN_RENTELISTE, ID_ANN_FJERN,
+        ID_ANN_LISTE, ID_ANN_START, ID_ANN_FOERSTE};
+    return b;
+}
+
+CAnnView::CAnnView(CVeboDoc& doc, QWidget* pForaelder)
+    : CFormvisning(doc, AnnBeskrivelse(), doc.m_ann, pForaelder), m_ann(doc.m_ann)
+{
+    BindFelter(m_ann, AnnuitetsFelter());
+}
+
+void CAnnView::Beregn()
+{
+    GemBeregnFelter(AnnuitetsFelter());
+    unsigned nLoest = LOEST_INTET;
+    const Udfald u = m_ann.BeregnAnnuitet(&nLoest);
+    if (u != Udfald::beregnet) {
+        // The term count the calculation may have cleared shows as it is held.
+        VisFelt(ID_ANN_ANTAL);
+        const CUdfaldsbesked b = BeskedForUdfald(u);
+        VisBesked(b.m_strTekst, b.m_strOverskrift);
+        return;
+    }
+    SkrivLoeste(AnnuitetsFelter(), nLoest);
+    OpdaterListe();
+}
+
+void CAnnView::Dobbeltklik(int k)
+{
+    RetTerminAnnuitet(*this, m_ann, k);
+    OpdaterAop();
+}
+
+void CAnnView::GenberegnFraDato(CDato a)
+{
+    auto& arr = m_ann.m_arrTerminer;
+    if (arr.empty()) return;
+    // A change before the loan starts waits for the next calculation.
+    if (arr.front().m_dtFra > a) return;
+    int b = -1;
+    for (std::size_t i = 0; i < arr.size(); ++i) {
+        if (arr[i].m_dtTil >= a) {
+            b = static_cast<int>(i);
+            break;
+        }
+    }
+    // A change after the last row has no row to recalculate from.
+    if (b < 0) return;
+    if (SpoergFremover(CVeboDoc::annuitet, this)) {
+        m_ann.GenberegnFra(b);
+        m_ann.LigeYdelser(b + 1);
+    } else if (!m_ann.TilpasForloeb(b)) {
+        m_ann.GenberegnFra(b);
+        m_ann.LigeYdelser(b + 1);
+    }
+    m_ann.GenberegnFra(b);
+    m_ann.BeregnBidrag();
+    OpdaterListeBevarValg();
+}
+
+int CAnnView::RegnskabsAar() const
+{
+    return m_ann.m_nRegnskabsAar;
+}
+
+bool CAnnView::SaetRegnskabsAar(int nIndeks)
+{
+    if (m_ann.m_nRegnskabsAar == nIndeks) return false;
+    m_ann.m_nRegnskabsAar = nIndeks;
+    return true;
+}
+
+std::optional<CAop> CAnnView::Aop() const
+{
+    return BeregnAop(m_ann);
+}
+
+bool CAnnView::OpdaterKommando(int nId, CKommandoTilstand& tilstand)
+{
+    switch (nId) {
+    case KMD_ENS_YDELSER:
+        tilstand.m_bAktiv = !m_ann.m_arrTerminer.empty();
+        return true;
+    case KMD_UDBETAL_LEASING:
+        tilstand.m_bAktiv = !m_ann.m_arrTerminer.empty();
+        tilstand.m_strTekst = QStringLiteral("&Udbetal lån");
+        return true;
+    default:
+        return CFormvisning::OpdaterKommando(nId, tilstand);
+    }
+}
+
+bool CAnnView::UdfoerKommando(int nId)
+{
+    switch (nId) {
+    case KMD_ENS_YDELSER:
+        if (m_ann.m_arrTerminer.empty()) return true;
+        EnsYdelserAnnuitet(*this, m_ann);
+        OpdaterAop();
+        return true;
+    case KMD_UDBETAL_LEASING:
+        if (m_ann.m_arrTerminer.empty()) return true;
+        UdbetalLaan(this, m_ann, false);
+        return true;
+    default:
+        return CFormvisning::UdfoerKommando(nId);
+    }
+}

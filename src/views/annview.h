@@ -1,0 +1,31 @@
+#pragma once
+// The annuity-loan form (template 109): the shared form with the annuity
+// calculation, row editing, equal payments from a term and the payout
+// dialog.
+
+#include "views/formvisning.h"
+
+class CAnn;
+
+class CAnnView : public CFormvisning {
+    Q_OBJECT
+public:
+    CAnnView(CVeboDoc& doc, QWidget* pForaelder = nullptr);
+
+    bool OpdaterKommando(int nId, CKommandoTilstand& tilstand) override;
+    bool UdfoerKommando(int nId) override;
+
+    // What the form describes: template, ids, columns, settings keys.
+    static SFormBeskrivelse AnnBeskrivelse();
+
+protected:
+    void Beregn() override;
+    void Dobbeltklik(int k) override;
+    void GenberegnFraDato(CDato dtFra) override;
+    int RegnskabsAar() const override;
+    bool SaetRegnskabsAar(int nIndeks) override;
+    std::optional<CAop> Aop() const override;
+
+private:
+    CAnn& m_ann;
+};

@@ -1,0 +1,737 @@
+#include "views/formvisning.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QSettings>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QTableView>
+#include <algorithm>
+
+#include "app/hjaelp.h"
+#include "app/indstillinger.h"
+#include "doc/vebodoc.h"
+#include "res/kommandoer.h"
+#include "views/fokustab.h"
+
+namespace {
+
+QDate TilQDate(const CDato& dt)
+{
+    if (!dt.ErGyldig()) return {};
+    return QDate(dt.Aar(), dt.Maaned(), dt.DagIMaaned());
+}
+
+CDato FraQDate(const QDate& d)
+{
+    return CDato(d.year(), d.month(), d.day());
+}
+
+QString Q(const std::string& str)
+{
+    return QString::fromStdString(str);
+}
+
+// A rate-change line: its date, two spaces, the rate.
+QString RenteLinje(const CDato& dt, const std::string& strSats)
+{
+    return Q(dt.Format("%d/%m-%y")) + QStringLiteral("  ") + Q(strSats);
+}
+
+QString Ren(const char* sz)
+{
+    return QString::fromUtf8(sz);
+}
+
+} // namespace
+
+std::vector<SKolonne> Skemakolonner(const std::string& p, bool bBidrag)
+{
+    using K = Kolonneindhold;
+    std::vector<SKolonne> arr{
+        {"Termin", K::termin, false, 60, p + "TerminCol"},
+        {"fra", K::fra, false, 60, p + "FraCol"},
+        {"til", K::til, false, 60, p + "TilCol"},
+        {"restgæld", K::restgaeld, true, 80, p + "RestCol"},
+        {"rente", K::rente, true, 60, p + "RenteCol"},
+        {"afdrag", K::afdrag, true, 60, p + "AfdragCol"},
+        {"ydelse", K::ydelse, true, 60, p + "YdelseCol"},
+        {"gebyr", K::gebyr, true, 60, p + "GebyrCol"},
+        {"bidrag", K::bidrag, true, 60, p + "BidragCol"},
+        {"samlet ydelse", K::samlet, true, 60, p + "SamletCol"},
+        {"information", K::information, false, 60, p + "InfoCol"},
+    };
+    if (!bBidrag) arr.erase(arr.begin() + 8);
+    return arr;
+}
+
+// --- the schedule model ---
+
+CSkemaModel::CSkemaModel(CFormvisning& form) : m_form(form) {}
+
+int CSkemaModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_form.Model().m_arrTerminer.size());
+}
+
+int CSkemaModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_form.Beskrivelse().m_arrKolonner.size());
+}
+
+QVariant CSkemaModel::data(const QModelIndex& index, int nRolle) const
+{
+    if (!index.isValid()) return {};
+    if (nRolle == Qt::DisplayRole || nRolle == Qt::AccessibleTextRole) return m_form.Celletekst(index.row(), index.column());
+    if (nRolle == Qt::TextAlignmentRole) {
+        const bool bHoejre = m_form.Beskrivelse().m_arrKolonner[static_cast<std::size_t>(index.column())].m_bHoejre;
+        return QVariant::fromValue(Qt::Alignment((bHoejre ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
+    }
+    return {};
+}
+
+QVariant CSkemaModel::headerData(int nSektion, Qt::Orientation retning, int nRolle) const
+{
+    const auto& arr = m_form.Beskrivelse().m_arrKolonner;
+    if (retning != Qt::Horizontal || nSektion < 0 || nSektion >= static_cast<int>(arr.size())) return {};
+    const SKolonne& k = arr[static_cast<std::size_t>(nSektion)];
+    if (nRolle == Qt::DisplayRole || nRolle == Qt::AccessibleTextRole) return Ren(k.m_szOverskrift);
+    if (nRolle == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::Alignment((k.m_bHoejre ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
+    return {};
+}
+
+void CSkemaModel::Nulstil()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+// --- the ÅOP line ---
+
+CAopLinje::CAopLinje(QWidget* pForaelder) : QWidget(pForaelder)
+{
+    setObjectName(QStringLiteral("aop"));
+    m_pTekst = new QLabel(this);
+    m_pTekst->setTextFormat(Qt::PlainText);
+    m_pTekst->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_pTekst->setAccessibleName(QStringLiteral("ÅOP"));
+    hide();
+}
+
+void CAopLinje::Vis(const std::optional<CAop>& aop, bool bHarRaekker)
+{
+    if (!aop || !aop->m_bGaelder || !bHarRaekker) {
+        m_pTekst->clear();
+        hide();
+        return;
+    }
+    CTalFormat fmt;
+    auto beloeb = [&](const std::optional<double>& d) {
+        return d ? Q(fmt.FormatBeloeb(*d)) : QStringLiteral("kan ikke bestemmes");
+    };
+    QString str = QStringLiteral("ÅOP: ") + Q(AopTekst(*aop));
+    if (ErOverLoftet(*aop)) str += QStringLiteral(" (over loftet for forbrugslån)");
+    str += QStringLiteral("     Samlede kreditomkostninger: ") + beloeb(aop->m_dKreditomkostninger);
+    str += QStringLiteral("     Samlet tilbagebetalingsbeløb: ") + beloeb(aop->m_dSamletTilbagebetaling);
+    m_pTekst->setText(str);
+    m_pTekst->setAccessibleDescription(str);
+    m_pTekst->setGeometry(rect());
+    show();
+}
+
+QString CAopLinje::Tekst() const
+{
+    return m_pTekst->text();
+}
+
+// --- the form ---
+
+CFormvisning::CFormvisning(CVeboDoc& doc, SFormBeskrivelse beskrivelse, CBeregning& model, QWidget* pForaelder)
+    : CVisning(doc, beskrivelse.m_nType, pForaelder),
+      m_beskrivelse(std::move(beskrivelse)),
+      m_model(model),
+      m_skema(*this)
+{
+    setObjectName(QString::number(m_beskrivelse.m_pSkabelon->m_nId));
+    ByggKontroller(*this, *m_beskrivelse.m_pSkabelon);
+    const SFormIder& id = m_beskrivelse.m_ider;
+    m_pListe = Kontrol<QTableView>(id.m_nListe);
+    m_pFaneblad = Kontrol<QTabWidget>(id.m_nFaneblad);
+    m_pRenteliste = Kontrol<QListWidget>(id.m_nRenteliste);
+    m_pListe->setModel(&m_skema);
+    m_pListe->setAccessibleName(QStringLiteral("Låneforløb"));
+    m_pRenteliste->setAccessibleName(QStringLiteral("Renteforløb"));
+
+    // The ÅOP line sits under the buttons, where the list began; the list
+    // moves down by its height.
+    m_pAop = new CAopLinje(this);
+    const QRect liste = m_pListe->geometry();
+    const int nLinje = fontMetrics().height() + 4;
+    m_pAop->setGeometry(liste.x(), liste.y(), liste.width(), nLinje);
+    m_pListe->setGeometry(liste.x(), liste.y() + nLinje, liste.width(), liste.height());
+
+    // The form's own minimum: the template's size.
+    const QRect du(0, 0, m_beskrivelse.m_pSkabelon->m_cx, m_beskrivelse.m_pSkabelon->m_cy);
+    setMinimumSize(DialogenhederTilPixels(du, DialogGrundenheder(font())).size() + QSize(0, nLinje));
+
+    m_arrKolonneBredder.assign(m_beskrivelse.m_arrKolonner.size(), 0);
+    Forbind();
+}
+
+CFormvisning::~CFormvisning()
+{
+    // Fields lose the focus while the widgets are torn down, after the
+    // members their handlers use are gone.
+    for (QObject* p : m_arrVagter) delete p;
+}
+
+void CFormvisning::TilfoejFelt(int nId, bool bTekst, std::function<bool(const std::string&)> gem,
+                               std::function<std::string()> tekst)
+{
+    m_arrFelter.push_back({nId, bTekst, std::move(gem), std::move(tekst)});
+    if (QWidget* p = Kontrol<QWidget>(nId)) m_arrVagter.push_back(CFokusTab::Ved(p, [this, nId] { GemFelt(nId); }));
+}
+
+const CFormvisning::SBundetFelt* CFormvisning::Felt(int nId) const
+{
+    for (const SBundetFelt& f : m_arrFelter)
+        if (f.m_nId == nId) return &f;
+    return nullptr;
+}
+
+QString CFormvisning::FeltetsTekst(int nId) const
+{
+    if (auto* p = Kontrol<QLineEdit>(nId)) return p->text();
+    if (auto* p = Kontrol<QPlainTextEdit>(nId)) return p->toPlainText();
+    return {};
+}
+
+void CFormvisning::SaetFeltetsTekst(int nId, const QString& str)
+{
+    if (auto* p = Kontrol<QLineEdit>(nId)) {
+        p->setText(str);
+        p->setCursorPosition(0);
+    } else if (auto* p = Kontrol<QPlainTextEdit>(nId)) {
+        p->setPlainText(str);
+    }
+}
+
+void CFormvisning::GemFelt(int nId)
+{
+    const SBundetFelt* f = Felt(nId);
+    if (!f || m_bFylder) return;
+    const QString strNu = FeltetsTekst(nId);
+    if (f->m_gem(strNu.toStdString())) MarkerAendret();
+    // A text field keeps what was typed; a number shows its written-back form.
+    if (!f->m_bTekst) {
+        const QString strVist = Q(f->m_tekst());
+        if (strVist != strNu) SaetFeltetsTekst(nId, strVist);
+    }
+}
+
+void CFormvisning::VisFelt(int nId)
+{
+    if (const SBundetFelt* f = Felt(nId)) SaetFeltetsTekst(nId, Q(f->m_tekst()));
+}
+
+void CFormvisning::MarkerAendret()
+{
+    m_doc.m_bAendret = true;
+    if (QWidget* p = parentWidget()) p->setWindowModified(true);
+}
+
+bool CFormvisning::SaetForud(bool bForud)
+{
+    if (m_model.m_bForud == bForud) return false;
+    m_model.m_bForud = bForud;
+    return true;
+}
+
+void CFormvisning::Forbind()
+{
+    const SFormIder& id = m_beskrivelse.m_ider;
+    connect(Kontrol<QPushButton>(id.m_nBeregn), &QPushButton::clicked, this, [this] {
+        Beregn();
+        emit KommandoerAendret();
+    });
+    // The preview is the main window's command; it asks this view to draw.
+    connect(Kontrol<QPushButton>(id.m_nVisUdskrift), &QPushButton::clicked, this, [this] {
+        VisUdskrift();
+    });
+    connect(m_pFaneblad, &QTabWidget::currentChanged, this, [this](int n) {
+        VisSide(n);
+        if (QWidget* p = Kontrol<QWidget>(n == 0 ? m_beskrivelse.m_ider.m_nForud : m_beskrivelse.m_ider.m_nFokusBeskrivelse))
+            p->setFocus(Qt::TabFocusReason);
+    });
+    connect(Kontrol<QRadioButton>(id.m_nForud), &QRadioButton::clicked, this, [this] {
+        if (Kontrol<QRadioButton>(m_beskrivelse.m_ider.m_nForud)->isChecked() && SaetForud(true)) MarkerAendret();
+    });
+    connect(Kontrol<QRadioButton>(id.m_nBagud), &QRadioButton::clicked, this, [this] {
+        if (Kontrol<QRadioButton>(m_beskrivelse.m_ider.m_nBagud)->isChecked() && SaetForud(false)) MarkerAendret();
+    });
+    auto kode = [this](int nKontrol, int CBeregning::*p) {
+        connect(Kontrol<QComboBox>(nKontrol), &QComboBox::activated, this, [this, p](int n) {
+            if (n < 0 || m_model.*p == n + 1) return;
+            m_model.*p = n + 1;
+            MarkerAendret();
+        });
+    };
+    kode(id.m_nRenteperiode, &CBeregning::m_nRenteperiode);
+    kode(id.m_nTermin, &CBeregning::m_nTermin);
+    connect(Kontrol<QComboBox>(id.m_nRegnskabsAar), &QComboBox::activated, this, [this](int n) {
+        if (n >= 0 && SaetRegnskabsAar(n)) MarkerAendret();
+    });
+    auto dato = [this](int nKontrol, CDato CBeregning::*p) {
+        connect(Kontrol<QDateEdit>(nKontrol), &QDateEdit::dateChanged, this, [this, p](const QDate& d) {
+            if (m_bFylder || !d.isValid()) return;
+            const CDato ny = FraQDate(d);
+            const CDato& nu = m_model.*p;
+            if (nu.ErGyldig() && nu.Aar() == d.year() && nu.Maaned() == d.month() && nu.DagIMaaned() == d.day()) return;
+            m_model.*p = ny;
+            MarkerAendret();
+        });
+    };
+    dato(id.m_nStart, &CBeregning::m_dtStart);
+    dato(id.m_nFoerste, &CBeregning::m_dtFoersteTermin);
+
+    // The rate-change editor.
+    connect(Kontrol<QPushButton>(id.m_nNy), &QPushButton::clicked, this, &CFormvisning::NyRente);
+    connect(Kontrol<QPushButton>(id.m_nGem), &QPushButton::clicked, this, &CFormvisning::GemRente);
+    connect(Kontrol<QPushButton>(id.m_nFjern), &QPushButton::clicked, this, &CFormvisning::FjernRente);
+    connect(m_pRenteliste, &QListWidget::currentRowChanged, this, [this](int n) {
+        if (!m_bFylder && n >= 0) VisRente(n);
+    });
+    m_arrVagter.push_back(CFokusTab::Ved(Kontrol<QLineEdit>(id.m_nRentesats), [this] {
+        auto* p = Kontrol<QLineEdit>(m_beskrivelse.m_ider.m_nRentesats);
+        CTalFormat fmt;
+        p->setText(Q(fmt.FormatRentesats(fmt.LaesBeloeb(p->text().toStdString()))));
+    }));
+
+    // The list: double-click edits a row, leaving it stores the column
+    // widths, Ctrl+C and "Kopiér" copy rows.
+    connect(m_pListe, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
+        if (i.isValid() && i.row() >= 0 && i.row() < static_cast<int>(m_model.m_arrTerminer.size())) {
+            Dobbeltklik(i.row());
+            emit KommandoerAendret();
+        }
+    });
+    m_arrVagter.push_back(CFokusTab::Ved(m_pListe, [this] { GemKolonneBredder(); }));
+    auto* pKopier = new QAction(QStringLiteral("&Kopiér"), m_pListe);
+    pKopier->setShortcut(QKeySequence::Copy);
+    pKopier->setShortcutContext(Qt::WidgetShortcut);
+    connect(pKopier, &QAction::triggered, this, &CFormvisning::Kopier);
+    m_pListe->addAction(pKopier);
+    m_pListe->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void CFormvisning::IndledendeOpdatering()
+{
+    Udfyld();
+    LaesIndstillinger();
+    SaetKolonner();
+    OpdaterListe();
+    m_pFaneblad->setCurrentIndex(0);
+    VisSide(0);
+    StoerrelseFoerste();
+    m_bInitialiseret = true;
+    TilpasListe();
+}
+
+void CFormvisning::Udfyld()
+{
+    m_bFylder = true;
+    const SFormIder& id = m_beskrivelse.m_ider;
+    for (const SBundetFelt& f : m_arrFelter) SaetFeltetsTekst(f.m_nId, Q(f.m_tekst()));
+    // A code outside 1..4 is shown, and so stored, as 4.
+    if (m_model.m_nRenteperiode < 1 || m_model.m_nRenteperiode > 4) m_model.m_nRenteperiode = 4;
+    if (m_model.m_nTermin < 1 || m_model.m_nTermin > 4) m_model.m_nTermin = 4;
+    Kontrol<QComboBox>(id.m_nRenteperiode)->setCurrentIndex(m_model.m_nRenteperiode - 1);
+    Kontrol<QComboBox>(id.m_nTermin)->setCurrentIndex(m_model.m_nTermin - 1);
+    Kontrol<QComboBox>(id.m_nRegnskabsAar)->setCurrentIndex(std::clamp(RegnskabsAar(), 0, 11));
+    Kontrol<QRadioButton>(m_model.m_bForud ? id.m_nForud : id.m_nBagud)->setChecked(true);
+    if (QDate d = TilQDate(m_model.m_dtStart); d.isValid()) Kontrol<QDateEdit>(id.m_nStart)->setDate(d);
+    if (QDate d = TilQDate(m_model.m_dtFoersteTermin); d.isValid()) Kontrol<QDateEdit>(id.m_nFoerste)->setDate(d);
+    m_bFylder = false;
+    FyldRenteliste();
+}
+
+void CFormvisning::VisSide(int nSide)
+{
+    auto vis = [this](const std::vector<int>& arr, bool bVis) {
+        for (int nId : arr) {
+            if (QWidget* p = Kontrol<QWidget>(nId)) {
+                p->setVisible(bVis);
+                p->setEnabled(bVis);
+            }
+        }
+    };
+    // Hide first, so the focus never rests on a hidden field.
+    vis(nSide == 0 ? m_beskrivelse.m_arrSideBeskrivelse : m_beskrivelse.m_arrSideData, false);
+    vis(nSide == 0 ? m_beskrivelse.m_arrSideData : m_beskrivelse.m_arrSideBeskrivelse, true);
+}
+
+// --- the schedule list ---
+
+QString CFormvisning::Celletekst(int nRaekke, int nKolonne) const
+{
+    const auto& arr = m_model.m_arrTerminer;
+    if (nRaekke < 0 || nRaekke >= static_cast<int>(arr.size())) return {};
+    const CTermin& t = arr[static_cast<std::size_t>(nRaekke)];
+    CTalFormat fmt;
+    auto beloeb = [&](double x) { return Q(fmt.FormatBeloeb(x)); };
+    switch (m_beskrivelse.m_arrKolonner[static_cast<std::size_t>(nKolonne)].m_indhold) {
+    case Kolonneindhold::termin: {
+        if (t.m_bSkaev) return QStringLiteral("Skæv");
+        const int f = arr.front().m_bSkaev ? 1 : 0;
+        return QString::number(nRaekke + 1 - f);
+    }
+    case Kolonneindhold::fra: return Q(t.m_dtFra.Format("%d/%m-%y"));
+    case Kolonneindhold::til: return Q(t.m_dtTil.Format("%d/%m-%y"));
+    case Kolonneindhold::restgaeld: return beloeb(t.m_dRestgaeld);
+    case Kolonneindhold::rente: return beloeb(t.m_dRente);
+    case Kolonneindhold::afdrag: return beloeb(t.m_dAfdrag);
+    case Kolonneindhold::ydelse: return beloeb(t.m_dYdelse);
+    case Kolonneindhold::gebyr: return beloeb(t.m_dGebyr);
+    case Kolonneindhold::bidrag: return beloeb(t.m_dBidrag);
+    case Kolonneindhold::samlet: return beloeb(t.m_dGebyr + t.m_dBidrag + t.m_dYdelse);
+    case Kolonneindhold::information: return Q(t.m_strInformation);
+    }
+    return {};
+}
+
+void CFormvisning::SaetKolonner()
+{
+    const auto& arr = m_beskrivelse.m_arrKolonner;
+    for (std::size_t i = 0; i < arr.size(); ++i) {
+        const int n = m_arrKolonneBredder[i] > 0 ? m_arrKolonneBredder[i] : arr[i].m_nStandardBredde;
+        m_pListe->setColumnWidth(static_cast<int>(i), n);
+    }
+}
+
+void CFormvisning::OpdaterListe()
+{
+    m_skema.Nulstil();
+    const bool bRaekker = !m_model.m_arrTerminer.empty();
+    const SFormIder& id = m_beskrivelse.m_ider;
+    Kontrol<QWidget>(id.m_nHint)->setVisible(bRaekker);
+    auto* pVis = Kontrol<QWidget>(id.m_nVisUdskrift);
+    pVis->setVisible(bRaekker);
+    pVis->setEnabled(bRaekker);
+    OpdaterAop();
+}
+
+void CFormvisning::OpdaterAop()
+{
+    m_pAop->Vis(Aop(), !m_model.m_arrTerminer.empty());
+}
+
+void CFormvisning::OpdaterListeBevarValg()
+{
+    const int k = ValgtRaekke();
+    OpdaterListe();
+    if (k >= 0 && k < static_cast<int>(m_model.m_arrTerminer.size())) VaelgRaekke(k);
+}
+
+int CFormvisning::ValgtRaekke() const
+{
+    const QModelIndexList arr = m_pListe->selectionModel()->selectedRows();
+    int k = -1;
+    for (const QModelIndex& i : arr) k = std::max(k, i.row());
+    return k;
+}
+
+void CFormvisning::VaelgRaekke(int k)
+{
+    const QModelIndex i = m_skema.index(k, 0);
+    if (!i.isValid()) return;
+    m_pListe->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_pListe->scrollTo(i);
+    m_pListe->setFocus(Qt::OtherFocusReason);
+}
+
+QString CFormvisning::KopiTekst() const
+{
+    const int nKolonner = m_skema.columnCount();
+    QStringList arrLinjer;
+    QStringList arrHoved;
+    for (int c = 0; c < nKolonner; ++c) arrHoved << m_skema.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    arrLinjer << arrHoved.join(QLatin1Char('\t'));
+    std::vector<int> arrRaekker;
+    for (const QModelIndex& i : m_pListe->selectionModel()->selectedRows()) arrRaekker.push_back(i.row());
+    if (arrRaekker.empty())
+        for (int r = 0; r < m_skema.rowCount(); ++r) arrRaekker.push_back(r);
+    std::sort(arrRaekker.begin(), arrRaekker.end());
+    for (int r : arrRaekker) {
+        QStringList arr;
+        // A tab or line break inside a text would split the row.
+        for (int c = 0; c < nKolonner; ++c) arr << Celletekst(r, c).replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        arrLinjer << arr.join(QLatin1Char('\t'));
+    }
+    return arrLinjer.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+void CFormvisning::Kopier()
+{
+    QApplication::clipboard()->setText(KopiTekst());
+}
+
+bool CFormvisning::KanUdskrive() const
+{
+    return !m_model.m_arrTerminer.empty();
+}
+
+// --- the rate-change editor ---
+
+void CFormvisning::FyldRenteliste()
+{
+    m_bFylder = true;
+    m_pRenteliste->clear();
+    CTalFormat fmt;
+    for (const CRente& r : m_model.m_arrRenter) m_pRenteliste->addItem(RenteLinje(r.m_dtGyldigFra, fmt.FormatRentesats(r.m_dRentesats)));
+    m_bFylder = false;
+    if (m_pRenteliste->count() > 0) {
+        m_pRenteliste->setCurrentRow(m_pRenteliste->count() - 1);
+        VisRente(m_pRenteliste->count() - 1);
+    } else {
+        NyRente();
+    }
+}
+
+void CFormvisning::VisRente(int nLinje)
+{
+    if (nLinje < 0 || nLinje >= static_cast<int>(m_model.m_arrRenter.size())) return;
+    const CRente& r = m_model.m_arrRenter[static_cast<std::size_t>(nLinje)];
+    CTalFormat fmt;
+    Kontrol<QLineEdit>(m_beskrivelse.m_ider.m_nRentesats)->setText(Q(fmt.FormatRentesats(r.m_dRentesats)));
+    if (QDate d = TilQDate(r.m_dtGyldigFra); d.isValid()) Kontrol<QDateEdit>(m_beskrivelse.m_ider.m_nGyldig)->setDate(d);
+}
+
+void CFormvisning::NyRente()
+{
+    m_bFylder = true;
+    m_pRenteliste->setCurrentRow(-1);
+    m_pRenteliste->clearSelection();
+    m_bFylder = false;
+    Kontrol<QLineEdit>(m_beskrivelse.m_ider.m_nRentesats)->setText(QStringLiteral("0,00"));
+    Kontrol<QDateEdit>(m_beskrivelse.m_ider.m_nGyldig)->setDate(TilQDate(IDag()));
+}
+
+int CFormvisning::IndsaetRente(const CRente& r)
+{
+    // Before the first change dated on or after it: a change of the same
+    // date goes before the existing one.
+    auto& arr = m_model.m_arrRenter;
+    auto it = std::find_if(arr.begin(), arr.end(), [&](const CRente& x) { return x.m_dtGyldigFra >= r.m_dtGyldigFra; });
+    const int n = static_cast<int>(it - arr.begin());
+    arr.insert(it, r);
+    return n;
+}
+
+void CFormvisning::GemRente()
+{
+    const SFormIder& id = m_beskrivelse.m_ider;
+    CTalFormat fmt;
+    const double r = fmt.LaesBeloeb(Kontrol<QLineEdit>(id.m_nRentesats)->text().toStdString());
+    if (r <= 0) return;
+    const CDato d = FraQDate(Kontrol<QDateEdit>(id.m_nGyldig)->date());
+    const QString t = RenteLinje(d, fmt.FormatBeloeb(r));
+    const int s = m_pRenteliste->selectionModel()->hasSelection() ? m_pRenteliste->currentRow() : -1;
+
+    auto indsaet = [&](const CRente& ny) {
+        const int n = IndsaetRente(ny);
+        m_bFylder = true;
+        m_pRenteliste->insertItem(n, t);
+        m_pRenteliste->setCurrentRow(n);
+        m_bFylder = false;
+    };
+    if (s < 0 || s >= static_cast<int>(m_model.m_arrRenter.size())) {
+        CRente ny;
+        ny.m_dtGyldigFra = d;
+        ny.m_dRentesats = r;
+        indsaet(ny);
+        MarkerAendret();
+        GenberegnFraDato(d);
+        return;
+    }
+    if (m_pRenteliste->item(s)->text() == t) return;
+    CRente& valgt = m_model.m_arrRenter[static_cast<std::size_t>(s)];
+    if (valgt.m_dtGyldigFra == d && valgt.m_dtGyldigFra.Status() == d.Status()) {
+        valgt.m_dRentesats = r;
+        m_bFylder = true;
+        m_pRenteliste->item(s)->setText(t);
+        m_pRenteliste->setCurrentRow(s);
+        m_bFylder = false;
+        MarkerAendret();
+        GenberegnFraDato(d);
+        return;
+    }
+    const CDato o = valgt.m_dtGyldigFra;
+    CRente flyttet = valgt;
+    flyttet.m_dtGyldigFra = d;
+    flyttet.m_dRentesats = r;
+    m_model.m_arrRenter.erase(m_model.m_arrRenter.begin() + s);
+    m_bFylder = true;
+    delete m_pRenteliste->takeItem(s);
+    m_bFylder = false;
+    indsaet(flyttet);
+    MarkerAendret();
+    GenberegnParret(o, d);
+}
+
+void CFormvisning::GenberegnParret(CDato o, CDato d)
+{
+    const CDato s = m_model.m_dtStart;
+    if (o < s) return GenberegnFraDato(d);
+    if (d < s) return GenberegnFraDato(o);
+    if (!m_model.m_arrTerminer.empty()) {
+        const CDato e = m_model.m_arrTerminer.back().m_dtTil;
+        if (e < o) return GenberegnFraDato(d);
+        if (e < d) return GenberegnFraDato(o);
+    }
+    GenberegnFraDato(o < d ? o : d);
+}
+
+void CFormvisning::FjernRente()
+{
+    const int s = m_pRenteliste->selectionModel()->hasSelection() ? m_pRenteliste->currentRow() : -1;
+    if (s < 0 || s >= static_cast<int>(m_model.m_arrRenter.size())) return;
+    const CDato dt = m_model.m_arrRenter[static_cast<std::size_t>(s)].m_dtGyldigFra;
+    m_model.m_arrRenter.erase(m_model.m_arrRenter.begin() + s);
+    m_bFylder = true;
+    delete m_pRenteliste->takeItem(s);
+    m_bFylder = false;
+    NyRente();
+    GenberegnFraDato(dt);
+    MarkerAendret();
+}
+
+// --- messages, help, saving ---
+
+void CFormvisning::VisBesked(const char* szTekst, const char* szOverskrift)
+{
+    QMessageBox boks(QMessageBox::Warning, Ren(szOverskrift), Ren(szTekst), QMessageBox::Ok, this);
+    boks.exec();
+}
+
+std::uint32_t CFormvisning::HjaelpKontekst(QWidget* pFokus) const
+{
+    for (QWidget* p = pFokus; p && p != this; p = p->parentWidget()) {
+        bool bOk = false;
+        const int nId = p->objectName().toInt(&bOk);
+        if (!bOk) continue;
+        const auto& arr = m_beskrivelse.m_arrHjaelp;
+        if (std::find(arr.begin(), arr.end(), nId) != arr.end())
+            return HjaelpKontekstKontrol(m_beskrivelse.m_pSkabelon->m_nId, nId);
+        break;
+    }
+    return 0;
+}
+
+void CFormvisning::FoerGem()
+{
+    if (QWidget* p = QApplication::focusWidget()) {
+        bool bOk = false;
+        const int nId = p->objectName().toInt(&bOk);
+        if (bOk && isAncestorOf(p)) GemFelt(nId);
+    }
+    GemKolonneBredder();
+}
+
+// --- size and settings ---
+
+void CFormvisning::LaesIndstillinger()
+{
+    QSettings s(INDST_ORGANISATION, INDST_PROGRAM);
+    const std::string& p = m_beskrivelse.m_strNoegle;
+    m_nBredde = s.value(Q(p + "Width"), 0).toInt();
+    m_nHoejde = s.value(Q(p + "Height"), 0).toInt();
+    m_bMaksimeret = s.value(Q(p + "MaximizeWindow"), 0).toInt() != 0;
+    for (std::size_t i = 0; i < m_arrKolonneBredder.size(); ++i)
+        m_arrKolonneBredder[i] = std::max(0, s.value(Q(m_beskrivelse.m_arrKolonner[i].m_strNoegle), 0).toInt());
+}
+
+void CFormvisning::SkrivIndstillinger()
+{
+    QSettings s(INDST_ORGANISATION, INDST_PROGRAM);
+    const std::string& p = m_beskrivelse.m_strNoegle;
+    s.setValue(Q(p + "Width"), m_nBredde);
+    s.setValue(Q(p + "Height"), m_nHoejde);
+    s.setValue(Q(p + "MaximizeWindow"), m_bMaksimeret ? 1 : 0);
+    for (std::size_t i = 0; i < m_arrKolonneBredder.size(); ++i)
+        s.setValue(Q(m_beskrivelse.m_arrKolonner[i].m_strNoegle), m_arrKolonneBredder[i]);
+}
+
+void CFormvisning::GemKolonneBredder()
+{
+    if (!m_bInitialiseret) return;
+    bool bAendret = false;
+    for (std::size_t i = 0; i < m_arrKolonneBredder.size(); ++i) {
+        const int n = m_pListe->columnWidth(static_cast<int>(i));
+        bAendret |= n != m_arrKolonneBredder[i];
+    }
+    if (!bAendret) return;
+    for (std::size_t i = 0; i < m_arrKolonneBredder.size(); ++i) m_arrKolonneBredder[i] = m_pListe->columnWidth(static_cast<int>(i));
+    SkrivIndstillinger();
+}
+
+void CFormvisning::StoerrelseFoerste()
+{
+    auto* pRamme = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!pRamme || !pRamme->mdiArea()) return;
+    const QRect M = pRamme->mdiArea()->viewport()->rect();
+    if ((m_nBredde != 0 && m_nHoejde != 0) || m_bMaksimeret) {
+        // A stored size larger than the main window is cut to it.
+        m_nHoejde = std::min(m_nHoejde, M.height() - 100);
+        m_nBredde = std::min(m_nBredde, M.width() - 20);
+        pRamme->resize(m_nBredde, m_nHoejde);
+        if (m_bMaksimeret) pRamme->showMaximized();
+    } else {
+        const QRect V = pRamme->geometry();
+        pRamme->resize(static_cast<int>((M.right() - V.left()) * 0.9090909090909091),
+            static_cast<int>((M.bottom() - V.top()) * 0.9090909090909091));
+    }
+}
+
+void CFormvisning::TilpasListe()
+{
+    const QRect g = m_pListe->geometry();
+    const int nBredde = width() - 10, nHoejde = std::max(0, height() - g.top() - 5);
+    if (g.width() != nBredde || g.bottom() + 1 != height() - 5) m_pListe->resize(nBredde, nHoejde);
+    m_pAop->resize(nBredde, m_pAop->height());
+}
+
+void CFormvisning::resizeEvent(QResizeEvent* pHaendelse)
+{
+    CVisning::resizeEvent(pHaendelse);
+    if (!m_bInitialiseret) return;
+    TilpasListe();
+    auto* pRamme = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!pRamme) return;
+    const bool bMaks = pRamme->isMaximized();
+    if (bMaks == m_bMaksimeret && (bMaks || (pRamme->width() == m_nBredde && pRamme->height() == m_nHoejde))) return;
+    if (bMaks) {
+        m_bMaksimeret = true;
+    } else {
+        m_bMaksimeret = false;
+        m_nBredde = pRamme->width();
+        m_nHoejde = pRamme->height();
+    }
+    SkrivIndstillinger();
+}

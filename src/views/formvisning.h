@@ -1,0 +1,237 @@
+#pragma once
+// The form the three kinds of contract share: built from the kind's dialog
+// template, two tab pages ("Datagrundlag", "Beskrivelse"), a calculate
+// button, a print-preview button, the rate-change editor and the schedule
+// list. Every field is written into the model when it loses the focus, so
+// the model always holds what the form shows; a field's text is read and
+// written by the kind's field table (model/felter.h), the one the command
+// line calculates with. Window size, maximised flag and column widths are
+// kept per kind in the user's settings.
+//
+// A kind's form derives from CFormvisning, passes its description and model
+// and binds its field table in its constructor (BindFelter), and implements
+// the calculation, the row editor and what a change of the rate timeline
+// recalculates.
+
+#include <QAbstractTableModel>
+#include <QPointer>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/dialogbygger.h"
+#include "app/visning.h"
+#include "model/aop.h"
+#include "model/felter.h"
+#include "views/terminflow.h"
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableView;
+class CAopLinje;
+class CFormvisning;
+
+// What a schedule-list column shows of a row.
+enum class Kolonneindhold { termin, fra, til, restgaeld, rente, afdrag, ydelse, gebyr, bidrag, samlet, information };
+
+struct SKolonne {
+    const char* m_szOverskrift;
+    Kolonneindhold m_indhold;
+    bool m_bHoejre;             // right-aligned (amounts)
+    int m_nStandardBredde;      // pixels, when no width is stored
+    std::string m_strNoegle;    // settings key of the stored width
+};
+
+// The schedule columns of a loan (11, with "bidrag") or a lease (10), their
+// settings keys starting with strPrefix ("Ann", "Ser", "Lease").
+std::vector<SKolonne> Skemakolonner(const std::string& strPrefix, bool bBidrag);
+
+// The ids of the controls the framework itself drives.
+struct SFormIder {
+    int m_nFaneblad, m_nListe, m_nBeregn, m_nVisUdskrift, m_nHint;
+    int m_nForud, m_nBagud, m_nRenteperiode, m_nTermin, m_nStart, m_nFoerste, m_nRegnskabsAar;
+    int m_nNy, m_nRentesats, m_nGyldig, m_nGem, m_nRenteliste, m_nFjern;
+    int m_nFokusBeskrivelse;    // the field page "Beskrivelse" puts the focus on
+};
+
+struct SFormBeskrivelse {
+    const SDialogSkabelon* m_pSkabelon;
+    int m_nType;                        // the document's type code of the kind
+    std::string m_strNoegle;            // settings prefix: "Ann", "Ser", "Lease"
+    SFormIder m_ider;
+    std::vector<int> m_arrSideData;     // page 0's controls, labels included
+    std::vector<int> m_arrSideBeskrivelse;
+    std::vector<SKolonne> m_arrKolonner;
+    std::vector<int> m_arrHjaelp;       // controls whose F1 opens their own help context
+};
+
+// The schedule as a table model: texts are made when a row is shown, so a
+// list of thousands of rows fills at once.
+class CSkemaModel : public QAbstractTableModel {
+public:
+    explicit CSkemaModel(CFormvisning& form);
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int nRolle) const override;
+    QVariant headerData(int nSektion, Qt::Orientation retning, int nRolle) const override;
+    void Nulstil();
+
+private:
+    CFormvisning& m_form;
+};
+
+class CFormvisning : public CVisning, public CForloebsform {
+    Q_OBJECT
+public:
+    CFormvisning(CVeboDoc& doc, SFormBeskrivelse beskrivelse, CBeregning& model, QWidget* pForaelder);
+    ~CFormvisning() override;
+
+    void IndledendeOpdatering() override;
+    std::uint32_t HjaelpKontekst(QWidget* pFokus) const override;
+    void FoerGem() override;
+    bool KanUdskrive() const override;
+
+    // CForloebsform
+    QWidget* DialogForaelder() override { return this; }
+    int ValgtRaekke() const override;
+    void OpdaterListe() override;
+    void VaelgRaekke(int k) override;
+    void MarkerAendret() override;
+
+    template <class T>
+    T* Kontrol(int nId) const
+    {
+        return KontrolMedId<T>(*this, nId);
+    }
+    QTableView* Liste() const { return m_pListe; }
+    const SFormBeskrivelse& Beskrivelse() const { return m_beskrivelse; }
+    CBeregning& Model() const { return m_model; }
+
+    // The text of list cell (row, column) as the list shows it.
+    virtual QString Celletekst(int nRaekke, int nKolonne) const;
+    // The selected rows (all rows when none is) with the header line,
+    // tab-separated, as the list shows them: what Ctrl+C copies.
+    QString KopiTekst() const;
+    // Shows page 0 ("Datagrundlag") or 1 ("Beskrivelse").
+    virtual void VisSide(int nSide);
+    // Commits field nId as when it loses the focus.
+    void GemFelt(int nId);
+    // The stored column widths and window size of the kind (0 = none).
+    const std::vector<int>& KolonneBredder() const { return m_arrKolonneBredder; }
+
+protected:
+    // Binds the kind's field table: each field commits on focus loss by its
+    // row and shows the member's text.
+    template <class M>
+    void BindFelter(M& model, const SFelttabel<M>& tabel)
+    {
+        for (const SFelt<M>& f : tabel.m_arrFelter) {
+            const SFelt<M>* p = &f;
+            TilfoejFelt(f.m_nId, f.m_art == Feltart::tekst,
+                [&model, p](const std::string& str) { return ::GemFelt(model, *p, str); },
+                [&model, p] { return FeltTekst(model, *p); });
+        }
+    }
+    // Commits the calculate command's fields in their order.
+    template <class M>
+    void GemBeregnFelter(const SFelttabel<M>& tabel)
+    {
+        for (int nId : tabel.m_arrBeregnOrden) GemFelt(nId);
+    }
+    // Writes each member the calculation reported solved into its field.
+    template <class M>
+    void SkrivLoeste(const SFelttabel<M>& tabel, unsigned nLoest)
+    {
+        for (const SFelt<M>& f : tabel.m_arrFelter)
+            if (f.m_nLoest & nLoest) VisFelt(f.m_nId);
+    }
+
+    // Fills every control from the model.
+    virtual void Udfyld();
+    // "&Beregn …".
+    virtual void Beregn() = 0;
+    // Double-click on list row k (k ≥ 0).
+    virtual void Dobbeltklik(int) {}
+    // After a change of the rate timeline dated dtFra: what the kind
+    // recalculates (the rate list's own change is already made).
+    virtual void GenberegnFraDato(CDato dtFra) = 0;
+    // The radio buttons; true when the stored value changed.
+    virtual bool SaetForud(bool bForud);
+    virtual int RegnskabsAar() const = 0;
+    virtual bool SaetRegnskabsAar(int nIndeks) = 0;
+    // The ÅOP figures under the buttons; none for a kind without (leasing).
+    virtual std::optional<CAop> Aop() const { return std::nullopt; }
+
+    // Shows the message of a calculation's outcome (OK only).
+    void VisBesked(const char* szTekst, const char* szOverskrift);
+    // Shows the member's text in field nId.
+    void VisFelt(int nId);
+    // After the schedule changed: list (keeping the selection) and ÅOP.
+    void OpdaterListeBevarValg();
+    void OpdaterAop();
+    void resizeEvent(QResizeEvent* pHaendelse) override;
+
+private:
+    struct SBundetFelt {
+        int m_nId;
+        bool m_bTekst;
+        std::function<bool(const std::string&)> m_gem;
+        std::function<std::string()> m_tekst;
+    };
+    void TilfoejFelt(int nId, bool bTekst, std::function<bool(const std::string&)> gem,
+                     std::function<std::string()> tekst);
+    const SBundetFelt* Felt(int nId) const;
+    QString FeltetsTekst(int nId) const;
+    void SaetFeltetsTekst(int nId, const QString& str);
+    void Forbind();
+    void FyldRenteliste();
+    void VisRente(int nLinje);
+    void NyRente();
+    void GemRente();
+    void FjernRente();
+    void GenberegnParret(CDato o, CDato d);
+    int IndsaetRente(const CRente& r);
+    void LaesIndstillinger();
+    void SkrivIndstillinger();
+    void SaetKolonner();
+    void GemKolonneBredder();
+    void StoerrelseFoerste();
+    void TilpasListe();
+    void Kopier();
+
+    SFormBeskrivelse m_beskrivelse;
+    CBeregning& m_model;
+    std::vector<SBundetFelt> m_arrFelter;
+    std::vector<QObject*> m_arrVagter;     // focus-out watchers, removed before the members go
+    CSkemaModel m_skema;
+    QTableView* m_pListe = nullptr;
+    QTabWidget* m_pFaneblad = nullptr;
+    QListWidget* m_pRenteliste = nullptr;
+    CAopLinje* m_pAop = nullptr;
+    bool m_bInitialiseret = false;
+    bool m_bFylder = false;
+    int m_nBredde = 0, m_nHoejde = 0;
+    bool m_bMaksimeret = false;
+    std::vector<int> m_arrKolonneBredder;
+};
+
+// The ÅOP, the total cost of credit and the total amount repayable of a
+// calculated loan, read-only, with the marker above the consumer-loan
+// ceiling; hidden while there is no schedule.
+class CAopLinje : public QWidget {
+    Q_OBJECT
+public:
+    explicit CAopLinje(QWidget* pForaelder);
+    void Vis(const std::optional<CAop>& aop, bool bHarRaekker);
+    QString Tekst() const;
+
+private:
+    QLabel* m_pTekst;
+};
