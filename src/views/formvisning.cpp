@@ -59,6 +59,48 @@ QString Ren(const char* sz)
     return QString::fromUtf8(sz);
 }
 
+// The template's places are those of the Windows form's narrow font; a
+// wider desktop font cuts its labels. The whole form is then stretched
+// sideways, keeping its proportions, until the widest label fits (at most
+// 1.8 times).
+double StraekVandret(QWidget& form)
+{
+    const QList<QWidget*> arr = form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    double r = 1;
+    for (QWidget* p : arr) {
+        auto* pEtiket = qobject_cast<QLabel*>(p);
+        if (!pEtiket || pEtiket->wordWrap() || pEtiket->width() <= 0) continue;
+        r = std::max(r, static_cast<double>(pEtiket->sizeHint().width()) / pEtiket->width());
+    }
+    r = std::min(r, 1.8);
+    if (r <= 1) return 1;
+    for (QWidget* p : arr) {
+        const QRect g = p->geometry();
+        const int x = static_cast<int>(g.x() * r + 0.5);
+        const int h = static_cast<int>((g.x() + g.width()) * r + 0.5);
+        p->setGeometry(x, g.y(), h - x, g.height());
+    }
+    return r;
+}
+
+// A column's width when none is stored: the given default, widened to its
+// header and to the widest text of its kind in the list's font.
+int StandardBredde(const SKolonne& k, const QFontMetrics& fm)
+{
+    using K = Kolonneindhold;
+    QString strProeve;
+    switch (k.m_indhold) {
+    case K::termin: strProeve = QStringLiteral("Skæv"); break;
+    case K::fra:
+    case K::til: strProeve = QStringLiteral("00/00-00"); break;
+    case K::restgaeld: strProeve = QStringLiteral("0.000.000,00"); break;
+    case K::information: break;
+    default: strProeve = QStringLiteral("000.000,00"); break;
+    }
+    const int nTekst = std::max(fm.horizontalAdvance(strProeve), fm.horizontalAdvance(QString::fromUtf8(k.m_szOverskrift)));
+    return std::max(k.m_nStandardBredde, nTekst + 14);
+}
+
 } // namespace
 
 std::vector<SKolonne> Skemakolonner(const std::string& p, bool bBidrag)
@@ -171,6 +213,7 @@ CFormvisning::CFormvisning(CVeboDoc& doc, SFormBeskrivelse beskrivelse, CBeregni
 {
     setObjectName(QString::number(m_beskrivelse.m_pSkabelon->m_nId));
     ByggKontroller(*this, *m_beskrivelse.m_pSkabelon);
+    const double dBredere = StraekVandret(*this);
     const SFormIder& id = m_beskrivelse.m_ider;
     m_pListe = Kontrol<QTableView>(id.m_nListe);
     m_pFaneblad = Kontrol<QTabWidget>(id.m_nFaneblad);
@@ -189,7 +232,8 @@ CFormvisning::CFormvisning(CVeboDoc& doc, SFormBeskrivelse beskrivelse, CBeregni
 
     // The form's own minimum: the template's size.
     const QRect du(0, 0, m_beskrivelse.m_pSkabelon->m_cx, m_beskrivelse.m_pSkabelon->m_cy);
-    setMinimumSize(DialogenhederTilPixels(du, DialogGrundenheder(font())).size() + QSize(0, nLinje));
+    const QSize min = DialogenhederTilPixels(du, DialogGrundenheder(font())).size();
+    setMinimumSize(static_cast<int>(min.width() * dBredere), min.height() + nLinje);
 
     m_arrKolonneBredder.assign(m_beskrivelse.m_arrKolonner.size(), 0);
     Forbind();
@@ -420,7 +464,7 @@ void CFormvisning::SaetKolonner()
 {
     const auto& arr = m_beskrivelse.m_arrKolonner;
     for (std::size_t i = 0; i < arr.size(); ++i) {
-        const int n = m_arrKolonneBredder[i] > 0 ? m_arrKolonneBredder[i] : arr[i].m_nStandardBredde;
+        const int n = m_arrKolonneBredder[i] > 0 ? m_arrKolonneBredder[i] : StandardBredde(arr[i], m_pListe->fontMetrics());
         m_pListe->setColumnWidth(static_cast<int>(i), n);
     }
 }

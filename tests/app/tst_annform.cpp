@@ -564,9 +564,10 @@ void TstAnnForm::kolonnebredderOgStoerrelseGemmes()
     {
         CVeboDoc doc;
         CFormVaert v(doc);
-        // First opening: the default widths.
-        QCOMPARE(v.m_pForm->Liste()->columnWidth(0), 60);
-        QCOMPARE(v.m_pForm->Liste()->columnWidth(3), 80);
+        // First opening: the default widths, wider where the font needs it.
+        QVERIFY(v.m_pForm->Liste()->columnWidth(0) >= 60);
+        QVERIFY(v.m_pForm->Liste()->columnWidth(3) >= 80);
+        QVERIFY(v.m_pForm->Liste()->columnWidth(3) >= v.m_pForm->Liste()->fontMetrics().horizontalAdvance(QStringLiteral("0.000.000,00")));
         v.m_pForm->Liste()->setColumnWidth(3, 123);
         v.m_pForm->Liste()->setFocus();
         v.Felt(ID_ANN_BELOEB)->setFocus();
