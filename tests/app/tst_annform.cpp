@@ -23,6 +23,7 @@
 #include "doc/vebodoc.h"
 #include "hjaelper.h"
 #include "res/annuitetsform.h"
+#include "res/terminsdialoger.h"
 #include "views/annview.h"
 
 namespace {
@@ -106,6 +107,8 @@ private slots:
     void kommandoerFoelgerForloebet();
     void felterHarEtiketternesNavne();
     void kolonnebredderOgStoerrelseGemmes();
+    void dobbeltklikRetterRaekken();
+    void ensYdelserFraSkaevRaekkeForeslaarEn();
 
 private:
     std::unique_ptr<CTestIndstillinger> m_pIndst;
@@ -587,6 +590,100 @@ void TstAnnForm::kolonnebredderOgStoerrelseGemmes()
     QCOMPARE(v.m_pForm->Liste()->columnWidth(3), 123);
     QCOMPARE(v.m_pRamme->width(), v.m_mdi.viewport()->width() - 20);
     QCOMPARE(v.m_pRamme->height(), 500);
+}
+
+namespace {
+
+void DobbeltKlik(QTableView* pListe, int k)
+{
+    const QPoint pos = k < pListe->model()->rowCount() ? pListe->visualRect(pListe->model()->index(k, 1)).center()
+                                                       : QPoint(20, pListe->viewport()->height() - 5);
+    // A double-click comes after a click, as from a mouse.
+    QTest::mouseClick(pListe->viewport(), Qt::LeftButton, {}, pos);
+    QTest::mouseDClick(pListe->viewport(), Qt::LeftButton, {}, pos);
+    QApplication::processEvents();
+}
+
+QLineEdit* DialogFelt(QWidget* p, int nId)
+{
+    return KontrolMedId<QLineEdit>(*p, nId);
+}
+
+} // namespace
+
+void TstAnnForm::dobbeltklikRetterRaekken()
+{
+    CVeboDoc doc;
+    Referencelaan(doc);
+    CFormVaert v(doc);
+    v.Beregn();
+    const auto foer = doc.m_ann.m_arrTerminer;
+    doc.m_bAendret = false;
+    QTableView* pListe = v.m_pForm->Liste();
+
+    // Below the last row: nothing opens.
+    {
+        CDialogVagt vagt([](QWidget* p) { Afvis(p); });
+        DobbeltKlik(pListe, 12);
+        QTest::qWait(50);
+        QVERIFY(vagt.m_arrSete.isEmpty());
+    }
+    // Cancelled: schedule and modified flag untouched.
+    {
+        CDialogVagt vagt([](QWidget* p) {
+            DialogFelt(p, ID_TERMIN_YDELSE)->setText(QStringLiteral("1000"));
+            Afvis(p);
+        });
+        DobbeltKlik(pListe, 3);
+        QCOMPARE(vagt.m_arrSete, QStringList{QStringLiteral("105")});
+        QVERIFY(doc.m_ann.m_arrTerminer == foer);
+        QVERIFY(!doc.m_bAendret);
+    }
+    // A lower payment on row 3, then "Lånets løbetid": the schedule grows.
+    {
+        CDialogVagt vagt([](QWidget* p) {
+            if (p->objectName() == QStringLiteral("105")) {
+                QLineEdit* pYdelse = DialogFelt(p, ID_TERMIN_YDELSE);
+                pYdelse->setFocus();
+                pYdelse->selectAll();
+                QTest::keyClicks(pYdelse, QStringLiteral("5000"));
+                KlikKnap(p, QStringLiteral("1"));
+            } else {
+                KlikKnap(p, QString::number(ID_VALG_LOEBETID));
+            }
+        });
+        DobbeltKlik(pListe, 3);
+        QCOMPARE(vagt.m_arrSete, (QStringList{QStringLiteral("105"), QStringLiteral("106")}));
+    }
+    QCOMPARE(doc.m_ann.m_arrTerminer[3].m_dYdelse, 5000.0);
+    QVERIFY(doc.m_ann.m_arrTerminer.size() > foer.size());
+    QCOMPARE(v.Raekker(), int(doc.m_ann.m_arrTerminer.size()));
+    QCOMPARE(v.m_pForm->ValgtRaekke(), 3);
+    QVERIFY(doc.m_bAendret);
+    QVERIFY(doc.m_ann.m_arrTerminer.back().m_dRestgaeld < 0.01);
+    // The ÅOP follows the edited schedule.
+    const CAop aop = BeregnAop(doc.m_ann);
+    const QString strAop = v.m_pForm->findChild<CAopLinje*>()->Tekst();
+    QVERIFY2(strAop.contains(QStringLiteral("Samlet tilbagebetalingsbeløb: ")
+                 + QString::fromStdString(CTalFormat().FormatBeloeb(*aop.m_dSamletTilbagebetaling))), qPrintable(strAop));
+}
+
+void TstAnnForm::ensYdelserFraSkaevRaekkeForeslaarEn()
+{
+    CVeboDoc doc;
+    Referencelaan(doc);
+    doc.m_ann.m_dtFoersteTermin = D(2007, 1, 20);
+    CFormVaert v(doc);
+    v.Beregn();
+    QCOMPARE(v.Celle(0, 0), QStringLiteral("Skæv"));
+    v.m_pForm->VaelgRaekke(0);
+    QString strForslag;
+    CDialogVagt vagt([&](QWidget* p) {
+        strForslag = KontrolMedId<QLineEdit>(*p, ID_ENS_TERMIN)->text();
+        Afvis(p);
+    });
+    QVERIFY(v.m_pForm->UdfoerKommando(KMD_ENS_YDELSER));
+    QCOMPARE(strForslag, QStringLiteral("1"));
 }
 
 QTEST_MAIN(TstAnnForm)
