@@ -109,6 +109,7 @@ private slots:
     void kolonnebredderOgStoerrelseGemmes();
     void dobbeltklikRetterRaekken();
     void ensYdelserFraSkaevRaekkeForeslaarEn();
+    void tastaturetNaarFelterneIFormensOrden();
 
 private:
     std::unique_ptr<CTestIndstillinger> m_pIndst;
@@ -684,6 +685,29 @@ void TstAnnForm::ensYdelserFraSkaevRaekkeForeslaarEn()
     });
     QVERIFY(v.m_pForm->UdfoerKommando(KMD_ENS_YDELSER));
     QCOMPARE(strForslag, QStringLiteral("1"));
+}
+
+void TstAnnForm::tastaturetNaarFelterneIFormensOrden()
+{
+    CVeboDoc doc;
+    CFormVaert v(doc);
+    v.m_pRamme->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(v.m_pRamme->window()));
+    // Tab walks the data page in the form's order, skipping the hidden page.
+    const int arrOrden[] = {ID_ANN_BELOEB, ID_ANN_ANTAL, ID_ANN_RENTE, ID_ANN_RENTEPERIODE, ID_ANN_YDELSE,
+                            ID_ANN_KURSTAB, ID_ANN_TERMIN, ID_ANN_START, ID_ANN_FOERSTE, ID_ANN_BIDRAG,
+                            ID_ANN_STARTGEBYR, ID_ANN_GEBYR, ID_ANN_NY, ID_ANN_RENTESATS, ID_ANN_GYLDIG,
+                            ID_ANN_GEM, ID_ANN_RENTELISTE, ID_ANN_FJERN, ID_ANN_BEREGN};
+    v.Felt(ID_ANN_BELOEB)->setFocus(Qt::TabFocusReason);
+    for (std::size_t i = 1; i < std::size(arrOrden); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* pFokus = QApplication::focusWidget();
+        QVERIFY2(pFokus == v.K<QWidget>(arrOrden[i]) || v.K<QWidget>(arrOrden[i])->isAncestorOf(pFokus),
+                 qPrintable(QStringLiteral("efter %1: %2").arg(arrOrden[i - 1]).arg(pFokus ? pFokus->objectName() : QString())));
+    }
+    // A label's mnemonic reaches its field.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), v.K<QWidget>(ID_ANN_BELOEB));
 }
 
 QTEST_MAIN(TstAnnForm)
