@@ -169,6 +169,13 @@ bool CBeregning::BeregnAntalTerminer()
     if (m_bForud) {
         double v = S != 0 ? S : P;
         nAntal = S != 0 ? 0 : 1;
+        // What the payments repay creeps towards P / i: when that is no more
+        // than the amount (the payment no more than the interest on it) the
+        // debt never falls and no count repays it.
+        if (v < A && P <= A * i) {
+            m_nAntalTerminer = -1;
+            return true;
+        }
         while (v < A) {
             double d = P - v * i;
             v = v + d;

@@ -107,7 +107,13 @@ public:
     // unchanged, when k is not a row index or no finite payment results.
     bool LigeYdelser(int k);
     static void JusterTermin(CTermin& t);
+    // Folds the last row's remaining debt into its payment and principal
+    // when it is below one krone, or, without a residual value, when it is
+    // no more than AfrundingsRest.
     void UdlignSidsteTermin();
+    // The most that rounding the payment to øre can leave after the last
+    // row: half an øre a row, grown by the interest to the end.
+    double AfrundingsRest();
 
     // --- annuity-type solving ---
     // Each writes one member and returns true; false when the result would

@@ -297,10 +297,31 @@ void CBeregning::UdlignSidsteTermin()
     CTermin& t = m_arrTerminer.back();
     const double r = t.m_dRestgaeld;
     // A remainder below one krone is paid with the last term; a residual
-    // value of a krone or more stays.
-    if (r >= 0 && r < 1) {
+    // value of a krone or more stays. Without a residual value, a remainder
+    // that rounding the payment to øre can leave is paid with it too.
+    const double dGraense = m_dRestvaerdi == 0 ? std::max(1.0, AfrundingsRest()) : 1.0;
+    if (r >= 0 && r < dGraense) {
         t.m_dYdelse = t.m_dYdelse + r;
         t.m_dAfdrag = t.m_dAfdrag + r;
         t.m_dRestgaeld = 0;
     }
+}
+
+double CBeregning::AfrundingsRest()
+{
+    // Half an øre too little on every row, grown by the interest from its
+    // row to the end: in arrears by 1 + i a term from the next row on,
+    // prepaid (the interest charged on the debt after the payment) by
+    // 1 / (1 − i) a term from its own row on; at the highest rate the
+    // contract has.
+    double dSats = m_dRentesats;
+    for (const CRente& r : m_arrRenter) dSats = std::max(dSats, r.m_dRentesats);
+    SaetTerminsrente(std::max(dSats, 0.0));
+    const double i = m_dTerminsrente;
+    const double q = m_bForud ? 1 / (1 - i) : 1 + i;
+    if (!(q >= 1) || !std::isfinite(q)) return 0;
+    double dRest = 0;
+    for (size_t k = 0; k < m_arrTerminer.size(); ++k) dRest = dRest * q + 0.005;
+    if (m_bForud) dRest *= q;
+    return std::isfinite(dRest) ? dRest : 0;
 }

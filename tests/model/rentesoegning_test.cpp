@@ -4,6 +4,7 @@
 // payment it has to reproduce.
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -303,6 +304,135 @@ TEST(Rentesoegning, FladSoegningPaaEnTerminFinderRentenNul)
     EXPECT_EQ(m.m_dRentesats, 0);
     ASSERT_EQ(m.m_arrTerminer.size(), 2u);
     EXPECT_EQ(m.m_arrTerminer.back().m_dRestgaeld, 0);
+}
+
+} // namespace
+
+namespace {
+
+// Prepaid, what the payments repay creeps towards P / i; a payment no more
+// than the interest on the amount never repays it, whatever the count. The
+// lease and the annuity loan then both say the term count cannot be found
+// and keep their schedule.
+TEST(AntalTerminerForud, YdelseUnderRentenGiverUbestemtLoebetid)
+{
+    struct {
+        const char* szNavn;
+        double P;
+        Udfald udfald;
+        int nTerminer;
+    } const arr[] = {
+        {"1 500 mod 18 000 i rente", 1500, Udfald::loebetidUbestemt, 0},
+        {"præcis renten", 18000, Udfald::loebetidUbestemt, 0},
+        {"over renten", 20000, Udfald::beregnet, 38},
+    };
+    for (const auto& c : arr) {
+        CLeasing l;
+        l.m_dBeloeb = 300000;
+        l.m_dRentesats = 6;
+        l.m_nRenteperiode = 1;
+        l.m_nTermin = 1;
+        l.m_dYdelse = c.P;
+        l.m_bForud = true;
+        l.m_dtStart = l.m_dtFoersteTermin = CDato(2024, 1, 1);
+        CTermin t;
+        t.m_strInformation = "fra før";
+        l.m_arrTerminer = {t};
+        CAnn a;
+        static_cast<CBeregning&>(a) = l;
+        EXPECT_EQ(l.BeregnLeasing(nullptr), c.udfald) << c.szNavn;
+        EXPECT_EQ(a.BeregnAnnuitet(), c.udfald) << c.szNavn;
+        EXPECT_EQ(l.m_nAntalTerminer, c.nTerminer) << c.szNavn;
+        EXPECT_EQ(a.m_nAntalTerminer, c.nTerminer) << c.szNavn;
+        if (c.udfald != Udfald::beregnet) {
+            EXPECT_EQ(l.m_arrTerminer, std::vector<CTermin>{t}) << c.szNavn;
+            EXPECT_EQ(a.m_arrTerminer, std::vector<CTermin>{t}) << c.szNavn;
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A solved payment is rounded to øre; the remainder that leaves after the
+// last term is paid with it, so every solved loan ends at 0,00. Random
+// loans of every frequency over up to 50 years, 0,5..30 % a year, in arrears and
+// prepaid, the first term on or before the start date. (An irregular first
+// row is not part of the payment's formula: row 0 pays its share of the
+// payment after its own interest, and the schedule is the Part's.)
+TEST(SidsteTermin, LoesteLaanEnderINul)
+{
+    std::uint64_t x = 0x9e3779b97f4a7c15ULL;
+    auto Naeste = [&] {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        return x;
+    };
+    auto Lige = [&](double a, double b) { return a + (b - a) * static_cast<double>(Naeste() % 1000000) / 1e6; };
+    int nFoldetOver1 = 0;
+    for (int k = 0; k < 400; ++k) {
+        CAnn m;
+        m.m_nTermin = 1 + static_cast<int>(Naeste() % 4);
+        m.m_nRenteperiode = 4;
+        // Up to 50 years.
+        m.m_nAntalTerminer = 1 + static_cast<int>(Naeste() % (50 * 12 / MaanederForKode(m.m_nTermin)));
+        m.m_dRentesats = Lige(0.5, 30);
+        m.m_dBeloeb = CTalFormat::Afrund(std::exp(Lige(std::log(1000.0), std::log(1e7))));
+        m.m_bForud = Naeste() % 2 == 0;
+        m.m_dtStart = CDato(2024, 1, 1);
+        // The first term before the start: the first row is a regular one.
+        m.m_dtFoersteTermin = CDato(2024, 1, 1) - (Naeste() % 3 == 0 ? static_cast<int>(Naeste() % 60) : 0);
+        const std::string strNavn = std::to_string(m.m_dBeloeb) + " over " + std::to_string(m.m_nAntalTerminer) +
+                                    " terminer (" + std::to_string(m.m_nTermin) + "), " +
+                                    std::to_string(m.m_dRentesats) + " %" + (m.m_bForud ? ", forud" : "");
+        ASSERT_EQ(m.BeregnAnnuitet(), Udfald::beregnet) << strNavn;
+        const CTermin& t = m.m_arrTerminer.back();
+        EXPECT_EQ(t.m_dRestgaeld, 0) << strNavn;
+        // What was folded is the rounding's: the last payment has at most
+        // the bound (or the krone of every contract) on top.
+        EXPECT_LE(t.m_dYdelse, m.m_dYdelse + std::max(1.0, m.AfrundingsRest())) << strNavn;
+        if (t.m_dYdelse > m.m_dYdelse + 1) ++nFoldetOver1;
+    }
+    // The fold above one krone is what this is about: long, dear loans need it.
+    EXPECT_GT(nFoldetOver1, 0);
+}
+
+// A remainder more than the rounding can explain stays: values that do not
+// fit together, given by the user.
+TEST(SidsteTermin, StoerreRestBliverStaaende)
+{
+    CAnn m;
+    m.m_dBeloeb = 1000000;
+    m.m_dRentesats = 4.5;
+    m.m_nTermin = 1;
+    m.m_nRenteperiode = 4;
+    m.m_nAntalTerminer = 360;
+    m.m_bForud = false;
+    m.m_dtStart = m.m_dtFoersteTermin = CDato(2024, 1, 1);
+
+    // A residual value keeps the rule of one krone: 2,35 kr. stays.
+    CBeregning l = m;
+    l.m_dYdelse = 5066.85;
+    l.m_dRestvaerdi = 1;
+    ASSERT_TRUE(l.DanAnnuitetsforloeb());
+    const double dRest = l.m_arrTerminer.back().m_dRestgaeld;
+    EXPECT_NEAR(dRest, 2.35, 0.005);
+
+    // Without it, the rounding of the solved payment explains up to 3,79 kr.
+    ASSERT_EQ(m.BeregnAnnuitet(), Udfald::beregnet);
+    EXPECT_EQ(m.m_dYdelse, 5066.85);
+    EXPECT_EQ(m.m_arrTerminer.back().m_dRestgaeld, 0);
+    EXPECT_NEAR(m.m_arrTerminer.back().m_dYdelse, 5066.85 + dRest, 1e-6);
+    const double dVaekst = (std::pow(1.00375, 360) - 1) / 0.00375;
+    EXPECT_NEAR(m.AfrundingsRest(), 0.005 * dVaekst, 1e-9);
+
+    // One øre less a month leaves that øre grown over 360 months on top:
+    // more than the rounding explains, so it is the user's and stays.
+    m.m_dYdelse = 5066.84;
+    ASSERT_EQ(m.BeregnAnnuitet(), Udfald::beregnet);
+    EXPECT_NEAR(m.m_arrTerminer.back().m_dRestgaeld, dRest + 0.01 * dVaekst, 1e-6);
 }
 
 } // namespace
