@@ -1,4 +1,5 @@
 #include "model/regnskabsaar.h"
+#include "model/rodsoegning.h"
 
 #include <algorithm>
 #include <chrono>
@@ -230,28 +231,6 @@ std::optional<double> SoegMedSekant(CRegnskabsAarArray& arrAar, const CKostprisG
     return std::nullopt;
 }
 
-// Halves [a, b], whose ends lie on either side of T, until a pass ends within
-// 0.01 of T; none when the interval can no longer be halved (amounts too
-// large to settle to 0.01) or a pass is not finite.
-std::optional<double> Halver(CRegnskabsAarArray& arrAar, const CKostprisGrundlag& g, double T, double a, double Ea,
-                             double b)
-{
-    for (int n = 0; n < 200; ++n) {
-        double m = a + (b - a) / 2;
-        if (!(m > a && m < b)) return std::nullopt;
-        double E = KostprisGennemloeb(arrAar, g, m);
-        if (!std::isfinite(E)) return std::nullopt;
-        if (std::fabs(E - T) < 0.01) return m;
-        if ((E < T) == (Ea < T)) {
-            a = m;
-            Ea = E;
-        } else {
-            b = m;
-        }
-    }
-    return std::nullopt;
-}
-
 // No loan has an effective rate this low. Near −100 % every year's factor
 // nearly vanishes and a pass can end within 0.01 of T without meaning it.
 constexpr double MIN_EFFEKTIV_RENTE = -0.5;
@@ -260,28 +239,15 @@ constexpr double MIN_EFFEKTIV_RENTE = -0.5;
 // end amount less T has the sign of the net proceeds less the payments and T
 // discounted at the rate; for positive payments that rises with the rate and
 // changes sign once (the end amount itself need not rise: near 0 it falls on
-// long loans). Scan upwards from MIN_EFFEKTIV_RENTE for the first pass on the
-// other side of T, then halve.
+// long loans). The bracket is found upward from MIN_EFFEKTIV_RENTE and
+// narrowed until a pass ends within 0.01 of T; none when no rate up to
+// 1 000 % changes the sign, or no double settles to 0.01 (amounts too large).
 std::optional<double> SoegMedInterval(CRegnskabsAarArray& arrAar, const CKostprisGrundlag& g, double T)
 {
-    std::vector<double> arrR;
-    for (int i = -50; i <= 100; ++i) arrR.push_back(i * 0.01);
-    for (double r : {1.25, 1.5, 2.0, 3.0, 5.0, 10.0}) arrR.push_back(r);
-
-    std::optional<double> rForrige;
-    double EForrige = 0;
-    for (double r : arrR) {
-        double E = KostprisGennemloeb(arrAar, g, r);
-        if (!std::isfinite(E)) {
-            rForrige.reset();
-            continue;
-        }
-        if (std::fabs(E - T) < 0.01) return r;
-        if (rForrige && (E < T) != (EForrige < T)) return Halver(arrAar, g, T, *rForrige, EForrige, r);
-        rForrige = r;
-        EForrige = E;
-    }
-    return std::nullopt;
+    const CRod rod = SoegRodOpad([&](double r) { return KostprisGennemloeb(arrAar, g, r) - T; }, MIN_EFFEKTIV_RENTE,
+                                 0.01, 10.0, [](double, double d) { return std::fabs(d) < 0.01; });
+    if (rod.m_udfald != Rodudfald::fundet) return std::nullopt;
+    return rod.m_dX;
 }
 
 // The effective annual rate. The secant gives it for most loans; started at
