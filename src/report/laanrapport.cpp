@@ -2,6 +2,9 @@
 // parties and description, the notes, the terms, the effective rate, the
 // accounting-year table and the schedule.
 
+#include <algorithm>
+#include <vector>
+
 #include "core/dato.h"
 #include "model/aop.h"
 #include "report/rapport.h"
@@ -78,8 +81,29 @@ void Forloeb(CRapportLinjer& r, const CAnn& laan)
     const int s1 = s0 + nDato, s2 = s1 + nDato;
     const int a = u.Tekstbredde(" 999.999,99");
     const int q = (W - 2 * a - s2) / 5;
-    const int s3 = s2 + q, s4 = s2 + 2 * q, s5 = s2 + 3 * q, s6 = s2 + 4 * q;
-    const int s7 = s6 + a, s8 = s7 + a;
+    const auto& arr = laan.m_arrTerminer;
+    // Where the figures are wider than the columns give room for, the
+    // columns are widened so no two amounts run together.
+    double arrMin[7] = {}, arrMax[7] = {}, arrTotal[7] = {};
+    for (const CTermin& t : arr) {
+        const double arrV[] = {t.m_dRestgaeld, t.m_dRente, t.m_dAfdrag, t.m_dYdelse, t.m_dGebyr, t.m_dBidrag,
+                               (t.m_dGebyr + t.m_dBidrag) + t.m_dYdelse};
+        for (int k = 0; k < 7; ++k) {
+            arrMin[k] = std::min(arrMin[k], arrV[k]);
+            arrMax[k] = std::max(arrMax[k], arrV[k]);
+            if (k > 0) arrTotal[k] += arrV[k];
+        }
+    }
+    const char* const arrOverskrift[] = {"Restgæld", "Rente", "Afdrag", "Ydelse", "Gebyr", "Bidrag", "ydelse"};
+    std::vector<int> arrBehov;
+    for (int k = 0; k < 7; ++k)
+        arrBehov.push_back(std::max({BeloebsBredde(u, r.m_fmt, arrMin[k], arrMax[k]),
+                                     BeloebsBredde(u, r.m_fmt, arrTotal[k], arrTotal[k]),
+                                     u.Tekstbredde(arrOverskrift[k]), k == 6 ? u.Tekstbredde("Samlet") : 0}));
+    const std::vector<int> arrKant = TilpasKanter({s2 + q, s2 + 2 * q, s2 + 3 * q, s2 + 4 * q, s2 + 4 * q + a,
+                                                   s2 + 4 * q + 2 * a, W},
+                                                  s2, arrBehov, u.Tekstbredde(" "));
+    const int s3 = arrKant[0], s4 = arrKant[1], s5 = arrKant[2], s6 = arrKant[3], s7 = arrKant[4], s8 = arrKant[5];
     const int arrBeloeb[] = {s3, s4, s5, s6, s7, s8};
 
     r.Tabstop({s0, s1, s2, s3, s4, s5, s6, s7, s8});
@@ -92,7 +116,6 @@ void Forloeb(CRapportLinjer& r, const CAnn& laan)
     r.Linje("\tydelse");
     r.TyndStreg();
 
-    const auto& arr = laan.m_arrTerminer;
     const bool bSkaev = !arr.empty() && arr[0].m_bSkaev;
     double dRente = 0, dAfdrag = 0, dYdelse = 0, dGebyr = 0, dBidrag = 0;
     for (size_t i = 0; i < arr.size(); ++i) {

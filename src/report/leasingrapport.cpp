@@ -2,6 +2,9 @@
 // parties and the leased object, the notes, the terms, the accounting-year
 // statement with deferred tax and the schedule.
 
+#include <algorithm>
+#include <vector>
+
 #include "model/leasing.h"
 #include "report/rapport.h"
 #include "report/rapportdele.h"
@@ -96,8 +99,30 @@ void Forloeb(CRapportLinjer& r, const CLeasing& l)
     const int s1 = s0 + nDato, s2 = s1 + nDato;
     const int q7 = (W - s2) / 7;
     const int q = (W - s2 - q7) / 5;
-    const int s3 = s2 + q, s4 = s2 + 2 * q, s5 = s2 + 3 * q, s6 = s2 + 4 * q;
-    const int s7 = W - q7;
+    const auto& arr = l.m_arrTerminer;
+    // Where the figures are wider than the columns give room for, the
+    // columns are widened so no two amounts run together.
+    double arrMin[6] = {}, arrMax[6] = {}, arrTotal[6] = {};
+    for (size_t i = 0; i < arr.size(); ++i) {
+        const CTermin& t = arr[i];
+        const double dEkstra = i == 0 ? l.m_dUdbetaling : 0;
+        const double arrV[] = {t.m_dRestgaeld, t.m_dRente, t.m_dAfdrag, t.m_dYdelse + dEkstra, t.m_dGebyr,
+                               (t.m_dGebyr + t.m_dYdelse) + dEkstra};
+        for (int k = 0; k < 6; ++k) {
+            arrMin[k] = std::min(arrMin[k], arrV[k]);
+            arrMax[k] = std::max(arrMax[k], arrV[k]);
+            if (k > 0) arrTotal[k] += arrV[k];
+        }
+    }
+    const char* const arrOverskrift[] = {"Restgæld", "Rente", "Afdrag", "Ydelse", "Gebyr", "ydelse"};
+    std::vector<int> arrBehov;
+    for (int k = 0; k < 6; ++k)
+        arrBehov.push_back(std::max({BeloebsBredde(u, r.m_fmt, arrMin[k], arrMax[k]),
+                                     BeloebsBredde(u, r.m_fmt, arrTotal[k], arrTotal[k]),
+                                     u.Tekstbredde(arrOverskrift[k]), k == 5 ? u.Tekstbredde("Samlet") : 0}));
+    const std::vector<int> arrKant = TilpasKanter({s2 + q, s2 + 2 * q, s2 + 3 * q, s2 + 4 * q, W - q7, W}, s2,
+                                                  arrBehov, u.Tekstbredde(" "));
+    const int s3 = arrKant[0], s4 = arrKant[1], s5 = arrKant[2], s6 = arrKant[3], s7 = arrKant[4];
     const int arrBeloeb[] = {s3, s4, s5, s6, s7};
 
     r.Tabstop({s0, s1, s2, s3, s4, s5, s6, s7});
@@ -110,7 +135,6 @@ void Forloeb(CRapportLinjer& r, const CLeasing& l)
     r.Linje("\tydelse");
     r.TyndStreg();
 
-    const auto& arr = l.m_arrTerminer;
     const bool bSkaev = !arr.empty() && arr[0].m_bSkaev;
     double dRente = 0, dAfdrag = 0, dYdelse = 0, dGebyr = 0;
     for (size_t i = 0; i < arr.size(); ++i) {

@@ -2,6 +2,8 @@
 
 #include "model/beregning.h"
 
+#include <algorithm>
+
 void CRapportLinjer::Celle(const std::vector<int>& arrKanter, int k, const std::string& strVaerdi, int nHoejre)
 {
     m_u.SaetTabstop(k, arrKanter.data());
@@ -48,9 +50,27 @@ void CRapportLinjer::AarstabelCeller(const std::vector<int>& arrKanter, int nFra
     }
 }
 
-void CRapportLinjer::Aarstabel(const CAarstabel& t, const std::vector<int>& arrKanter, int nFra, int nTil)
+void CRapportLinjer::Aarstabel(const CAarstabel& t, const std::vector<int>& arrGivneKanter, int nFra, int nTil)
 {
     const size_t nKolonner = t.m_arrKolonner.size();
+    // Columns 1 … nTil make room for their widest header word or figure.
+    std::vector<int> arrKanter = arrGivneKanter;
+    if (nTil >= 1 && static_cast<size_t>(nTil) < arrKanter.size()) {
+        std::vector<int> arrDel(arrKanter.begin() + 1, arrKanter.begin() + nTil + 1);
+        std::vector<int> arrBehov;
+        for (int k = 1; k <= nTil; ++k) {
+            const CAarsKolonne& kol = t.m_arrKolonner[static_cast<size_t>(k)];
+            int b = std::max(m_u.Tekstbredde(kol.m_szLinje1), m_u.Tekstbredde(kol.m_szLinje2));
+            const size_t i = static_cast<size_t>(k) - 1;
+            for (const auto& arrRaekke : t.m_arrVaerdier)
+                if (i < arrRaekke.size()) b = std::max(b, m_u.Tekstbredde(HeleKroner(arrRaekke[i])));
+            if (i < t.m_arrTotaler.size() && t.m_arrTotaler[i])
+                b = std::max(b, m_u.Tekstbredde(HeleKroner(*t.m_arrTotaler[i])));
+            arrBehov.push_back(b);
+        }
+        arrDel = TilpasKanter(arrDel, arrKanter[0], arrBehov, m_u.Tekstbredde(" "));
+        std::copy(arrDel.begin(), arrDel.end(), arrKanter.begin() + 1);
+    }
     // Header words have no tab stops set: one tab before each word.
     for (int nLinje = 1; nLinje <= 2; ++nLinje) {
         if (nFra == 0) {
@@ -78,6 +98,33 @@ void CRapportLinjer::Aarstabel(const CAarstabel& t, const std::vector<int>& arrK
     for (size_t k = 1; k < nKolonner; ++k)
         arrTekster[k] = t.m_arrTotaler[k - 1] ? HeleKroner(*t.m_arrTotaler[k - 1]) : std::string();
     AarstabelCeller(arrKanter, nFra, nTil, arrTekster, {});
+}
+
+std::vector<int> TilpasKanter(std::vector<int> arrKanter, int nVenstre, const std::vector<int>& arrBehov, int nMellemrum)
+{
+    const size_t n = std::min(arrKanter.size(), arrBehov.size());
+    if (n == 0) return arrKanter;
+    bool bPasser = true;
+    long long nSum = 0;
+    for (size_t k = 0; k < n; ++k) {
+        const int nFra = k == 0 ? nVenstre : arrKanter[k - 1];
+        if (arrBehov[k] + nMellemrum > arrKanter[k] - nFra) bPasser = false;
+        nSum += arrBehov[k] + nMellemrum;
+    }
+    const long long nPlads = static_cast<long long>(arrKanter[n - 1]) - nVenstre;
+    if (bPasser || nSum > nPlads) return arrKanter;
+    const long long nEkstra = (nPlads - nSum) / static_cast<long long>(n);
+    long long x = nVenstre;
+    for (size_t k = 0; k + 1 < n; ++k) {
+        x += arrBehov[k] + nMellemrum + nEkstra;
+        arrKanter[k] = static_cast<int>(x);
+    }
+    return arrKanter;
+}
+
+int BeloebsBredde(CUdskrift& u, CTalFormat& fmt, double dMin, double dMax)
+{
+    return std::max(u.Tekstbredde(fmt.FormatBeloeb(dMin)), u.Tekstbredde(fmt.FormatBeloeb(dMax)));
 }
 
 std::string Terminsetiket(bool bSkaev, size_t nIndeks, bool bFoersteSkaev)

@@ -59,6 +59,17 @@ private:
     int m_nAktuel;
 };
 
+// Right edges of table columns laid side by side from nVenstre (column k
+// ends at arrKanter[k]), given the width of each column's widest text. Where
+// every text has its room with a gap of nMellemrum before it, the edges stay
+// as given; where one would run into its neighbour, each column gets the room
+// its text needs and the rest of the row is shared evenly, the last edge
+// staying where it was. A row too narrow for all of them keeps its edges.
+std::vector<int> TilpasKanter(std::vector<int> arrKanter, int nVenstre, const std::vector<int>& arrBehov, int nMellemrum);
+
+// The widest amount a column of values between dMin and dMax shows.
+int BeloebsBredde(CUdskrift& u, CTalFormat& fmt, double dMin, double dMax);
+
 // Term labels: "Skæv" for an irregular first row, otherwise 1, 2, … counted
 // from the first regular row.
 std::string Terminsetiket(bool bSkaev, size_t nIndeks, bool bFoersteSkaev);

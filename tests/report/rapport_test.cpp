@@ -429,3 +429,65 @@ TEST(Rapport, LongScheduleRunsOnWithoutRepeatedHeadings)
 }
 
 } // namespace
+
+// Texts on one printed line that overlap or touch, as "y: a|b".
+static std::vector<std::string> Sammenstoed(const CFalskFlade& f)
+{
+    std::map<int, std::vector<CFalskFlade::STekst>> linjer;
+    for (const auto& t : f.m_arrTekster) linjer[t.y].push_back(t);
+    std::vector<std::string> arr;
+    for (auto& [y, arrT] : linjer) {
+        std::sort(arrT.begin(), arrT.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+        for (size_t i = 1; i < arrT.size(); ++i)
+            if (arrT[i - 1].x + 10 * CFalskFlade::Tegn(arrT[i - 1].s) >= arrT[i].x)
+                arr.push_back(std::to_string(y) + ": " + arrT[i - 1].s + "|" + arrT[i].s);
+    }
+    return arr;
+}
+
+// Large amounts on a narrow page: the schedule's and the year tables'
+// columns make room, so no two figures or header words run together.
+TEST(Rapport, WideFiguresOnANarrowPageDoNotRunTogether)
+{
+    CVeboDoc laan;
+    laan.m_nType = CVeboDoc::annuitet;
+    CAnn& a = laan.m_ann;
+    a.m_dBeloeb = 25000000;
+    a.m_dRentesats = 7;
+    a.m_nTermin = 1;
+    a.m_nRenteperiode = 4;
+    a.m_nAntalTerminer = 120;
+    a.m_dGebyr = 125;
+    a.m_dtStart = CDato(2007, 1, 1);
+    a.m_dtFoersteTermin = CDato(2007, 1, 1);
+    ASSERT_EQ(a.BeregnAnnuitet(), Udfald::beregnet);
+
+    CVeboDoc leasing;
+    leasing.m_nType = CVeboDoc::leasing;
+    CLeasing& l = leasing.m_leasing;
+    l.m_dBeloeb = 25000000;
+    l.m_dUdbetaling = 2000000;
+    l.m_dRestvaerdi = 5000000;
+    l.m_dAktivTilSlut = 5000000;
+    l.m_dRentesats = 7;
+    l.m_nTermin = 1;
+    l.m_nRenteperiode = 4;
+    l.m_nAntalTerminer = 60;
+    l.m_nAfskrivningMaaneder = 60;
+    l.m_dtStart = CDato(2007, 1, 1);
+    l.m_dtFoersteTermin = CDato(2007, 1, 1);
+    ASSERT_EQ(l.BeregnLeasing([](double, double dForslag) { return dForslag; }), Udfald::beregnet);
+
+    for (const CVeboDoc* pDoc : {&laan, &leasing}) {
+        CRapport rapport(*pDoc);
+        CFalskFlade f;
+        f.m_nOploesningX = 1340;   // 134 mm: 114 characters between the margins
+        f.m_nMmX = 134;
+        const int nSider = rapport.Tegn(f, {}, -1);
+        for (int k = 1; k <= nSider; ++k) {
+            f.Glem();
+            rapport.Tegn(f, {}, k);
+            EXPECT_EQ(Sammenstoed(f), std::vector<std::string>{}) << "type " << pDoc->m_nType << ", page " << k;
+        }
+    }
+}
