@@ -1,0 +1,101 @@
+#include "views/serview.h"
+
+#include "doc/vebodoc.h"
+#include "res/serieleasingformer.h"
+#include "views/serregler.h"
+
+SFormBeskrivelse CSerView::SerBeskrivelse()
+{
+    SFormBeskrivelse b{&DLG_SERIE, CVeboDoc::serie, "Ser", {}, {}, {}, Skemakolonner("Ser", true), {}};
+    b.m_ider = {ID_SER_FANEBLAD, ID_SER_LISTE, ID_SER_BEREGN, ID_SER_VIS_UDSKRIFT, ID_SER_HINT,
+        ID_SER_FORUD, ID_SER_BAGUD, ID_SER_RENTEPERIODE, ID_SER_TERMIN, ID_SER_START, ID_SER_FOERSTE,
+        ID_SER_REGNSKABSAAR, ID_SER_NY, ID_SER_RENTESATS, ID_SER_GYLDIG, ID_SER_GEM, ID_SER_RENTELISTE, ID_SER_FJERN,
+        ID_SER_KREDITOR};
+    b.m_arrSideData.assign(std::begin(SER_SIDE_DATA), std::end(SER_SIDE_DATA));
+    b.m_arrSideBeskrivelse.assign(std::begin(SER_SIDE_BESKRIVELSE), std::end(SER_SIDE_BESKRIVELSE));
+    b.m_arrHjaelp = {ID_SER_FORUD, ID_SER_BAGUD, ID_SER_BELOEB, ID_SER_ANTAL, ID_SER_RENTE, ID_SER_RENTEPERIODE,
+        ID_SER_AFDRAG, ID_SER_NY, ID_SER_RENTESATS, ID_SER_GYLDIG, ID_SER_GEM, ID_SER_RENTELISTE, ID_SER_FJERN,
+        ID_SER_LISTE, ID_SER_FOERSTE, ID_SER_START};
+    return b;
+}
+
+CSerView::CSerView(CVeboDoc& doc, QWidget* pForaelder)
+    : CFormvisning(doc, SerBeskrivelse(), doc.m_ser, pForaelder), m_ser(doc.m_ser)
+{
+    BindFelter(m_ser, SerieFelter());
+}
+
+void CSerView::Beregn()
+{
+    GemBeregnFelter(SerieFelter());
+    unsigned nLoest = LOEST_INTET;
+    const Udfald u = m_ser.BeregnSerie(&nLoest);
+    if (u != Udfald::beregnet) {
+        const CUdfaldsbesked b = CSer::Besked(u);
+        VisBesked(b.m_strTekst, b.m_strOverskrift);
+        return;
+    }
+    SkrivLoeste(SerieFelter(), nLoest);
+    OpdaterListe();
+}
+
+void CSerView::Dobbeltklik(int k)
+{
+    RetTerminSerie(*this, m_ser, k);
+    OpdaterAop();
+}
+
+void CSerView::GenberegnFraDato(CDato dtFra)
+{
+    if (GenberegnSerieFraDato(m_ser, dtFra)) OpdaterListeBevarValg();
+}
+
+int CSerView::RegnskabsAar() const
+{
+    return m_ser.m_nRegnskabsAar;
+}
+
+bool CSerView::SaetRegnskabsAar(int nIndeks)
+{
+    if (m_ser.m_nRegnskabsAar == nIndeks) return false;
+    m_ser.m_nRegnskabsAar = nIndeks;
+    return true;
+}
+
+std::optional<CAop> CSerView::Aop() const
+{
+    return BeregnAop(m_ser);
+}
+
+bool CSerView::OpdaterKommando(int nId, CKommandoTilstand& tilstand)
+{
+    switch (nId) {
+    case KMD_ENS_YDELSER:
+        tilstand.m_bAktiv = !m_ser.m_arrTerminer.empty();
+        tilstand.m_strTekst = QStringLiteral("&Ens afdrag");
+        return true;
+    case KMD_UDBETAL_LEASING:
+        tilstand.m_bAktiv = !m_ser.m_arrTerminer.empty();
+        tilstand.m_strTekst = QStringLiteral("&Udbetal lån");
+        return true;
+    default:
+        return CFormvisning::OpdaterKommando(nId, tilstand);
+    }
+}
+
+bool CSerView::UdfoerKommando(int nId)
+{
+    switch (nId) {
+    case KMD_ENS_YDELSER:
+        if (m_ser.m_arrTerminer.empty()) return true;
+        EnsAfdragSerie(*this, m_ser);
+        OpdaterAop();
+        return true;
+    case KMD_UDBETAL_LEASING:
+        if (m_ser.m_arrTerminer.empty()) return true;
+        UdbetalLaan(this, m_ser, true);
+        return true;
+    default:
+        return CFormvisning::UdfoerKommando(nId);
+    }
+}

@@ -1,0 +1,318 @@
+// The leasing form driven as a person drives it: the input rules behind its
+// fields (amount shown with the down payment, the down payment only in
+// arrears, the asset value following the residual value), a full
+// calculation checked against kalvo-cli, a row edit with the residual-value
+// question, and rate changes.
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QMdiArea>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTabBar>
+#include <QTabWidget>
+#include <cmath>
+
+#include "res/serieleasingformer.h"
+#include "res/terminsdialoger.h"
+#include "serleafixtur.h"
+
+namespace {
+
+void SaetDato(CChildFrame* p, int nId, QDate d)
+{
+    auto* w = Kontrol<QDateEdit>(p, nId);
+    QVERIFY(w);
+    w->setFocus();
+    w->setDate(d);
+    QApplication::processEvents();
+}
+
+void VisSide(CChildFrame* p, int nSide)
+{
+    auto* t = Kontrol<QTabWidget>(p, ID_LEA_FANEBLAD);
+    QVERIFY(t);
+    QTest::mouseClick(t->tabBar(), Qt::LeftButton, {}, t->tabBar()->tabRect(nSide).center());
+    QApplication::processEvents();
+}
+
+bool Synlig(CChildFrame* p, int nId)
+{
+    QWidget* w = Kontrol(p, nId);
+    return w && w->isVisible();
+}
+
+const CLeasing& Model(CChildFrame* p)
+{
+    return p->Dokument().m_leasing;
+}
+
+// The lease of a new user: 300000 kr. with 20000 kr. down, 36 monthly terms
+// at 6 % a year in arrears from 1 January 2007, residual value 100000.
+void IndtastLeasing(CChildFrame* p, QDate dtFoerste = QDate(2007, 1, 1))
+{
+    Klik(p, ID_LEA_BAGUD);
+    Skriv(p, ID_LEA_BELOEB, QStringLiteral("300000"));
+    Skriv(p, ID_LEA_UDBETALING, QStringLiteral("20000"));
+    Skriv(p, ID_LEA_ANTAL, QStringLiteral("36"));
+    Skriv(p, ID_LEA_RENTE, QStringLiteral("6"));
+    Skriv(p, ID_LEA_RESTVAERDI, QStringLiteral("100000"));
+    SaetDato(p, ID_LEA_START, QDate(2007, 1, 1));
+    SaetDato(p, ID_LEA_FOERSTE, dtFoerste);
+}
+
+bool Aktiv(CChildFrame* p, int nKommando)
+{
+    CKommandoTilstand t;
+    return p->Visning()->OpdaterKommando(nKommando, t) && t.m_bAktiv;
+}
+
+} // namespace
+
+class TestLeasingform : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_p = std::make_unique<CFormProgram>();
+        QVERIFY(m_p->m_bStartet);
+    }
+    void cleanup() { m_p.reset(); }
+
+    void nyLeasing()
+    {
+        CChildFrame* p = m_p->Ny(CVeboDoc::leasing);
+        QCOMPARE(Tekst(p, ID_LEA_TERMIN), QStringLiteral("Månedlig"));
+        QCOMPARE(Tekst(p, ID_LEA_RENTEPERIODE), QStringLiteral("år"));
+        QVERIFY(Kontrol<QRadioButton>(p, ID_LEA_FORUD)->isChecked());
+        QVERIFY(!Synlig(p, ID_LEA_UDBETALING));
+        QVERIFY(!Synlig(p, ID_LEA_UDBETALING_TEKST));
+        QCOMPARE(Listen(p, ID_LEA_LISTE).size(), 0);
+        QVERIFY(!Synlig(p, ID_LEA_HINT));
+        QVERIFY(!Synlig(p, ID_LEA_VIS_FORDELING));
+        QVERIFY(!Aktiv(p, KMD_ENS_YDELSER));
+        QVERIFY(!Aktiv(p, KMD_UDBETAL_LEASING));
+        QCOMPARE(p->Dokument().m_nType, int(CVeboDoc::leasing));
+    }
+
+    // "B&eløb" is the leasing amount; the down payment is not financed, and
+    // changing it keeps the leasing amount.
+    void udbetaling()
+    {
+        CChildFrame* p = m_p->Ny(CVeboDoc::leasing);
+        Klik(p, ID_LEA_BAGUD);
+        QVERIFY(Synlig(p, ID_LEA_UDBETALING));
+        QVERIFY(Synlig(p, ID_LEA_UDBETALING_TEKST));
+        Skriv(p, ID_LEA_BELOEB, QStringLiteral("100000"));
+        Skriv(p, ID_LEA_UDBETALING, QStringLiteral("10000"));
+        QCOMPARE(Model(p).m_dBeloeb, 90000.0);
+        Skriv(p, ID_LEA_UDBETALING, QStringLiteral("20000"));
+        QCOMPARE(Tekst(p, ID_LEA_BELOEB), QStringLiteral("100.000,00"));
+        QCOMPARE(Tekst(p, ID_LEA_UDBETALING), QStringLiteral("20.000,00"));
+        QCOMPARE(Model(p).m_dBeloeb, 80000.0);
+        QCOMPARE(Model(p).m_dUdbetaling, 20000.0);
+
+        // Back to prepaid: no down payment, and the whole leasing amount the
+        // field shows is financed.
+        Klik(p, ID_LEA_FORUD);
+        QVERIFY(!Synlig(p, ID_LEA_UDBETALING));
+        QCOMPARE(Model(p).m_dUdbetaling, 0.0);
+        QCOMPARE(Model(p).Leasingbeloeb(), 100000.0);
+        QCOMPARE(Tekst(p, ID_LEA_BELOEB), QStringLiteral("100.000,00"));
+    }
+
+    // "&Udbetaling" belongs to page 0 and to payments in arrears.
+    void udbetalingPaaSider()
+    {
+        CChildFrame* p = m_p->Ny(CVeboDoc::leasing);
+        Klik(p, ID_LEA_BAGUD);
+        VisSide(p, 1);
+        QVERIFY(!Synlig(p, ID_LEA_UDBETALING));
+        QVERIFY(!Kontrol(p, ID_LEA_UDBETALING)->isEnabled());
+        QVERIFY(!Synlig(p, ID_LEA_BELOEB));
+        QVERIFY(Synlig(p, ID_LEA_LESSOR));
+        VisSide(p, 0);
+        QVERIFY(Synlig(p, ID_LEA_UDBETALING));
+        QVERIFY(Kontrol(p, ID_LEA_UDBETALING)->isEnabled());
+        QVERIFY(!Synlig(p, ID_LEA_LESSOR));
+        Klik(p, ID_LEA_FORUD);
+        VisSide(p, 1);
+        VisSide(p, 0);
+        QVERIFY(!Synlig(p, ID_LEA_UDBETALING));
+    }
+
+    // An asset value at end that equals the residual value follows it; one
+    // of its own stays.
+    void restvaerdiOgAktiv()
+    {
+        CChildFrame* p = m_p->Ny(CVeboDoc::leasing);
+        Skriv(p, ID_LEA_RESTVAERDI, QStringLiteral("100000"));
+        QCOMPARE(Tekst(p, ID_LEA_AKTIV), QStringLiteral("100.000,00"));
+        Skriv(p, ID_LEA_AKTIV, QStringLiteral("50000"));
+        Skriv(p, ID_LEA_RESTVAERDI, QStringLiteral("80000"));
+        QCOMPARE(Tekst(p, ID_LEA_AKTIV), QStringLiteral("50.000,00"));
+        QCOMPARE(Model(p).m_dAktivTilSlut, 50000.0);
+        QCOMPARE(Model(p).m_dRestvaerdi, 80000.0);
+
+        Skriv(p, ID_LEA_AFSKRIVNING, QStringLiteral("-5"));
+        QCOMPARE(Tekst(p, ID_LEA_AFSKRIVNING), QStringLiteral("0"));
+        Skriv(p, ID_LEA_AFSKRIVNING, QStringLiteral("48 mdr"));
+        QCOMPARE(Tekst(p, ID_LEA_AFSKRIVNING), QStringLiteral("48"));
+        QCOMPARE(Model(p).m_nAfskrivningMaaneder, 48);
+    }
+
+    // The new user's lease: the payment solved, row 0 showing the down
+    // payment in "ydelse" and "samlet ydelse", every row as kalvo-cli.
+    void fuldBeregning_data()
+    {
+        QTest::addColumn<QDate>("dtFoerste");
+        QTest::addColumn<QString>("strFoersteTermin");
+        QTest::newRow("regular first term") << QDate(2007, 1, 1) << "1";
+        QTest::newRow("irregular first term") << QDate(2007, 1, 15) << "Skæv";
+    }
+    void fuldBeregning()
+    {
+        QFETCH(QDate, dtFoerste);
+        QFETCH(QString, strFoersteTermin);
+        CChildFrame* p = m_p->Ny(CVeboDoc::leasing);
+        IndtastLeasing(p, dtFoerste);
+        const QStringList cli = CliRaekker(p->Dokument(), m_p->m_indst.Mappe());
+        Klik(p, ID_LEA_BEREGN);
+        QVERIFY(Model(p).m_dYdelse > 0);
+        CTalFormat f;
+        QCOMPARE(Tekst(p, ID_LEA_YDELSE), QString::fromStdString(f.FormatBeloeb(Model(p).m_dYdelse)));
+        const QStringList liste = Listen(p, ID_LEA_LISTE);
+        QCOMPARE(liste, cli);
+        QCOMPARE(ListeCelle(p, ID_LEA_LISTE, 0, 0), strFoersteTermin);
+        QCOMPARE(ListeCelle(p, ID_LEA_LISTE, 1, 0), strFoersteTermin == "1" ? QStringLiteral("2") : QStringLiteral("1"));
+        const CTermin& t0 = Model(p).m_arrTerminer.front();
+        QCOMPARE(ListeCelle(p, ID_LEA_LISTE, 0, 6), QString::fromStdString(f.FormatBeloeb(t0.m_dYdelse + 20000)));
+        QCOMPARE(ListeCelle(p, ID_LEA_LISTE, 0, 8),
+                 QString::fromStdString(f.FormatBeloeb(t0.m_dYdelse + t0.m_dGebyr + 20000)));
+        QVERIFY(std::fabs(Model(p).m_arrTerminer.back().m_dRestgaeld - 100000) < 1);
+        QVERIFY(Synlig(p, ID_LEA_HINT));
+        QVERIFY(Synlig(p, ID_LEA_VIS_FORDELING));
+        QVERIFY(Aktiv(p, KMD_ENS_YDELSER));
+        QVERIFY(Aktiv(p, KMD_UDBETAL_LEASING));
+        if (strFoersteTermin == "1") QCOMPARE(Tekst(p, ID_LEA_YDELSE), QStringLiteral("5.975,95"));
+    }
+
+    // The amount solved with a down payment: the field shows the financed
+    // amount plus the down payment.
+    void beloebLoestMedUdbetaling()
+    {
+        CChildFrame* p = m_p->Ny(CVeboDoc::leasing);
+        IndtastLeasing(p);
+        Skriv(p, ID_LEA_BELOEB, QString());
+        Skriv(p, ID_LEA_YDELSE, QStringLiteral("5975,95"));
+        Klik(p, ID_LEA_BEREGN);
+        CTalFormat f;
+        QCOMPARE(Tekst(p, ID_LEA_BELOEB), QString::fromStdString(f.FormatBeloeb(Model(p).m_dBeloeb + 20000)));
+        QVERIFY(std::fabs(Model(p).m_dBeloeb - 280000) < 0.05);
+    }
+
+    // Row 5's payment lowered, "Leasingens løbetid" chosen: the lease runs
+    // longer, misses the residual value, and Yes fits the later payments.
+    void raekkeRedigering()
+    {
+        CChildFrame* p = m_p->Ny(CVeboDoc::leasing);
+        IndtastLeasing(p);
+        Klik(p, ID_LEA_BEREGN);
+        p->Dokument().m_bAendret = false;
+        const double dFoer4 = Model(p).m_arrTerminer[4].m_dYdelse;
+        QString strValgOverskrift;
+        {
+            CDialogVagt vagt([&](QWidget* w) {
+                if (w->objectName() == QLatin1String("105")) {
+                    auto* e = KontrolMedId<QLineEdit>(*w, ID_TERMIN_YDELSE);
+                    e->setFocus();
+                    e->selectAll();
+                    QTest::keyClicks(e, QStringLiteral("3000"));
+                    KlikKnap(w, QStringLiteral("1"));
+                } else if (w->objectName() == QLatin1String("106")) {
+                    strValgOverskrift = w->windowTitle();
+                    KlikKnap(w, QString::number(ID_VALG_LOEBETID));
+                } else if (qobject_cast<QMessageBox*>(w)) {
+                    KlikKnap(w, QStringLiteral("&Ja"));
+                } else {
+                    Afvis(w);
+                }
+            });
+            DobbeltklikRaekke(p, ID_LEA_LISTE, 5);
+            QTRY_VERIFY(vagt.m_arrSete.size() >= 2);
+            QTest::qWait(50);
+            QCOMPARE(vagt.m_arrSete.mid(0, 2), QStringList({"105", "106"}));
+            if (vagt.m_arrTekster.size() == 1)
+                QCOMPARE(vagt.m_arrTekster.front(),
+                         QStringLiteral("Restværdien bliver ikke ramt nøjagtigt. Skal ydelserne også passes ind, så restværdien rammes?"));
+        }
+        QCOMPARE(strValgOverskrift, QStringLiteral("Leasingforløb"));
+        QCOMPARE(ListeCelle(p, ID_LEA_LISTE, 5, 6), QStringLiteral("3.000,00"));
+        QVERIFY(Model(p).m_arrTerminer.size() > std::size_t(36));
+        QVERIFY(std::fabs(Model(p).m_arrTerminer.back().m_dRestgaeld - 100000) < 1);
+        QCOMPARE(Model(p).m_arrTerminer[4].m_dYdelse, dFoer4);
+        QVERIFY(p->Dokument().m_bAendret);
+        QCOMPARE(Listen(p, ID_LEA_LISTE).size(), int(Model(p).m_arrTerminer.size()));
+    }
+
+    // Before the lease a rate change asks nothing and moves nothing; inside
+    // it the choice is asked and the payments from then on meet the residual
+    // value again.
+    void renteaendring()
+    {
+        CChildFrame* p = m_p->Ny(CVeboDoc::leasing);
+        IndtastLeasing(p);
+        Klik(p, ID_LEA_BEREGN);
+        const std::vector<CTermin> foer = Model(p).m_arrTerminer;
+        {
+            CDialogVagt vagt(Afvis);
+            Skriv(p, ID_LEA_RENTESATS, QStringLiteral("9"));
+            SaetDato(p, ID_LEA_GYLDIG, QDate(2006, 6, 1));
+            Klik(p, ID_LEA_GEM);
+            QTest::qWait(50);
+            QVERIFY(vagt.m_arrSete.isEmpty());
+        }
+        QVERIFY(Model(p).m_arrTerminer == foer);
+        {
+            CDialogVagt vagt([](QWidget* w) {
+                if (w->objectName() == QLatin1String("106")) KlikKnap(w, QString::number(ID_VALG_FREMOVER));
+                else Afvis(w);
+            });
+            Klik(p, ID_LEA_NY);
+            Skriv(p, ID_LEA_RENTESATS, QStringLiteral("9"));
+            SaetDato(p, ID_LEA_GYLDIG, QDate(2008, 1, 1));
+            Klik(p, ID_LEA_GEM);
+            QTRY_COMPARE(vagt.m_arrSete, QStringList({"106"}));
+        }
+        const std::vector<CTermin>& efter = Model(p).m_arrTerminer;
+        QCOMPARE(efter.size(), foer.size());
+        QCOMPARE(efter[11].m_dYdelse, foer[11].m_dYdelse);
+        QVERIFY(efter[13].m_dYdelse > foer[13].m_dYdelse + 1);
+        QVERIFY(std::fabs(efter.back().m_dRestgaeld - 100000) < 1);
+        CTalFormat f;
+        QCOMPARE(ListeCelle(p, ID_LEA_LISTE, 13, 6), QString::fromStdString(f.FormatBeloeb(efter[13].m_dYdelse)));
+        QVERIFY(p->Dokument().m_bAendret);
+    }
+
+    // A stored height beyond the main window is cut to its height − 100.
+    void gemtHoejdeSkaeres()
+    {
+        {
+            QSettings s(INDST_ORGANISATION, INDST_PROGRAM);
+            s.setValue("LeaseWidth", 300);
+            s.setValue("LeaseHeight", 20000);
+        }
+        CChildFrame* p = m_p->Ny(CVeboDoc::leasing);
+        QApplication::processEvents();
+        QCOMPARE(p->height(), p->mdiArea()->viewport()->height() - 100);
+        QCOMPARE(p->width(), 300);
+    }
+
+private:
+    std::unique_ptr<CFormProgram> m_p;
+};
+
+QTEST_MAIN(TestLeasingform)
+#include "tst_leasingform.moc"
