@@ -296,6 +296,54 @@ private slots:
         QVERIFY(p->Dokument().m_bAendret);
     }
 
+    // The rate to be found: dialog 115 asks for the first payment, row 0
+    // carries the answer and every later row the payment, as kalvo-cli
+    // computes it with the same answer.
+    void renteMedFoersteYdelse()
+    {
+        CChildFrame* p = m_p->Ny(CVeboDoc::leasing);
+        IndtastLeasing(p);
+        Skriv(p, ID_LEA_RENTE, QString());
+        Skriv(p, ID_LEA_YDELSE, QStringLiteral("6000"));
+        const QStringList cli = CliRaekker(p->Dokument(), m_p->m_indst.Mappe(), {"--first-payment", "9000"});
+        {
+            CDialogVagt vagt([](QWidget* w) {
+                if (w->objectName() != QLatin1String("115")) return Afvis(w);
+                auto* e = KontrolMedId<QLineEdit>(*w, ID_FOERSTE_YDELSE);
+                e->selectAll();
+                QTest::keyClicks(e, QStringLiteral("9000"));
+                KlikKnap(w, QStringLiteral("1"));
+            });
+            Klik(p, ID_LEA_BEREGN);
+            QTRY_COMPARE(vagt.m_arrSete, QStringList({"115"}));
+        }
+        QVERIFY(Model(p).m_dRentesats > 0);
+        CTalFormat f;
+        QCOMPARE(Tekst(p, ID_LEA_RENTE), QString::fromStdString(f.FormatRentesats(Model(p).m_dRentesats)));
+        QCOMPARE(Model(p).m_arrTerminer.front().m_dYdelse, 9000.0);
+        QCOMPARE(ListeCelle(p, ID_LEA_LISTE, 0, 6), QStringLiteral("29.000,00"));
+        QCOMPARE(Listen(p, ID_LEA_LISTE), cli);
+    }
+
+    // F1 opens the help at the lease template's context for the controls
+    // that have one.
+    void hjaelp_data()
+    {
+        QTest::addColumn<int>("nId");
+        QTest::addColumn<bool>("bEgen");
+        for (int n : {1004, 1005, 1006, 1007, 1008, 1010, 1012, 1013, 1015, 1016, 1017, 1018, 1019, 1020, 1025, 1033})
+            QTest::newRow(qPrintable(QString::number(n))) << n << true;
+        for (int n : {1021, 1031, 1054, 1058}) QTest::newRow(qPrintable(QString::number(n))) << n << false;
+    }
+    void hjaelp()
+    {
+        QFETCH(int, nId);
+        QFETCH(bool, bEgen);
+        CChildFrame* p = m_p->Ny(CVeboDoc::leasing);
+        const std::uint32_t nForventet = bEgen ? 2147483648u + 103u * 65536u + std::uint32_t(nId) : 0u;
+        QCOMPARE(p->Visning()->HjaelpKontekst(Kontrol(p, nId)), nForventet);
+    }
+
     // A stored height beyond the main window is cut to its height − 100.
     void gemtHoejdeSkaeres()
     {

@@ -179,6 +179,7 @@ private slots:
         CKommandoTilstand t;
         QVERIFY(p->Visning()->OpdaterKommando(KMD_ENS_YDELSER, t));
         QVERIFY(t.m_bAktiv);
+        QCOMPARE(t.m_strTekst, QStringLiteral("&Ens afdrag"));
         {
             CDialogVagt vagt([](QWidget* w) {
                 if (w->objectName() != QLatin1String("107")) return Afvis(w);
@@ -226,6 +227,40 @@ private slots:
         }
         QCOMPARE(ListeCelle(p, ID_SER_LISTE, 6, 4), QStringLiteral("600,00"));
         QVERIFY(p->Dokument().m_bAendret);
+    }
+
+    // Both commands are greyed without rows and carry the loan texts; the
+    // payout opens with the serial caption.
+    void kommandoer()
+    {
+        CChildFrame* p = m_p->Ny(CVeboDoc::serie);
+        for (int nId : {int(KMD_ENS_YDELSER), int(KMD_UDBETAL_LEASING)}) {
+            CKommandoTilstand t;
+            QVERIFY(p->Visning()->OpdaterKommando(nId, t));
+            QVERIFY(!t.m_bAktiv);
+        }
+        CKommandoTilstand t;
+        p->Visning()->OpdaterKommando(KMD_UDBETAL_LEASING, t);
+        QCOMPARE(t.m_strTekst, QStringLiteral("&Udbetal lån"));
+
+        IndtastLaan(p);
+        Klik(p, ID_SER_BEREGN);
+        QString strOverskrift;
+        CDialogVagt vagt([&](QWidget* w) {
+            strOverskrift = w->windowTitle();
+            Afvis(w);
+        });
+        QVERIFY(p->Visning()->UdfoerKommando(KMD_UDBETAL_LEASING));
+        QTRY_COMPARE(vagt.m_arrSete, QStringList({"111"}));
+        QCOMPARE(strOverskrift, QStringLiteral("Beregning af udbetaling af serielån"));
+    }
+
+    // F1 on a data field opens the help at the serial template's context.
+    void hjaelp()
+    {
+        CChildFrame* p = m_p->Ny(CVeboDoc::serie);
+        QCOMPARE(p->Visning()->HjaelpKontekst(Kontrol(p, ID_SER_AFDRAG)), 2147483648u + 113u * 65536u + 1110u);
+        QCOMPARE(p->Visning()->HjaelpKontekst(Kontrol(p, ID_SER_KURSTAB)), 0u);
     }
 
 private:
