@@ -75,15 +75,6 @@ protected:
     CVeboDoc& m_doc;
 };
 
-// Stands in for the form of its kind until the forms exist: shows the kind
-// and the main figures of the live model.
-class CPladsholderVisning : public CVisning {
-    Q_OBJECT
-public:
-    CPladsholderVisning(CVeboDoc& doc, int nType, QWidget* pForaelder = nullptr);
-    void IndledendeOpdatering() override;
-};
-
 // The report font and margins of the running program's settings (the
 // defaults when no program runs).
 CRapportIndstillinger RapportIndstillinger();
