@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "model/ann.h"
+#include "model/gendan.h"
 #include "model/rentesoegning.h"
 #include "model/rodsoegning.h"
 
@@ -431,11 +432,7 @@ Udfald CAnn::BeregnOgLoes(unsigned& nLoest)
     // found it; the copy is what it is put back to.
     // A schedule cannot hold that many rows.
     if (ForMangeTerminer(*this)) return Udfald::ugyldigtResultat;
-    const CAnn foer = *this;
-    auto Fejl = [&](Udfald u) {
-        *this = foer;
-        return u;
-    };
+    CGendanVedFejl<CAnn> Fejl(*this);
 
     if (m_dRentesats > 0) {
         Udfald u = LoesMedRente(*this, nLoest);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "model/gendan.h"
 #include "model/leasing.h"
 
 namespace {
@@ -128,11 +129,7 @@ Udfald CLeasing::BeregnLeasing(const FoersteYdelseSpoergsmaal& spoergsmaal, unsi
         return u;
     }
 
-    const CLeasing foer = *this;
-    auto afbryd = [&](Udfald u) {
-        *this = foer;
-        return u;
-    };
+    CGendanVedFejl<CLeasing> afbryd(*this);
     unsigned nLoest = LOEST_INTET;
     if (m_dYdelse <= 0) {
         if (!BeregnYdelse())
@@ -148,7 +145,7 @@ Udfald CLeasing::BeregnLeasing(const FoersteYdelseSpoergsmaal& spoergsmaal, unsi
         if (!BeregnAntalTerminer())
             return afbryd(Udfald::ugyldigtResultat);
         if (m_nAntalTerminer == -1) {
-            *this = foer;
+            afbryd(Udfald::loebetidUbestemt);
             m_nAntalTerminer = 0;
             return Udfald::loebetidUbestemt;
         }
@@ -165,11 +162,7 @@ Udfald CLeasing::BeregnLeasingRente(const FoersteYdelseSpoergsmaal& spoergsmaal)
     // Every failure puts the model back as it was: building the schedule for
     // the dates of row 0 must not silently replace the user's schedule,
     // edited rows included, when the calculation then fails.
-    const CLeasing foer = *this;
-    auto afbryd = [&](Udfald u) {
-        *this = foer;
-        return u;
-    };
+    CGendanVedFejl<CLeasing> afbryd(*this);
 
     const double P = m_dYdelse, S = m_dRestvaerdi, A0 = m_dBeloeb;
     const double dForslag = m_arrTerminer.empty() ? P : m_arrTerminer[0].m_dYdelse;

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "model/forloebsdel.h"
+#include "model/gendan.h"
 #include "model/ser.h"
 
 using forloebsdel::AntalSkaeve;
@@ -64,11 +65,7 @@ Udfald CSer::BeregnSerie(unsigned* pLoest)
     if (nMangler >= 2)
         return Udfald::manglerOplysninger;
 
-    const CSer foer = *this;
-    auto afbryd = [&](Udfald u) {
-        *this = foer;
-        return u;
-    };
+    CGendanVedFejl<CSer> afbryd(*this);
 
     // The rate is not part of the rule: a serial loan without a rate simply
     // has no interest.
