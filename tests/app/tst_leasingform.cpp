@@ -344,6 +344,29 @@ private slots:
         QCOMPARE(p->Visning()->HjaelpKontekst(Kontrol(p, nId)), nForventet);
     }
 
+    // "&Vis fordeling på regnskabsår..." opens the report's preview; the
+    // payout item keeps the lease's own text while a loan form renames it.
+    void fordelingOgMenutekst()
+    {
+        CChildFrame* pSerie = m_p->Ny(CVeboDoc::serie);
+        CChildFrame* p = m_p->Ny(CVeboDoc::leasing);
+        IndtastLeasing(p);
+        Klik(p, ID_LEA_BEREGN);
+        CMainFrame* pHoved = m_p->m_pApp->HovedVindue();
+        p->mdiArea()->setActiveSubWindow(pSerie);
+        QApplication::processEvents();
+        QCOMPARE(pHoved->Handling(KMD_UDBETAL_LEASING)->text(), QStringLiteral("&Udbetal lån"));
+        p->mdiArea()->setActiveSubWindow(p);
+        QApplication::processEvents();
+        pHoved->OpdaterKommandoer();
+        QCOMPARE(pHoved->Handling(KMD_UDBETAL_LEASING)->text(), QStringLiteral("&Udbetal leasing..."));
+        QVERIFY(pHoved->Handling(KMD_UDBETAL_LEASING)->isEnabled());
+
+        CDialogVagt vagt(Afvis);
+        Klik(p, ID_LEA_VIS_FORDELING);
+        QTRY_COMPARE(vagt.m_arrSete.size(), 1);
+    }
+
     // A stored height beyond the main window is cut to its height − 100.
     void gemtHoejdeSkaeres()
     {
