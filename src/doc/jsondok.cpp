@@ -291,6 +291,7 @@ void LaesFelter(const Json& j, M& m, const std::string& strSti, bool bModel)
             if (bModel && strNoegle == "type") continue;
             if (bModel && strNoegle == "renter") {
                 m.m_arrRenter = LaesListe<CRente>(v, strNavn, "renteændringer", MAKS_RENTEAENDRINGER);
+                OrdnRenter(m.m_arrRenter);
                 continue;
             }
             if (bModel && strNoegle == "terminer") {

@@ -261,6 +261,7 @@ struct CLaesning {
     void Lister(CBeregning& m)
     {
         LaesListe(ar, m.m_arrRenter, KLASSE_RENTE, "renteændringer", MAKS_RENTEAENDRINGER, nKopiBudget);
+        OrdnRenter(m.m_arrRenter);
         LaesListe(ar, m.m_arrTerminer, KLASSE_TERMIN, "terminer", MAKS_RAEKKER, nKopiBudget);
     }
 

@@ -1,6 +1,8 @@
 #include "model/beregning.h"
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 
 int MaanederForKode(int nKode)
 {
@@ -114,30 +116,62 @@ double CBeregning::Terminsfaktor(CDato a, CDato b, double x) const
     return (o.n + o.f1 + o.f2) * x;
 }
 
-double CBeregning::RenteForPeriode(CDato a, CDato b, double dBeloeb, double dRente)
+namespace {
+
+using RenteIt = std::vector<CRente>::const_iterator;
+
+// The rate list is in ascending date order, so the changes that matter for
+// a span are found by halving rather than by reading the whole list: a
+// schedule pass costs the logarithm of the list per row, not its length.
+
+// The first change dated on or after dt.
+RenteIt FoersteFra(const std::vector<CRente>& arr, CDato dt)
+{
+    return std::lower_bound(arr.begin(), arr.end(), dt,
+                            [](const CRente& r, const CDato& d) { return r.m_dtGyldigFra < d; });
+}
+
+// The first change dated after dt.
+RenteIt FoersteEfter(const std::vector<CRente>& arr, CDato dt)
+{
+    return std::upper_bound(arr.begin(), arr.end(), dt,
+                            [](const CDato& d, const CRente& r) { return d < r.m_dtGyldigFra; });
+}
+
+// The interest of a span at one period rate. Broken first and last pieces
+// earn simple interest for their share of a period; the whole periods
+// between them compound, one factor each. The count is bounded by the
+// calendar (at most about 120 000 months).
+double RenteTilSats(const CBeregning& m, CDato a, CDato b, double dBeloeb, double dRente)
 {
     if (a > b) return 0;
-    for (const CRente& r : m_arrRenter) {
-        if (a < r.m_dtGyldigFra && r.m_dtGyldigFra <= b) return RenteMedRenteforloeb(a, b, dBeloeb);
-    }
-    const Opdeling o = OpdelPeriode(a, b);
-    // Broken first and last pieces earn simple interest for their share of a
-    // period; the whole periods between them compound, one factor each. The
-    // count is bounded by the calendar (at most about 120 000 months).
+    const CBeregning::Opdeling o = m.OpdelPeriode(a, b);
     double x = dBeloeb * (1 + o.f1 * dRente);
     for (double i = 0; i < o.n; ++i) x *= (1 + dRente);
     x *= (1 + o.f2 * dRente);
     return x - dBeloeb;
 }
 
+} // namespace
+
+double CBeregning::RenteForPeriode(CDato a, CDato b, double dBeloeb, double dRente)
+{
+    if (a > b) return 0;
+    // A change after the span's first day and on or before its last.
+    if (RenteIt it = FoersteEfter(m_arrRenter, a); it != m_arrRenter.end() && it->m_dtGyldigFra <= b)
+        return RenteMedRenteforloeb(a, b, dBeloeb);
+    return RenteTilSats(*this, a, b, dBeloeb, dRente);
+}
+
 double CBeregning::RenteMedRenteforloeb(CDato a, CDato b, double dBeloeb)
 {
-    double dSats = m_dRentesats;
-    int k = 0;
-    for (const CRente& r : m_arrRenter) {
-        if (r.m_dtGyldigFra < a) dSats = r.m_dRentesats;
-        else if (r.m_dtGyldigFra <= b) ++k;
-    }
+    const std::vector<CRente>& arr = m_arrRenter;
+    // The rate in effect at the start: the latest change before a (of
+    // changes on one day the last in the list).
+    const RenteIt itFraA = FoersteFra(arr, a);
+    double dSats = itFraA == arr.begin() ? m_dRentesats : std::prev(itFraA)->m_dRentesats;
+    // The changes on a or later and on b or earlier, same-day ones each counted.
+    const long long k = a <= b ? FoersteEfter(arr, b) - itFraA : 0;
     if (k == 0) {
         // Whatever the span's length: one term's interest.
         SaetTerminsrente(dSats);
@@ -146,24 +180,34 @@ double CBeregning::RenteMedRenteforloeb(CDato a, CDato b, double dBeloeb)
 
     // Each change inside the span starts a piece with its own rate; all
     // pieces earn interest on the same amount (no compounding between them).
+    // A piece ends the day before the earliest change after its start (on or
+    // after a for the first piece); of changes on one day the first in the
+    // list. Pieces past the last change are empty.
     double dSum = 0;
     CDato dtFra = a;
-    for (int nStykke = 0; nStykke <= k; ++nStykke) {
+    for (long long nStykke = 0; nStykke <= k; ++nStykke) {
         CDato dtTil = b;
         double dNaesteSats = dSats;
         if (nStykke < k) {
-            // The earliest change after the piece's start (on or after a for
-            // the first piece); of changes on one day the first in the list.
-            for (const CRente& r : m_arrRenter) {
-                const bool bEfterStart = nStykke == 0 ? r.m_dtGyldigFra >= a : r.m_dtGyldigFra > dtFra;
-                if (r.m_dtGyldigFra <= dtTil && bEfterStart) {
-                    dtTil = r.m_dtGyldigFra - 1;
-                    dNaesteSats = r.m_dRentesats;
-                }
+            RenteIt it = nStykke == 0 ? itFraA : FoersteEfter(arr, dtFra);
+            // Where a day minus one rounds back to the day itself (days far
+            // beyond the calendar), the later changes of that day still
+            // qualify and the last of them counts; the walk stops at the
+            // first that does not.
+            for (; it != arr.end() && it->m_dtGyldigFra <= dtTil
+                   && (nStykke == 0 ? it->m_dtGyldigFra >= a : it->m_dtGyldigFra > dtFra);
+                 ++it) {
+                dtTil = it->m_dtGyldigFra - 1;
+                dNaesteSats = it->m_dRentesats;
             }
         }
+        // No change lies after a piece's first day and on or before its
+        // last, so the piece earns interest at its one rate. (Asking the
+        // timeline again would only find a change there for days so far out
+        // that a day minus one is the day itself, and would then ask about
+        // the same piece for ever.)
         SaetTerminsrente(dSats);
-        dSum += RenteForPeriode(dtFra, dtTil, dBeloeb, m_dTerminsrente);
+        dSum += RenteTilSats(*this, dtFra, dtTil, dBeloeb, m_dTerminsrente);
         dtFra = dtTil + 1;
         dSats = dNaesteSats;
     }
