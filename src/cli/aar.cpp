@@ -17,7 +17,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-void Skriv(const std::string& s) { std::fwrite(s.data(), 1, s.size(), stdout); }
+void Skriv(const std::string& s) { SkrivUd(s); }
 
 void SkrivJson(const Json& j)
 {

@@ -1,8 +1,25 @@
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 
 #include "cli/kommandoer.h"
+#include "cli/udskriv.h"
 #include "doc/dokumentfil.h"
+
+namespace {
+
+int g_nUdskriftFejl = 0;
+
+} // namespace
+
+void SkrivUd(const std::string& s)
+{
+    errno = 0;
+    if (std::fwrite(s.data(), 1, s.size(), stdout) != s.size() && g_nUdskriftFejl == 0)
+        g_nUdskriftFejl = errno != 0 ? errno : EIO;
+}
+
+int UdskriftFejl() { return g_nUdskriftFejl; }
 
 std::string CArgumenter::Vaerdi(const std::string& strValg) const
 {
@@ -82,6 +99,8 @@ bool LaesDokumentTil(const std::string& strSti, CVeboDoc& doc)
     std::string strFejl;
     if (LaesDokument(strSti, doc, strFejl)) return true;
     if (strFejl.find(strSti) == std::string::npos) strFejl = strSti + ": " + strFejl;
-    std::fprintf(stderr, "kalvo-cli: %s\n", strFejl.c_str());
+    // The message may quote the file (an unknown key), so its control
+    // characters are shown, not sent to the terminal.
+    std::fprintf(stderr, "kalvo-cli: %s\n", SynligeStyretegn(strFejl).c_str());
     return false;
 }

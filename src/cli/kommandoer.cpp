@@ -16,7 +16,11 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-void Skriv(const std::string& s) { std::fwrite(s.data(), 1, s.size(), stdout); }
+void Skriv(const std::string& s) { SkrivUd(s); }
+
+// Text and CSV output, with the control characters of a document's texts
+// made visible; JSON escapes them itself.
+void SkrivSynligt(const std::string& s) { Skriv(SynligeStyretegn(s)); }
 
 // A number as scripts write it ("1234.5"); a decimal comma is taken too.
 bool LaesBeloebArgument(std::string s, double& d)
@@ -85,11 +89,11 @@ int KommandoCalc(const std::vector<std::string>& arrOrd)
         j["dokument"] = Json::parse(strDok);
         Skriv(j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
     } else if (format == Format::csv) {
-        Skriv(ForloebSomCsv(doc));
+        SkrivSynligt(ForloebSomCsv(doc));
     } else {
         std::string s = "Udfald: " + std::string(UdfaldsNavn(res.m_udfald));
         if (res.m_strLoest) s += " (løst: " + *res.m_strLoest + ")";
-        Skriv(s + "\n\n" + DokumentSomTekst(doc));
+        SkrivSynligt(s + "\n\n" + DokumentSomTekst(doc));
     }
     if (!bBeregnet) {
         std::fprintf(stderr, "kalvo-cli: %s: %s\n", res.m_strOverskrift.c_str(), res.m_strBesked.c_str());
@@ -113,9 +117,9 @@ int KommandoShow(const std::vector<std::string>& arrOrd)
         if (!DokumentJson(doc, strDok)) return afslutFil;
         Skriv(strDok);
     } else if (format == Format::csv) {
-        Skriv(ForloebSomCsv(doc));
+        SkrivSynligt(ForloebSomCsv(doc));
     } else {
-        Skriv(DokumentSomTekst(doc));
+        SkrivSynligt(DokumentSomTekst(doc));
     }
     return afslutOk;
 }

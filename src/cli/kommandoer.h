@@ -43,6 +43,12 @@ bool LaesFormat(const CArgumenter& arg, const std::vector<Format>& arrTilladte, 
 // returns afslutBrug.
 int ForkertBrug(const std::string& strKommando, const std::string& strFejl);
 
+// Writes to standard output. The reason of the first write that fails is
+// kept: main checks the stream once, at the end, and reports it (exit 4).
+void SkrivUd(const std::string& s);
+// errno of the first failed write, 0 when none failed.
+int UdskriftFejl();
+
 // Reads a document for a command; on failure prints the message on stderr.
 bool LaesDokumentTil(const std::string& strSti, CVeboDoc& doc);
 

@@ -1,9 +1,14 @@
 // kalvo-cli: runs Kalvo's engine and document formats without a display.
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "cli/kommandoer.h"
+#include "doc/dokumentfil.h"
 
 const std::vector<CKommando>& Kommandoer()
 {
@@ -26,9 +31,25 @@ void SkrivBrug(FILE* f)
     for (const CKommando& k : Kommandoer()) std::fprintf(f, "  kalvo-cli %s\n", k.m_strBrug);
 }
 
-} // namespace
+// Everything a command prints on standard output is checked once, at the
+// end: a full disk, a file-size limit or a closed output must not leave a
+// script with a cut file and exit 0. The output that could not be written
+// outweighs the command's own outcome.
+int MedUdskriftKontrolleret(int nKode)
+{
+    errno = 0;
+    const bool bTomt = std::fflush(stdout) == 0;
+    const int nFejl = UdskriftFejl() != 0 ? UdskriftFejl() : errno;
+    if (UdskriftFejl() == 0 && bTomt && !std::ferror(stdout)) return nKode;
+    std::string strAarsag;
+    if (nFejl == EBADF) strAarsag = "standardoutput er lukket.";
+    else if (nFejl != 0) strAarsag = FejlAarsag(nFejl);
+    else strAarsag = "skrivningen mislykkedes.";
+    std::fprintf(stderr, "kalvo-cli: udskriften kunne ikke skrives: %s\n", strAarsag.c_str());
+    return afslutFil;
+}
 
-int main(int argc, char** argv)
+int KoerKommando(int argc, char** argv)
 {
     if (argc < 2) {
         SkrivBrug(stderr);
@@ -51,4 +72,28 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "kalvo-cli: ukendt kommando '%s'.\n", strKommando.c_str());
     SkrivBrug(stderr);
     return afslutBrug;
+}
+
+// A standard stream the caller closed gets /dev/null opened read-only in
+// its place: a file the program opens later cannot take the number and
+// receive its output, and a write to a closed standard output still fails
+// and is reported.
+void SpaerLukkedeStandardstroemme()
+{
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        // The lowest free number, so fd itself: the ones below it are open.
+        (void)::open("/dev/null", O_RDONLY);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    SpaerLukkedeStandardstroemme();
+    // Output redirected into a file under a size limit fails with EFBIG and
+    // is reported, rather than killing the program by signal.
+    IgnorerFilstoerrelsesSignal();
+    return MedUdskriftKontrolleret(KoerKommando(argc, argv));
 }

@@ -167,6 +167,39 @@ void Leasing(std::string& s, const CLeasing& m)
 
 } // namespace
 
+std::string SynligeStyretegn(const std::string& s)
+{
+    static const char* const g_strHex = "0123456789abcdef";
+    auto Styretegn = [&](size_t i) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c == '\r') return i + 1 >= s.size() || s[i + 1] != '\n';
+        return (c < 0x20 && c != '\n' && c != '\t') || c == 0x7f;
+    };
+    // C1 controls (U+0080..U+009F) in UTF-8: 0xC2 followed by 0x80..0x9F.
+    auto C1 = [&](size_t i) {
+        return static_cast<unsigned char>(s[i]) == 0xC2 && i + 1 < s.size()
+               && (static_cast<unsigned char>(s[i + 1]) & 0xE0) == 0x80;
+    };
+    std::string t;
+    t.reserve(s.size());
+    for (size_t i = 0; i < s.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (Styretegn(i)) {
+            t += "\\x";
+            t += g_strHex[c >> 4];
+            t += g_strHex[c & 15];
+        } else if (C1(i)) {
+            const unsigned char d = static_cast<unsigned char>(s[++i]);
+            t += "\\u00";
+            t += g_strHex[d >> 4];
+            t += g_strHex[d & 15];
+        } else {
+            t += s[i];
+        }
+    }
+    return t;
+}
+
 std::string TekstBeloeb(double x)
 {
     if (!std::isfinite(x)) return "ugyldig";

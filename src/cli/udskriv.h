@@ -6,6 +6,12 @@
 
 #include "doc/vebodoc.h"
 
+// The text with every control character other than a line break ("\n" or
+// "\r\n") and a tab shown as a visible escape: "\x1b" for ESC, "\u009b"
+// for a C1 control. Texts from a file someone sent then cannot retitle,
+// clear or reprogram the terminal they are printed on.
+std::string SynligeStyretegn(const std::string& s);
+
 // An amount as the form shows it; a value that is not a finite number
 // (possible in a damaged file) shows as "ugyldig", never as nan or inf.
 std::string TekstBeloeb(double x);

@@ -130,19 +130,6 @@ namespace {
 const std::string TEMP_PRAEFIKS = ".kalvo-";
 constexpr size_t TEMP_TEGN = 6;
 
-// A file-size limit (ulimit -f) must end a save with EFBIG and its message,
-// not kill the program by signal with the temporary file left behind. A
-// handler someone installed on purpose is left alone.
-void IgnorerFilstoerrelsesSignal()
-{
-    static const bool bGjort = [] {
-        struct sigaction nu {};
-        if (::sigaction(SIGXFSZ, nullptr, &nu) == 0 && nu.sa_handler == SIG_DFL) std::signal(SIGXFSZ, SIG_IGN);
-        return true;
-    }();
-    (void)bGjort;
-}
-
 bool ErTempNavn(const std::string& strNavn)
 {
     if (strNavn.size() != TEMP_PRAEFIKS.size() + TEMP_TEGN || strNavn.compare(0, TEMP_PRAEFIKS.size(), TEMP_PRAEFIKS) != 0)
@@ -267,6 +254,19 @@ bool SkrivNavngivet(const std::string& strMappe, const std::string& strIndhold, 
 }
 
 } // namespace
+
+std::string FejlAarsag(int nFejl) { return Aarsag(nFejl); }
+
+// A handler someone installed on purpose is left alone.
+void IgnorerFilstoerrelsesSignal()
+{
+    static const bool bGjort = [] {
+        struct sigaction nu {};
+        if (::sigaction(SIGXFSZ, nullptr, &nu) == 0 && nu.sa_handler == SIG_DFL) std::signal(SIGXFSZ, SIG_IGN);
+        return true;
+    }();
+    (void)bGjort;
+}
 
 bool SkrivFilSikkert(const std::string& strSti, const std::string& strIndhold, std::string& strFejl)
 {

@@ -39,14 +39,17 @@ protected:
     // stdout in m_strUd, stderr in m_strFejl; returns the exit code, -1 when
     // the program did not exit normally. The two capture files are hidden so
     // they cannot clash with a test's own file names. strForan runs in the
-    // same shell first (a limit such as "ulimit -f 64;").
-    int Koer(const std::string& strArgumenter, const std::string& strForan = "")
+    // same shell first (a limit such as "ulimit -f 64;"). strStdout, when
+    // given, is where stdout goes instead, as the shell reads it after '>'
+    // ("/dev/full", "&-" for a closed stdout); m_strUd stays empty then.
+    int Koer(const std::string& strArgumenter, const std::string& strForan = "", const std::string& strStdout = "")
     {
         const std::string strUdfil = Fil(".stdout"), strFejlfil = Fil(".stderr");
-        std::string strKommando = strForan + "'" + KALVO_CLI + "' " + strArgumenter + " >'" + strUdfil + "' 2>'"
+        std::string strKommando = strForan + "'" + KALVO_CLI + "' " + strArgumenter + " >"
+                                  + (strStdout.empty() ? "'" + strUdfil + "'" : strStdout) + " 2>'"
                                   + strFejlfil + "'";
         int nStatus = std::system(strKommando.c_str());
-        m_strUd = Laes(strUdfil);
+        m_strUd = strStdout.empty() ? Laes(strUdfil) : std::string();
         m_strFejl = Laes(strFejlfil);
         return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
     }
