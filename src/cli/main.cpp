@@ -4,10 +4,13 @@
 #include <cstdio>
 #include <cstring>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
 #include "cli/kommandoer.h"
+#include "core/platform.h"
 #include "doc/dokumentfil.h"
 
 const std::vector<CKommando>& Kommandoer()
@@ -51,16 +54,17 @@ int MedUdskriftKontrolleret(int nKode)
 
 int KoerKommando(int argc, char** argv)
 {
-    if (argc < 2) {
+    std::vector<std::string> arrArgumenter = platform::ProgramArgumenter(argc, argv);
+    if (arrArgumenter.empty()) {
         SkrivBrug(stderr);
         return afslutBrug;
     }
-    std::string strKommando = argv[1];
+    std::string strKommando = arrArgumenter[0];
     if (strKommando == "--help" || strKommando == "-h" || strKommando == "help") {
         SkrivBrug(stdout);
         return afslutOk;
     }
-    std::vector<std::string> arrOrd(argv + 2, argv + argc);
+    std::vector<std::string> arrOrd(arrArgumenter.begin() + 1, arrArgumenter.end());
     for (const CKommando& k : Kommandoer()) {
         if (strKommando != k.m_strNavn) continue;
         if (!k.m_pFunktion) {
@@ -80,11 +84,13 @@ int KoerKommando(int argc, char** argv)
 // and is reported.
 void SpaerLukkedeStandardstroemme()
 {
+#ifndef _WIN32
     for (int fd = 0; fd <= 2; ++fd) {
         if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
         // The lowest free number, so fd itself: the ones below it are open.
         (void)::open("/dev/null", O_RDONLY);
     }
+#endif
 }
 
 } // namespace

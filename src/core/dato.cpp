@@ -1,8 +1,8 @@
 #include "core/dato.h"
+#include "core/platform.h"
 
 #include <chrono>
 #include <cmath>
-#include <ctime>
 #include <optional>
 
 namespace {
@@ -122,10 +122,9 @@ void LaegMaanederTil(CDato& dt, long long k)
 CDato IDag()
 {
     if (g_fastIDag) return *g_fastIDag;
-    std::time_t t = std::time(nullptr);
-    std::tm lokal{};
-    localtime_r(&t, &lokal);
-    return CDato(lokal.tm_year + 1900, lokal.tm_mon + 1, lokal.tm_mday);
+    int nAar = 0, nMaaned = 0, nDag = 0;
+    platform::LokalDato(nAar, nMaaned, nDag);
+    return CDato(nAar, nMaaned, nDag);
 }
 
 void SaetIDag(const CDato& dt) { g_fastIDag = dt; }

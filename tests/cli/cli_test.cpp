@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <bit>
 #include <cstdint>
@@ -232,6 +231,21 @@ TEST_F(Cli, JsonLaesesTilbageBitForBit)
     ASSERT_EQ(Koer("convert '" + strKopi + "' '" + strKv + "'"), 0) << m_strFejl;
     ASSERT_EQ(Koer("convert '" + strKv + "' '" + strIgen + "'"), 0) << m_strFejl;
     EXPECT_EQ(Laes(strIgen), Laes(strKopi));
+}
+
+// Arguments reach the program as UTF-8 on every system: a file named with
+// spaces and Danish letters is written, found again and named in messages
+// with the same letters.
+TEST_F(Cli, FilnavneMedMellemrumOgDanskeBogstaver)
+{
+    std::string strInd = Skriv("laan.json", Laan());
+    std::string strKv = Fil("Sommerhus på Ærø – lån.kv");
+    ASSERT_EQ(Koer("calc '" + strInd + "' -o '" + strKv + "'"), 0) << m_strFejl;
+    ASSERT_EQ(Koer("show '" + strKv + "' --format json"), 0) << m_strFejl;
+    EXPECT_EQ(Json::parse(m_strUd)["beskrivelse"], "Boliglån");
+    std::string strMangler = Fil("Åbenrå øst.kv");
+    EXPECT_EQ(Koer("show '" + strMangler + "'"), 4);
+    EXPECT_NE(m_strFejl.find(strMangler), std::string::npos) << m_strFejl;
 }
 
 TEST_F(Cli, ManglendeNoeglerFaarEtNytDokumentsVaerdier)

@@ -5,23 +5,44 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/wait.h>
-#include <unistd.h>
+#endif
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
+#include <system_error>
 
 class CCliKoersel : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string strSkabelon = ::testing::TempDir() + "kalvo-cli-XXXXXX";
-        ASSERT_NE(::mkdtemp(strSkabelon.data()), nullptr);
-        m_strMappe = strSkabelon + "/";
+        m_strMappe = NyMappe("kalvo-cli-");
+        ASSERT_FALSE(m_strMappe.empty());
+        m_strMappe += "/";
     }
-    void TearDown() override { std::system(("rm -rf '" + m_strMappe + "'").c_str()); }
+    void TearDown() override
+    {
+        std::error_code fejl;
+        std::filesystem::remove_all(m_strMappe, fejl);
+    }
+
+    // A new empty folder in the test's temporary folder; empty when none
+    // could be made.
+    static std::string NyMappe(const std::string& strPraefiks)
+    {
+        static std::mt19937_64 tilfaeldig(std::random_device{}());
+        for (int nForsoeg = 0; nForsoeg < 100; ++nForsoeg) {
+            std::string strSti = ::testing::TempDir() + strPraefiks + std::to_string(tilfaeldig() % 1000000000);
+            std::error_code fejl;
+            if (std::filesystem::create_directory(strSti, fejl)) return strSti;
+        }
+        return {};
+    }
 
     // A path in the test's folder.
     std::string Fil(const std::string& strNavn) const { return m_strMappe + strNavn; }
@@ -45,6 +66,21 @@ protected:
     int Koer(const std::string& strArgumenter, const std::string& strForan = "", const std::string& strStdout = "")
     {
         const std::string strUdfil = Fil(".stdout"), strFejlfil = Fil(".stderr");
+#ifdef _WIN32
+        // cmd.exe quotes with double quotes only, and the whole line gets one
+        // more pair, which it strips. No test path holds a quote of its own.
+        std::string strArg = strArgumenter;
+        for (char& c : strArg)
+            if (c == '\'') c = '"';
+        std::string strKommando = "\"" + strForan + "\"" + KALVO_CLI + "\" " + strArg + " >\"" + strUdfil + "\" 2>\""
+                                  + strFejlfil + "\"\"";
+        // _wsystem, as system() would read the UTF-8 line in the ANSI code page.
+        std::u8string strU8(strKommando.begin(), strKommando.end());
+        int nStatus = ::_wsystem(std::filesystem::path(strU8).wstring().c_str());
+        m_strUd = Laes(strUdfil);
+        m_strFejl = Laes(strFejlfil);
+        return nStatus;
+#else
         std::string strKommando = strForan + "'" + KALVO_CLI + "' " + strArgumenter + " >"
                                   + (strStdout.empty() ? "'" + strUdfil + "'" : strStdout) + " 2>'"
                                   + strFejlfil + "'";
@@ -52,6 +88,7 @@ protected:
         m_strUd = strStdout.empty() ? Laes(strUdfil) : std::string();
         m_strFejl = Laes(strFejlfil);
         return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
+#endif
     }
 
     std::string m_strMappe;     // ends with '/'

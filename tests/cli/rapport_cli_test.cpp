@@ -27,7 +27,11 @@ protected:
     {
         CCliKoersel::SetUp();
         // The report reads the user's font and margins; each test has its own.
+#ifdef _WIN32
+        ::_putenv_s("XDG_CONFIG_HOME", Fil("config").c_str());
+#else
         ::setenv("XDG_CONFIG_HOME", Fil("config").c_str(), 1);
+#endif
         if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext (poppler-utils) mangler";
     }
 

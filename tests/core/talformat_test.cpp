@@ -72,7 +72,12 @@ TEST(TalFormat, IgnoresTheProcessLocale)
 {
     const char* gammel = std::setlocale(LC_NUMERIC, nullptr);
     std::string gemt = gammel ? gammel : "C";
-    ASSERT_NE(std::setlocale(LC_NUMERIC, "da_DK.UTF-8"), nullptr) << "the da_DK.UTF-8 locale is not installed";
+    // The Danish locale as glibc and as the Windows C library name it.
+    const char* arrNavne[] = {"da_DK.UTF-8", "Danish_Denmark.1252", "da-DK"};
+    const char* pValgt = nullptr;
+    for (const char* strNavn : arrNavne)
+        if ((pValgt = std::setlocale(LC_NUMERIC, strNavn)) != nullptr) break;
+    ASSERT_NE(pValgt, nullptr) << "the Danish locale (da_DK.UTF-8) is not installed";
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.2f", 1.5);
     ASSERT_STREQ(buf, "1,50") << "the locale should use ',' as its decimal point";

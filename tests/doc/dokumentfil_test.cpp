@@ -5,17 +5,23 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
+#include <algorithm>
+#include <chrono>
 #include <ctime>
-#include <cstdlib>
-#include <dirent.h>
+#include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
+#include <system_error>
+
+#ifndef _WIN32
+#include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include "doc/dokumentfil.h"
 
@@ -25,16 +31,21 @@ class Dokumentfil : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string strSkabelon = ::testing::TempDir() + "kalvo-dokfil-XXXXXX";
-        ASSERT_NE(::mkdtemp(strSkabelon.data()), nullptr);
-        m_strMappe = strSkabelon;
+        static std::mt19937_64 tilfaeldig(std::random_device{}());
+        for (int nForsoeg = 0; nForsoeg < 100 && m_strMappe.empty(); ++nForsoeg) {
+            std::string strSti = ::testing::TempDir() + "kalvo-dokfil-" + std::to_string(tilfaeldig() % 1000000000);
+            std::error_code fejl;
+            if (std::filesystem::create_directory(strSti, fejl)) m_strMappe = strSti;
+        }
+        ASSERT_FALSE(m_strMappe.empty());
         SaetIDag(CDato(2007, 1, 1));
     }
     void TearDown() override
     {
         NulstilIDag();
-        std::string strKommando = "rm -rf '" + m_strMappe + "'";
-        EXPECT_EQ(std::system(strKommando.c_str()), 0);
+        std::error_code fejl;
+        std::filesystem::remove_all(m_strMappe, fejl);
+        EXPECT_FALSE(fejl) << fejl.message();
     }
 
     std::string Sti(const std::string& strNavn) const { return m_strMappe + "/" + strNavn; }
@@ -54,12 +65,10 @@ protected:
     std::vector<std::string> Filer() const
     {
         std::vector<std::string> navne;
-        DIR* d = ::opendir(m_strMappe.c_str());
-        while (dirent* e = ::readdir(d)) {
-            std::string s = e->d_name;
-            if (s != "." && s != "..") navne.push_back(s);
+        for (const auto& e : std::filesystem::directory_iterator(m_strMappe)) {
+            std::u8string s = e.path().filename().u8string();    // UTF-8 on every system
+            navne.emplace_back(s.begin(), s.end());
         }
-        ::closedir(d);
         std::sort(navne.begin(), navne.end());
         return navne;
     }
@@ -95,6 +104,23 @@ TEST_F(Dokumentfil, SavesAndOpensAKvDocument)
     EXPECT_EQ(doc.Titel(), "laan");
 }
 
+// Names are UTF-8 inside the program; the file system must get the same
+// letters back, not the bytes read in another code page.
+TEST_F(Dokumentfil, APathWithSpacesAndDanishLettersSavesAndOpens)
+{
+    const std::string strNavn = "Sommerhus på Ærø – Åbenrå.kv";
+    std::string strFejl;
+    ASSERT_TRUE(GemDokument(Sti(strNavn), Laan(), strFejl)) << strFejl;
+    EXPECT_EQ(Filer(), std::vector<std::string>{strNavn});
+    CVeboDoc doc;
+    ASSERT_TRUE(LaesDokument(Sti(strNavn), doc, strFejl)) << strFejl;
+    EXPECT_EQ(doc.m_ann.m_strBeskrivelse, "Sommerhus på Ærø");
+    EXPECT_FALSE(LaesDokument(Sti("Sommerhus på Aero.kv"), doc, strFejl));
+    EXPECT_NE(strFejl.find("mappen eller filen findes ikke."), std::string::npos) << strFejl;
+}
+
+// Permission bits and the umask are POSIX's; Windows files carry ACLs.
+#ifndef _WIN32
 TEST_F(Dokumentfil, ANewFileGetsTheUsualPermissionsAndAnOldOneKeepsItsOwn)
 {
     mode_t gammel = ::umask(022);
@@ -113,22 +139,24 @@ TEST_F(Dokumentfil, ANewFileGetsTheUsualPermissionsAndAnOldOneKeepsItsOwn)
     ::umask(gammel);
 }
 
+#endif
+
 TEST_F(Dokumentfil, SavingThroughALinkReplacesTheFileItPointsTo)
 {
     Opret(Sti("rigtig.kv"), "gammel");
-    ASSERT_EQ(::symlink("rigtig.kv", Sti("link.kv").c_str()), 0);
+    std::error_code fejl;
+    std::filesystem::create_symlink("rigtig.kv", Sti("link.kv"), fejl);
+    ASSERT_FALSE(fejl) << fejl.message();
     std::string strFejl;
     ASSERT_TRUE(SkrivFilSikkert(Sti("link.kv"), "ny", strFejl)) << strFejl;
-    struct stat st {};
-    ASSERT_EQ(::lstat(Sti("link.kv").c_str(), &st), 0);
-    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_TRUE(std::filesystem::is_symlink(Sti("link.kv")));
     EXPECT_EQ(Indhold(Sti("rigtig.kv")), "ny");
 }
 
 TEST_F(Dokumentfil, FailedSavesSayWhyAndLeaveNothingBehind)
 {
     Opret(Sti("fil"), "ikke en mappe");
-    ASSERT_EQ(::mkdir(Sti("mappe.kv").c_str(), 0755), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(Sti("mappe.kv")));
     struct {
         std::string strSti;
         const char* strAarsag;
@@ -146,6 +174,9 @@ TEST_F(Dokumentfil, FailedSavesSayWhyAndLeaveNothingBehind)
     EXPECT_EQ(Filer(), (std::vector<std::string>{"fil", "mappe.kv"}));
 }
 
+// A file-size limit and a kill from inside the write need POSIX's resource
+// limits, signals and fork.
+#ifndef _WIN32
 // A disk that fills up half-way: the write fails after the limit, the old
 // file keeps every byte and the temporary file is removed.
 TEST_F(Dokumentfil, AFullDiskLeavesTheOldFileUntouched)
@@ -194,14 +225,24 @@ TEST_F(Dokumentfil, ASaveKilledWhileWritingLeavesOnlyTheOldFile)
     EXPECT_EQ(Filer(), std::vector<std::string>{"laan.kv"});
 }
 
+#endif
+
 // What older saves left: our own temporary files of more than a day ago go
 // with the next save into the folder; everything else stays.
 TEST_F(Dokumentfil, ASaveRemovesItsOwnStaleTemporaryFiles)
 {
     auto aeldes = [&](const std::string& strNavn, int nTimer) {
+#ifdef _WIN32
+        std::error_code fejl;
+        std::filesystem::last_write_time(Sti(strNavn), std::filesystem::file_time_type::clock::now()
+                                                           - std::chrono::hours(nTimer), fejl);
+        ASSERT_FALSE(fejl) << strNavn << ": " << fejl.message();
+#else
+        // The link's own time, not its target's.
         timeval tider[2] {};
         tider[0].tv_sec = tider[1].tv_sec = std::time(nullptr) - nTimer * 3600;
         ASSERT_EQ(::lutimes(Sti(strNavn).c_str(), tider), 0) << strNavn;
+#endif
     };
     Opret(Sti(".kalvo-Ab12Cd"), "gammel");           // ours, two days old: goes
     aeldes(".kalvo-Ab12Cd", 48);
@@ -211,15 +252,21 @@ TEST_F(Dokumentfil, ASaveRemovesItsOwnStaleTemporaryFiles)
     aeldes(".kalvo-kort", 48);
     Opret(Sti("laan.kv.bak"), "brugerens");
     aeldes("laan.kv.bak", 48);
-    ASSERT_EQ(::mkdir(Sti(".kalvo-Mappe1").c_str(), 0755), 0);
-    aeldes(".kalvo-Mappe1", 48);
+    ASSERT_TRUE(std::filesystem::create_directory(Sti(".kalvo-Mappe1")));
+#ifndef _WIN32
+    aeldes(".kalvo-Mappe1", 48);    // the Windows C++ library cannot date a folder
+#endif
+    std::vector<std::string> forventet {".kalvo-Mappe1", ".kalvo-Xy34Zw", ".kalvo-kort", "laan.kv", "laan.kv.bak"};
+#ifndef _WIN32
+    // Setting a link's own time needs lutimes.
     ASSERT_EQ(::symlink("laan.kv.bak", Sti(".kalvo-Link12").c_str()), 0);
     aeldes(".kalvo-Link12", 48);
+    forventet.insert(forventet.begin(), ".kalvo-Link12");
+#endif
 
     std::string strFejl;
     ASSERT_TRUE(SkrivFilSikkert(Sti("laan.kv"), "ny", strFejl)) << strFejl;
-    EXPECT_EQ(Filer(), (std::vector<std::string>{".kalvo-Link12", ".kalvo-Mappe1", ".kalvo-Xy34Zw", ".kalvo-kort",
-                                                 "laan.kv", "laan.kv.bak"}));
+    EXPECT_EQ(Filer(), forventet);
     EXPECT_EQ(Indhold(Sti("laan.kv.bak")), "brugerens");
 }
 
@@ -238,18 +285,21 @@ TEST_F(Dokumentfil, ADocumentThatCannotBeEncodedIsNotWritten)
 
 TEST_F(Dokumentfil, OpeningWhatIsNotADocumentFails)
 {
-    ASSERT_EQ(::mkfifo(Sti("roer.kv").c_str(), 0644), 0);  // would block a plain open
-    ASSERT_EQ(::mkdir(Sti("mappe.kv").c_str(), 0755), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(Sti("mappe.kv")));
     Opret(Sti("skadet.kv"), std::string("\x02\x00\x00\x00\x02\x00", 6));
-    struct {
+    struct Tilfaelde {
         std::string strSti;
         const char* strBesked;
-    } tilfaelde[] = {
-        {Sti("roer.kv"), "det er ikke en almindelig fil."},
+    };
+    std::vector<Tilfaelde> tilfaelde = {
         {Sti("mappe.kv"), "det er ikke en almindelig fil."},
         {Sti("findes-ikke.kv"), "mappen eller filen findes ikke."},
         {Sti("skadet.kv"), "Dokumentet kan ikke læses: filen slutter midt i et tal (byte 4)."},
     };
+#ifndef _WIN32
+    ASSERT_EQ(::mkfifo(Sti("roer.kv").c_str(), 0644), 0);  // would block a plain open
+    tilfaelde.push_back({Sti("roer.kv"), "det er ikke en almindelig fil."});
+#endif
     for (const auto& t : tilfaelde) {
         CVeboDoc doc;
         doc.m_nType = CVeboDoc::serie;
