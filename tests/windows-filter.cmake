@@ -13,5 +13,10 @@ set(KALVO_WINDOWS_FILTER_doc
 set(KALVO_WINDOWS_FILTER_cli
   # kalvo-cli report draws with Qt, and the Windows build has no Qt.
   "RapportCli.*"
-  # Runs the program after "ulimit -f", a POSIX shell's file-size limit.
-  "Paalidelighed.AFileSizeLimitEndsTheSaveWithItsMessage")
+  # Run the program after "ulimit -f", a POSIX shell's file-size limit.
+  "Paalidelighed.AFileSizeLimitEndsTheSaveWithItsMessage"
+  "Paalidelighed.AFileSizeLimitOnStandardOutputIsReported"
+  # Standard output on /dev/full, or closed by the shell (>&-): neither
+  # exists on Windows.
+  "Paalidelighed.AFailedWriteToStandardOutputIsReported"
+  "Paalidelighed.AClosedStandardOutputIsReported")

@@ -67,6 +67,7 @@ protected:
     {
         const std::string strUdfil = Fil(".stdout"), strFejlfil = Fil(".stderr");
 #ifdef _WIN32
+        (void)strStdout;    // the tests that redirect it are POSIX's
         // cmd.exe quotes with double quotes only, and the whole line gets one
         // more pair, which it strips. No test path holds a quote of its own.
         std::string strArg = strArgumenter;
