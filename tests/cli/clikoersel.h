@@ -77,7 +77,12 @@ protected:
                                   + strFejlfil + "\"\"";
         // _wsystem, as system() would read the UTF-8 line in the ANSI code page.
         std::u8string strU8(strKommando.begin(), strKommando.end());
-        int nStatus = ::_wsystem(std::filesystem::path(strU8).wstring().c_str());
+        // Wine's cmd.exe now and then answers 9009 ("not recognized") for a
+        // program that is there; kalvo-cli itself never exits with 9009, so
+        // the line is tried again then.
+        int nStatus = 9009;
+        for (int nForsoeg = 0; nForsoeg < 3 && nStatus == 9009; ++nForsoeg)
+            nStatus = ::_wsystem(std::filesystem::path(strU8).wstring().c_str());
         m_strUd = Laes(strUdfil);
         m_strFejl = Laes(strFejlfil);
         return nStatus;
