@@ -152,6 +152,7 @@ bool CEnkeltInstans::Start(const QStringList& arrFiler)
         // The copy holding the lock may still be on its way to listening;
         // should it end meanwhile, the lock comes free and this copy runs.
         if (SendTilFoersteKopi(arrFiler)) return false;
+        if (m_fnEfterForgaevesForsoeg) m_fnEfterForgaevesForsoeg();
         if (ur.elapsed() > MAKS_VENT_MS) return false;
         QThread::msleep(PAUSE_MS);
     }

@@ -36,6 +36,9 @@ public:
     // For tests: runs after the lock is taken and before the server listens,
     // the moment at which a second copy used to slip through.
     void SaetFoerLytning(std::function<void()> fn) { m_fnFoerLytning = std::move(fn); }
+    // For tests: runs each time this copy found the lock taken and nobody
+    // answering yet, before it tries again.
+    void SaetEfterForgaevesForsoeg(std::function<void()> fn) { m_fnEfterForgaevesForsoeg = std::move(fn); }
 
 signals:
     // Another copy asked this one to come forward and open these files.
@@ -50,6 +53,7 @@ private:
     QString m_strNavn;
     QLocalServer* m_pServer = nullptr;
     std::function<void()> m_fnFoerLytning;
+    std::function<void()> m_fnEfterForgaevesForsoeg;
 #ifdef Q_OS_UNIX
     int m_nLaas = -1;
 #else

@@ -6,7 +6,7 @@
 #include "res/serieleasingformer.h"
 #include "views/fokustab.h"
 #include "views/foersteydelsedlg.h"
-#include "views/leasingregler.h"
+#include "model/leasingregler.h"
 #include "views/valgdlg.h"
 
 SFormBeskrivelse CLeasingView::LeasingBeskrivelse()

@@ -2,7 +2,7 @@
 
 #include "doc/vebodoc.h"
 #include "res/serieleasingformer.h"
-#include "views/serregler.h"
+#include "model/serregler.h"
 
 SFormBeskrivelse CSerView::SerBeskrivelse()
 {

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QProcess>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -59,14 +60,19 @@ private slots:
         QSignalSpy kald(&foerste, &CEnkeltInstans::KaldFrem);
         std::atomic<int> nAnden {-1};
         std::unique_ptr<QThread> pTraad;
+        // Each failed try of the second copy: lock taken, nobody answering.
+        QSemaphore forsoeg;
         foerste.SaetFoerLytning([&] {
             pTraad.reset(QThread::create([&] {
                 CEnkeltInstans anden(navn);
+                anden.SaetEfterForgaevesForsoeg([&] { forsoeg.release(); });
                 nAnden = anden.Start({QStringLiteral("/tmp/anden.kv")}) ? 1 : 0;
             }));
             pTraad->start();
-            // Long enough for the second copy to have tried many times.
-            QThread::msleep(300);
+            // The second copy has tried twice, so it has gone round its loop
+            // after a try that found nobody, and it has neither run nor
+            // given up. (The bound only ends a broken run; it decides nothing.)
+            QVERIFY(forsoeg.tryAcquire(2, 30000));
             QCOMPARE(nAnden.load(), -1);
         });
         QVERIFY(foerste.Start());

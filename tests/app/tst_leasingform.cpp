@@ -169,13 +169,27 @@ private slots:
     {
         QTest::addColumn<QDate>("dtFoerste");
         QTest::addColumn<QString>("strFoersteTermin");
-        QTest::newRow("regular first term") << QDate(2007, 1, 1) << "1";
-        QTest::newRow("irregular first term") << QDate(2007, 1, 15) << "Skæv";
+        // Rows 0 and 1 worked out by hand ("restgæld;rente;afdrag;ydelse",
+        // row 0's payment with the 20000 down): 280000 financed at 0,5 % a
+        // month. Regular: 280000 × 0,005 = 1400 interest of the payment
+        // 5975,95. Irregular, 1 to 14 January: 14/31 of a month's interest,
+        // 280000 × 0,005 × 14/31 = 632,26, and 14/31 of the payment less it,
+        // (5975,95 − 632,26) × 14/31 = 2413,28, repaid; the 36 rows after it
+        // carry the one payment P that takes 277586,72 down to 100000:
+        // P = (277586,72 × 1,005^36 − 100000) × 0,005 / (1,005^36 − 1) = 5902,53.
+        QTest::addColumn<QString>("strRaekke0");
+        QTest::addColumn<QString>("strRaekke1");
+        QTest::newRow("regular first term") << QDate(2007, 1, 1) << "1"
+            << "275.424,05;1.400,00;4.575,95;25.975,95" << "270.825,22;1.377,12;4.598,83;5.975,95";
+        QTest::newRow("irregular first term") << QDate(2007, 1, 15) << "Skæv"
+            << "277.586,72;632,26;2.413,28;23.045,54" << "273.072,12;1.387,93;4.514,60;5.902,53";
     }
     void fuldBeregning()
     {
         QFETCH(QDate, dtFoerste);
         QFETCH(QString, strFoersteTermin);
+        QFETCH(QString, strRaekke0);
+        QFETCH(QString, strRaekke1);
         CChildFrame* p = m_p->Ny(CVeboDoc::leasing);
         IndtastLeasing(p, dtFoerste);
         const QStringList cli = CliRaekker(p->Dokument(), m_p->m_indst.Mappe());
@@ -196,7 +210,14 @@ private slots:
         QVERIFY(Synlig(p, ID_LEA_VIS_FORDELING));
         QVERIFY(Aktiv(p, KMD_ENS_YDELSER));
         QVERIFY(Aktiv(p, KMD_UDBETAL_LEASING));
-        if (strFoersteTermin == "1") QCOMPARE(Tekst(p, ID_LEA_YDELSE), QStringLiteral("5.975,95"));
+        QCOMPARE(Tekst(p, ID_LEA_YDELSE), QStringLiteral("5.975,95"));
+        auto beloeb = [&](int r) {
+            QStringList arr;
+            for (int k = 3; k <= 6; ++k) arr << ListeCelle(p, ID_LEA_LISTE, r, k);
+            return arr.join(QLatin1Char(';'));
+        };
+        QCOMPARE(beloeb(0), strRaekke0);
+        QCOMPARE(beloeb(1), strRaekke1);
     }
 
     // The amount solved with a down payment: the field shows the financed
@@ -241,12 +262,13 @@ private slots:
                 }
             });
             DobbeltklikRaekke(p, ID_LEA_LISTE, 5);
-            QTRY_VERIFY(vagt.m_arrSete.size() >= 2);
-            QTest::qWait(50);
+            // Row 5 at 3000 kr. instead of 5975,95: with these inputs the
+            // longer lease ends more than 1 kr. off the residual value, so
+            // the question comes.
+            QTRY_COMPARE(vagt.m_arrSete.size(), 3);
             QCOMPARE(vagt.m_arrSete.mid(0, 2), QStringList({"105", "106"}));
-            if (vagt.m_arrTekster.size() == 1)
-                QCOMPARE(vagt.m_arrTekster.front(),
-                         QStringLiteral("Restværdien bliver ikke ramt nøjagtigt. Skal ydelserne også passes ind, så restværdien rammes?"));
+            QCOMPARE(vagt.m_arrTekster,
+                     QStringList{QStringLiteral("Restværdien bliver ikke ramt nøjagtigt. Skal ydelserne også passes ind, så restværdien rammes?")});
         }
         QCOMPARE(strValgOverskrift, QStringLiteral("Leasingforløb"));
         QCOMPARE(ListeCelle(p, ID_LEA_LISTE, 5, 6), QStringLiteral("3.000,00"));
@@ -257,42 +279,75 @@ private slots:
         QCOMPARE(Listen(p, ID_LEA_LISTE).size(), int(Model(p).m_arrTerminer.size()));
     }
 
-    // Before the lease a rate change asks nothing and moves nothing; inside
-    // it the choice is asked and the payments from then on meet the residual
-    // value again.
+    // A rate change through the form's editor, with each answer taken once.
+    // The inputs take every way through: before the lease nothing is asked;
+    // inside it dialog 106 asks what gives; at 9 % a longer lease misses the
+    // residual value, so the form also asks whether to fit the payments.
+    void renteaendring_data()
+    {
+        QTest::addColumn<QDate>("dtGyldig");
+        QTest::addColumn<int>("nValg");             // button of dialog 106; 0: not expected
+        QTest::addColumn<QString>("strSvar");       // button of the question box
+        QTest::addColumn<QStringList>("arrSete");   // dialogs expected, in order
+        QTest::addColumn<int>("nSporgsmaal");       // residual-value questions expected
+        QTest::addColumn<bool>("bRamt");            // the last row ends on the residual value
+        QTest::addColumn<bool>("bLaengere");        // the lease has more rows than 36
+
+        QTest::newRow("before the lease") << QDate(2006, 6, 1) << 0 << QString() << QStringList() << 0 << true << false;
+        QTest::newRow("payments from then on") << QDate(2008, 1, 1) << int(ID_VALG_FREMOVER) << QString()
+                                               << QStringList({"106"}) << 0 << true << false;
+        QTest::newRow("length, Ja fits the payments") << QDate(2008, 1, 1) << int(ID_VALG_LOEBETID) << QStringLiteral("&Ja")
+                                                      << QStringList({"106", ""}) << 1 << true << true;
+        QTest::newRow("length, Nej leaves them") << QDate(2008, 1, 1) << int(ID_VALG_LOEBETID) << QStringLiteral("&Nej")
+                                                 << QStringList({"106", ""}) << 1 << false << true;
+    }
     void renteaendring()
     {
+        QFETCH(QDate, dtGyldig);
+        QFETCH(int, nValg);
+        QFETCH(QString, strSvar);
+        QFETCH(QStringList, arrSete);
+        QFETCH(int, nSporgsmaal);
+        QFETCH(bool, bRamt);
+        QFETCH(bool, bLaengere);
         CChildFrame* p = m_p->Ny(CVeboDoc::leasing);
         IndtastLeasing(p);
         Klik(p, ID_LEA_BEREGN);
+        p->Dokument().m_bAendret = false;
         const std::vector<CTermin> foer = Model(p).m_arrTerminer;
+        QCOMPARE(foer.size(), std::size_t(36));
+        QStringList arrTekster;
         {
-            CDialogVagt vagt(Afvis);
-            Skriv(p, ID_LEA_RENTESATS, QStringLiteral("9"));
-            SaetDato(p, ID_LEA_GYLDIG, QDate(2006, 6, 1));
-            Klik(p, ID_LEA_GEM);
-            QTest::qWait(50);
-            QVERIFY(vagt.m_arrSete.isEmpty());
-        }
-        QVERIFY(Model(p).m_arrTerminer == foer);
-        {
-            CDialogVagt vagt([](QWidget* w) {
-                if (w->objectName() == QLatin1String("106")) KlikKnap(w, QString::number(ID_VALG_FREMOVER));
+            CDialogVagt vagt([&](QWidget* w) {
+                if (w->objectName() == QLatin1String("106") && nValg) KlikKnap(w, QString::number(nValg));
+                else if (qobject_cast<QMessageBox*>(w) && !strSvar.isEmpty()) KlikKnap(w, strSvar);
                 else Afvis(w);
             });
-            Klik(p, ID_LEA_NY);
             Skriv(p, ID_LEA_RENTESATS, QStringLiteral("9"));
-            SaetDato(p, ID_LEA_GYLDIG, QDate(2008, 1, 1));
+            SaetDato(p, ID_LEA_GYLDIG, dtGyldig);
             Klik(p, ID_LEA_GEM);
-            QTRY_COMPARE(vagt.m_arrSete, QStringList({"106"}));
+            // The model's rate list holds the change once the editor is done.
+            QTRY_COMPARE(Model(p).m_arrRenter.size(), std::size_t(1));
+            QTRY_COMPARE(vagt.m_arrSete, arrSete);
+            arrTekster = vagt.m_arrTekster;
         }
+        QCOMPARE(arrTekster.size(), nSporgsmaal);
+        if (nSporgsmaal)
+            QCOMPARE(arrTekster.front(),
+                     QStringLiteral("Restværdien bliver ikke ramt nøjagtigt. Skal ydelserne også passes ind, så restværdien rammes?"));
+
         const std::vector<CTermin>& efter = Model(p).m_arrTerminer;
-        QCOMPARE(efter.size(), foer.size());
-        QCOMPARE(efter[11].m_dYdelse, foer[11].m_dYdelse);
-        QVERIFY(efter[13].m_dYdelse > foer[13].m_dYdelse + 1);
-        QVERIFY(std::fabs(efter.back().m_dRestgaeld - 100000) < 1);
+        if (arrSete.isEmpty()) {
+            QVERIFY(efter == foer);
+            return;
+        }
+        QCOMPARE(efter.size() > foer.size(), bLaengere);
+        if (!bLaengere) QCOMPARE(efter.size(), foer.size());
+        QCOMPARE(std::fabs(efter.back().m_dRestgaeld - 100000) <= 1, bRamt);
+        for (int i = 0; i <= 11; ++i) QCOMPARE(efter[i].m_dYdelse, foer[i].m_dYdelse);
         CTalFormat f;
         QCOMPARE(ListeCelle(p, ID_LEA_LISTE, 13, 6), QString::fromStdString(f.FormatBeloeb(efter[13].m_dYdelse)));
+        QCOMPARE(Listen(p, ID_LEA_LISTE).size(), int(efter.size()));
         QVERIFY(p->Dokument().m_bAendret);
     }
 

@@ -63,7 +63,20 @@ QString Beloeb(double x)
     return QString::fromStdString(CTalFormat().FormatBeloeb(x));
 }
 
+// Tests that read a PDF's text skip without pdftotext; the program then ends
+// with SKIPPET so that CTest shows it as skipped, not passed.
+constexpr int SKIPPET = 77;
+int g_nSkippet = 0;
+
 } // namespace
+
+#define KRAEV_PDFTOTEXT()                                                        \
+    do {                                                                         \
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) { \
+            ++g_nSkippet;                                                        \
+            QSKIP("pdftotext (poppler-utils) mangler: udskriften kan ikke læses"); \
+        }                                                                        \
+    } while (false)
 
 class TstUdskrift : public QObject {
     Q_OBJECT
@@ -159,12 +172,6 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-            QSKIP("pdftotext (poppler-utils) mangler: udskrifterne kan ikke læses");
-    }
-
     void init()
     {
         m_pIndst = std::make_unique<CTestIndstillinger>();
@@ -215,6 +222,7 @@ private slots:
 
     void gemSomPdfGiverDeSammeSiderSomKalvoCli()
     {
+        KRAEV_PDFTOTEXT();
         QFETCH(QByteArray, json);
         QFETCH(bool, leasing);
         // Settings of the user's own that both programs must use.
@@ -289,6 +297,7 @@ private slots:
 
     void printerOgVisUdskriftFaarSammeSider()
     {
+        KRAEV_PDFTOTEXT();
         const QString strKv = Beregnet(Eksempel(240), QStringLiteral("lang"));
         CChildFrame* pVindue = m_pApp->OpenDocumentFile(strKv);
         QVERIFY(pVindue);
@@ -378,6 +387,7 @@ private slots:
 
     void langtForloebGentagerIngenOverskrift()
     {
+        KRAEV_PDFTOTEXT();
         const QString strKv = Beregnet(Eksempel(1200), QStringLiteral("l1200"));
         QVERIFY(m_pApp->OpenDocumentFile(strKv));
         const QStringList sider = GemSomPdf(Fil(QStringLiteral("l1200.pdf")));
@@ -396,5 +406,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstUdskrift)
+int main(int argc, char** argv)
+{
+    QTEST_MAIN_SETUP()
+    TstUdskrift t;
+    QTEST_SET_MAIN_SOURCE_PATH
+    const int n = QTest::qExec(&t, argc, argv);
+    return n == 0 && g_nSkippet > 0 ? SKIPPET : n;
+}
+
 #include "tst_udskrift.moc"

@@ -162,26 +162,33 @@ TEST_F(Cli, CalcUdfaldOgAfslutningskoder)
     }
 }
 
+// Which value was solved is the command line's to say; the solved figures
+// are the engine's and are checked with it. One case shows the solved value
+// written into the document with the schedule that goes with it.
 TEST_F(Cli, CalcLoeserHverNoegleVaerdi)
 {
-    Json forud = CalcJson(Med(Laan(), {{"forud", true}}), 0);
-    EXPECT_EQ(forud["loest"], "ydelse");
-    EXPECT_EQ(forud["dokument"]["ydelse"].get<double>(), 8564.99);
+    struct Tilfaelde {
+        Json aendringer;
+        const char* strLoest;
+    };
+    const Tilfaelde tabel[] = {
+        {{{"ydelse", 0}}, "ydelse"},
+        {{{"antalTerminer", 0}, {"ydelse", 8606.64}}, "antalTerminer"},
+        {{{"rentesats", 0}, {"ydelse", 8606.64}}, "rentesats"},
+        {{{"beloeb", 0}, {"ydelse", 8606.64}}, "beloeb"},
+    };
+    for (const Tilfaelde& t : tabel) {
+        Json svar = CalcJson(Med(Laan(), t.aendringer), 0);
+        EXPECT_EQ(svar["loest"], t.strLoest) << t.aendringer.dump();
+    }
 
-    Json terminer = CalcJson(Med(Laan(), {{"antalTerminer", 0}, {"ydelse", 8606.64}}), 0);
+    // 10000 a month at 0,5 % leaves 100000 × 1,005^10 − 10000 × (1,005^10 − 1) / 0,005
+    // = 2833,75 after 10 terms: an 11th term pays 2833,75 × 1,005 = 2847,92.
+    Json terminer = CalcJson(Med(Laan(), {{"antalTerminer", 0}, {"ydelse", 10000}}), 0);
     EXPECT_EQ(terminer["loest"], "antalTerminer");
-    EXPECT_EQ(terminer["dokument"]["antalTerminer"], 13);
-    EXPECT_EQ(terminer["dokument"]["terminer"].size(), 13u);
-
-    Json rente = CalcJson(Med(Laan(), {{"rentesats", 0}, {"ydelse", 8606.64}}), 0);
-    EXPECT_EQ(rente["loest"], "rentesats");
-    double R = rente["dokument"]["rentesats"].get<double>();
-    EXPECT_LT(R, 6);
-    EXPECT_GT(R, 5.999);
-
-    Json beloeb = CalcJson(Med(Laan(), {{"beloeb", 0}, {"ydelse", 8606.64}}), 0);
-    EXPECT_EQ(beloeb["loest"], "beloeb");
-    EXPECT_NEAR(beloeb["dokument"]["beloeb"].get<double>(), 100000, 0.06);
+    EXPECT_EQ(terminer["dokument"]["antalTerminer"], 11);
+    ASSERT_EQ(terminer["dokument"]["terminer"].size(), 11u);
+    EXPECT_NEAR(terminer["dokument"]["terminer"][10]["ydelse"].get<double>(), 2847.92, 0.005);
 }
 
 TEST_F(Cli, CalcIndlaeserFelterneSomFormularen)

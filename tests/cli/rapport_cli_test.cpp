@@ -32,7 +32,13 @@ protected:
 #else
         ::setenv("XDG_CONFIG_HOME", Fil("config").c_str(), 1);
 #endif
-        if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext (poppler-utils) mangler";
+    }
+
+    // The tests that read a PDF's text or page count need pdftotext and
+    // pdfinfo; the others run without them.
+    static bool PopplerFindes()
+    {
+        return std::system("command -v pdftotext >/dev/null 2>&1 && command -v pdfinfo >/dev/null 2>&1") == 0;
     }
 
     // The PDF's text in reading order, columns kept apart.
@@ -72,6 +78,7 @@ protected:
 
 TEST_F(RapportCli, TheLoanReportHoldsTheAmountsOfYearsAndShow)
 {
+    if (!PopplerFindes()) GTEST_SKIP() << "pdftotext/pdfinfo (poppler-utils) mangler";
     const std::string strKv = Beregnet(Json::parse(Laes(g_strEksempel)), "laan");
     ASSERT_EQ(Koer("report '" + strKv + "' -o '" + Fil("laan.pdf") + "'"), 0) << m_strFejl;
     EXPECT_TRUE(m_strUd.empty()) << m_strUd;
@@ -101,6 +108,7 @@ TEST_F(RapportCli, TheLoanReportHoldsTheAmountsOfYearsAndShow)
 
 TEST_F(RapportCli, TheLeasingReportHoldsItsStatement)
 {
+    if (!PopplerFindes()) GTEST_SKIP() << "pdftotext/pdfinfo (poppler-utils) mangler";
     const Json lease = {{"type", 1}, {"beloeb", 200000}, {"udbetaling", 0}, {"antalTerminer", 36},
                         {"rentesats", 5}, {"ydelse", 0}, {"restvaerdi", 40000}, {"aktivTilSlut", 40000},
                         {"afskrivningMaaneder", 36}, {"termin", 1}, {"renteperiode", 4}, {"start", "2024-04-01"},
@@ -122,6 +130,7 @@ TEST_F(RapportCli, TheLeasingReportHoldsItsStatement)
 
 TEST_F(RapportCli, FontAndMarginsComeFromTheUserSettings)
 {
+    if (!PopplerFindes()) GTEST_SKIP() << "pdftotext/pdfinfo (poppler-utils) mangler";
     Json dok = Json::parse(Laes(g_strEksempel));
     dok["antalTerminer"] = 240;
     const std::string strKv = Beregnet(dok, "lang");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ios>
 #include <limits>
 #include <optional>
 
@@ -34,7 +35,11 @@ CAnn AarligtAnnuitetslaan(double dBeloeb, double dRente, int nAar, int nFoersteA
     CAnn ann;
     ann.m_dBeloeb = dBeloeb;
     ann.m_dtStart = D(nFoersteAar, 1, 1);
-    double y = dBeloeb * dRente / (1 - std::pow(1 + dRente, -nAar));
+    // (1 + rate)^years by multiplication, so that the rows are the same bits
+    // on every platform (std::pow may differ in the last one).
+    double q = 1;
+    for (int i = 0; i < nAar; ++i) q *= 1 + dRente;
+    double y = dBeloeb * dRente / (1 - 1 / q);
     double dGaeld = dBeloeb;
     for (int i = 0; i < nAar; ++i) {
         double dRenter = dGaeld * dRente;
@@ -295,37 +300,26 @@ TEST(Regnskabsaar, PriceLossRaisesTheEffectiveRate)
     }
 }
 
-// The plain secant on the years' payments: from 6 % through the point (0, 0),
-// each pass carrying the net proceeds forward with F0 = 1 (whole calendar
-// years from 1 January). The rate it settles on, or none within nMaks passes.
-std::optional<double> SekantensRente(const CRegnskabsAarArray& arr, double dNetto, double T, int nMaks)
-{
-    double r = 0.06, rForrige = 0, KForrige = 0;
-    for (int n = 0; n < nMaks; ++n) {
-        double K = dNetto;
-        for (const CRegnskabsAar& a : arr) K = K - (a.m_dYdelse - K * r);
-        if (!std::isfinite(K)) return std::nullopt;
-        if (std::fabs(K - T) < 0.01) return r;
-        double s = (K - KForrige) / (r - rForrige);
-        rForrige = r;
-        double k = K - s * r;
-        KForrige = K;
-        r = (T - k) / s;
-    }
-    return std::nullopt;
-}
-
 TEST(Regnskabsaar, WhereTheSecantSettlesItsRateIsTakenBitForBit)
 {
     // The scan only stands in where the secant finds no sensible rate. These
     // loans include some on which the secant needs hundreds or thousands of
     // passes; a bound of 100 passes used to hand them to the scan, whose rate
-    // differs from the secant's in the last digits.
-    struct Tilfaelde { double dRente; int nAar; double dKurstab; };
+    // differs from the secant's in the last digits. The expected rates are
+    // where the plain secant settles (from 6 % through the point (0, 0),
+    // each pass carrying the net proceeds forward year by year over the
+    // years' payments, a row's days in the year × its payment ÷ its days),
+    // worked out once outside the program and written with every bit.
+    struct Tilfaelde { double dRente; int nAar; double dKurstab; double dForventet; };
     const Tilfaelde tabel[] = {
-        {0.05, 10, 3000}, {0.06, 20, 1000}, {0.0725, 20, 0},                   // a few passes
-        {0.08, 25, 0}, {0.09, 21, 0}, {0.10, 18, 1000}, {0.09, 19, 5000},     // hundreds to thousands
-        {0.13, 13, 3000}, {0.11, 15, 5000}, {0.07, 28, 5000},
+        // a few passes
+        {0.05, 10, 3000, 0x1.cd625252e048fp-5}, {0.06, 20, 1000, 0x1.f5b075cb73adep-5},
+        {0.0725, 20, 0, 0x1.28f5c28f49085p-4},
+        // hundreds to thousands
+        {0.08, 25, 0, 0x1.47ae147adeed6p-4}, {0.09, 21, 0, 0x1.70a3d7094cec7p-4},
+        {0.10, 18, 1000, 0x1.a00a6286b6c0fp-4}, {0.09, 19, 5000, 0x1.8f8e0dde24c51p-4},
+        {0.13, 13, 3000, 0x1.1785e801c3fa1p-3}, {0.11, 15, 5000, 0x1.e9389462da2f2p-4},
+        {0.07, 28, 5000, 0x1.34d552f049f87p-4},
     };
     for (const Tilfaelde& t : tabel) {
         CAnn ann = AarligtAnnuitetslaan(100000, t.dRente, t.nAar, 2007);
@@ -333,10 +327,14 @@ TEST(Regnskabsaar, WhereTheSecantSettlesItsRateIsTakenBitForBit)
         CRegnskabsAarArray arr;
         std::optional<double> r;
         FordelPaaRegnskabsAar(ann, arr, r);
-        std::optional<double> rSekant = SekantensRente(arr, 100000 - t.dKurstab, 0, 30000);
-        ASSERT_TRUE(rSekant.has_value()) << t.dRente << " over " << t.nAar;
         ASSERT_TRUE(r.has_value()) << t.dRente << " over " << t.nAar;
-        EXPECT_EQ(*r, *rSekant) << t.dRente << " over " << t.nAar << " less " << t.dKurstab;
+        EXPECT_EQ(*r, t.dForventet) << t.dRente << " over " << t.nAar << " less " << t.dKurstab << ": "
+                                    << std::hexfloat << *r << ", expected " << t.dForventet << std::defaultfloat;
+        // And it is a root: the net proceeds carried forward at that rate,
+        // less the payments, end within the search's 0,01 of the last debt.
+        double K = 100000 - t.dKurstab;
+        for (const CTermin& termin : ann.m_arrTerminer) K = K * (1 + *r) - termin.m_dYdelse;
+        EXPECT_NEAR(K, 0, 0.011) << t.dRente << " over " << t.nAar << " less " << t.dKurstab;
     }
 }
 

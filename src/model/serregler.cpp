@@ -1,4 +1,4 @@
-#include "views/serregler.h"
+#include "model/serregler.h"
 
 bool GenberegnSerieFraDato(CSer& model, CDato dtFra)
 {

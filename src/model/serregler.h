@@ -1,7 +1,7 @@
 #pragma once
-// What the serial form recalculates after a change of the rate timeline.
-// No question is asked: a serial loan keeps its principals, so only the
-// interest of the rows after the change moves.
+// What a serial loan recalculates after a change of the rate timeline (the
+// serial form applies it). No question is asked: a serial loan keeps its
+// principals, so only the interest of the rows after the change moves.
 
 #include "model/ser.h"
 

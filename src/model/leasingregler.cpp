@@ -1,4 +1,4 @@
-#include "views/leasingregler.h"
+#include "model/leasingregler.h"
 
 int GenberegnLeasingFraDato(CLeasing& model, CDato dtFra, const FremoverSpoergsmaal& fremover,
                             const JaNejSpoergsmaal& jaNej)

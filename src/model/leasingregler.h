@@ -1,7 +1,7 @@
 #pragma once
-// What the leasing form recalculates after a change of the rate timeline:
-// the payments from then on or the length of the lease, as the user
-// chooses, and then the fit to the residual value.
+// What a lease recalculates after a change of the rate timeline (the leasing
+// form applies it): the payments from then on or the length of the lease, as
+// the user chooses, and then the fit to the residual value.
 
 #include <functional>
 
