@@ -58,12 +58,13 @@ double LaesDecimaltal(const std::string& s)
 std::string CTalFormat::FormatBeloeb(double x)
 {
     std::string t = FormatFast(x, 2);
-    for (char& c : t)
-        if (c == '.') c = ',';
-    size_t L = t.size();
-    if (L >= 7 && ErCiffer(t[L - 7]) && ErCiffer(t[L - 6])) t.insert(L - 6, 1, '.');
-    L = t.size();
-    if (L >= 11 && ErCiffer(t[L - 11]) && ErCiffer(t[L - 10])) t.insert(L - 10, 1, '.');
+    size_t komma = t.find('.');
+    if (komma != std::string::npos) t[komma] = ',';
+    else komma = t.size();
+    // Every group of three digits before the comma gets its separator, so
+    // 2 000 000 000 reads "2.000.000.000,00" rather than "2000.000.000,00".
+    size_t foerste = (!t.empty() && t[0] == '-') ? 1 : 0;
+    for (size_t i = komma; i >= foerste + 4 && ErCiffer(t[i - 4]); i -= 3) t.insert(i - 3, 1, '.');
     if (t == "-0,00") t = "0,00";
     m_strArbejde = t;
     return t;

@@ -10,8 +10,8 @@ class CTalFormat {
 public:
     virtual ~CTalFormat() = default;
 
-    // Two decimals; separators for thousands and millions only
-    // (1234.567.890,12); "-0,00" becomes "0,00".
+    // Two decimals; a separator between every group of three digits
+    // (1.234.567.890,12), never right after a minus; "-0,00" becomes "0,00".
     std::string FormatBeloeb(double x);
     // Two to six decimals, no thousands separator.
     std::string FormatRentesats(double x);

@@ -9,12 +9,17 @@ namespace {
 
 struct BeloebCase { double x; const char* forventet; };
 
-TEST(TalFormat, FormatBeloebPlacesSeparatorsForThousandsAndMillionsOnly)
+// Every amount is grouped whatever its size: the billions used to stay
+// together ("2000.000.000,00").
+TEST(TalFormat, FormatBeloebGroupsEveryThreeDigits)
 {
     const BeloebCase cases[] = {
         {0, "0,00"}, {-0.004, "0,00"}, {999.999, "1.000,00"}, {-1234567.5, "-1.234.567,50"},
-        {1234567890.12, "1234.567.890,12"}, {123.4, "123,40"}, {-123.45, "-123,45"},
+        {1234567890.12, "1.234.567.890,12"}, {123.4, "123,40"}, {-123.45, "-123,45"},
         {-1234.5, "-1.234,50"}, {1234.56, "1.234,56"}, {100000, "100.000,00"},
+        {2000000000, "2.000.000.000,00"}, {-2000000000, "-2.000.000.000,00"},
+        {999999999999.99, "999.999.999.999,99"}, {-100000, "-100.000,00"},
+        {1e15, "1.000.000.000.000.000,00"}, {-999.994, "-999,99"}, {999999.996, "1.000.000,00"},
     };
     CTalFormat f;
     for (const auto& c : cases)
@@ -37,6 +42,7 @@ TEST(TalFormat, FormatHeleKronerCutsTheDecimalsAfterRounding)
     EXPECT_EQ(f.FormatHeleKroner(1234.49), "1.234");
     EXPECT_EQ(f.FormatHeleKroner(1234.996), "1.235");
     EXPECT_EQ(f.FormatHeleKroner(0), "0");
+    EXPECT_EQ(f.FormatHeleKroner(-2000000000.4), "-2.000.000.000");
 }
 
 TEST(TalFormat, LaesBeloebTreatsDotAsThousandsSeparator)
