@@ -19,8 +19,9 @@ inline const SDialogSkabelon DLG_NYT_DOKUMENT{
     }};
 
 // Report font and margins. The margin fields sit like the margins of a page.
+// Under them the rate of the deferred tax in the leasing report.
 inline const SDialogSkabelon DLG_INDSTILLINGER{
-    RES_INDSTILLINGER, "Indstillinger", 235, 154, 8, "MS Sans Serif", {
+    RES_INDSTILLINGER, "Indstillinger", 235, 176, 8, "MS Sans Serif", {
         {Kontroltype::tekst, ID_STATISK, "Skrifttype på udskrifter", 7, 9, 110, 9},
         {Kontroltype::felt, ID_SKRIFT_NAVN, "", 7, 19, 110, 13, FELT_DEAKTIVERET},
         {Kontroltype::tekst, ID_STATISK, "Størrelse", 124, 9, 40, 9},
@@ -35,6 +36,8 @@ inline const SDialogSkabelon DLG_INDSTILLINGER{
         {Kontroltype::felt, ID_HOEJRE_MARGIN, "", 162, 112, 30, 13, FELT_KUN_CIFRE | FELT_HOEJRESTILLET},
         {Kontroltype::tekst, ID_STATISK, "&Bund margin", 82, 129, 60, 9},
         {Kontroltype::felt, ID_BUND_MARGIN, "", 92, 139, 30, 13, FELT_KUN_CIFRE | FELT_HOEJRESTILLET},
+        {Kontroltype::tekst, ID_STATISK, "&Udskudt skat på leasing (%)", 7, 160, 140, 9},
+        {Kontroltype::felt, ID_SKATTESATS, "", 152, 158, 30, 13, FELT_HOEJRESTILLET},
         {Kontroltype::standardknap, IDOK, "&Ok", 178, 7, 50, 16},
         {Kontroltype::knap, IDCANCEL, "&Afbryd", 178, 26, 50, 16},
     }};

@@ -60,6 +60,7 @@ enum Kontrol : int {
     ID_NYT_SERIELAAN = 1159,
     ID_NY_LEASING = 1160,
     ID_VAELG_SKRIFTTYPE = 1161,
+    ID_SKATTESATS = 1162,
 };
 
 // The term-editing, choice, equal-payments, first-payment and payout dialogs

@@ -35,6 +35,9 @@ void CIndstillinger::Laes(QSettings& s)
     m_nFontPointSize = LaesTal(s, "FontPointSize", std.m_nFontPointSize);
     QVariant navn = s.value("FontName");
     m_strFontName = navn.isValid() ? navn.toString() : std.m_strFontName;
+    bool bOk = false;
+    const double d = s.value("Skattesats").toDouble(&bOk);
+    m_dSkattesats = bOk && d >= 0 && d <= 100 ? d : std.m_dSkattesats;
 }
 
 void CIndstillinger::Skriv(QSettings& s) const
@@ -52,6 +55,10 @@ void CIndstillinger::Skriv(QSettings& s) const
     s.setValue("StatusbarOn", m_bStatusbarOn ? 1 : 0);
     s.setValue("FontPointSize", m_nFontPointSize);
     s.setValue("FontName", m_strFontName);
+    if (m_dSkattesats != CIndstillinger().m_dSkattesats)
+        s.setValue("Skattesats", m_dSkattesats);
+    else
+        s.remove("Skattesats");
     s.sync();
 }
 

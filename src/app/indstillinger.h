@@ -27,10 +27,12 @@ struct CIndstillinger {
     bool m_bStatusbarOn = true;
     int m_nFontPointSize = 12;      // report font
     QString m_strFontName = QStringLiteral("Arial");
+    double m_dSkattesats = 22;      // deferred tax of the leasing report, percent
 
     // A missing or unreadable value gives its default.
     void Laes(QSettings& s);
-    // Writes all thirteen values.
+    // Writes all thirteen values, and "Skattesats" when it is not the
+    // default (a settings file of a user who never changed it stays as it was).
     void Skriv(QSettings& s) const;
 
     bool operator==(const CIndstillinger&) const = default;

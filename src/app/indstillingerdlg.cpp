@@ -2,6 +2,7 @@
 
 #include <QFontDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <cmath>
 
@@ -40,6 +41,8 @@ CIndstillingerDlg::CIndstillingerDlg(CIndstillinger& indst, int nDpi, QWidget* p
         {ID_HOEJRE_MARGIN, m_indst.m_nRightMargin},
     };
     for (auto [nId, nVaerdi] : margener) KontrolMedId<QLineEdit>(*this, nId)->setText(QString::number(nVaerdi));
+    KontrolMedId<QLineEdit>(*this, ID_SKATTESATS)
+        ->setText(QString::number(m_indst.m_dSkattesats, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')));
     connect(KontrolMedId<QPushButton>(*this, ID_VAELG_SKRIFTTYPE), &QPushButton::clicked, this,
         &CIndstillingerDlg::VaelgSkrifttype);
 }
@@ -83,12 +86,23 @@ void CIndstillingerDlg::VaelgSkrifttype()
 
 void CIndstillingerDlg::accept()
 {
+    auto* pSats = KontrolMedId<QLineEdit>(*this, ID_SKATTESATS);
+    bool bSatsOk = false;
+    const double dSats = pSats->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&bSatsOk);
+    if (!bSatsOk || dSats < 0 || dSats > 100) {
+        QMessageBox::warning(this, QStringLiteral("Fejl"),
+            QStringLiteral("Udskudt skat skal være en procentsats fra 0 til 100, for eksempel 22."));
+        pSats->setFocus();
+        pSats->selectAll();
+        return;
+    }
     const int nTop = LaesHeltal(*this, ID_TOP_MARGIN);
     const int nBund = LaesHeltal(*this, ID_BUND_MARGIN);
     const int nVenstre = LaesHeltal(*this, ID_VENSTRE_MARGIN);
     const int nHoejre = LaesHeltal(*this, ID_HOEJRE_MARGIN);
     const bool bUaendret = m_nHoejde == m_nHoejdeFoer && m_strNavn == m_strNavnFoer && nTop == m_indst.m_nTopMargin
-        && nBund == m_indst.m_nBottomMargin && nVenstre == m_indst.m_nLeftMargin && nHoejre == m_indst.m_nRightMargin;
+        && nBund == m_indst.m_nBottomMargin && nVenstre == m_indst.m_nLeftMargin && nHoejre == m_indst.m_nRightMargin
+        && dSats == m_indst.m_dSkattesats;
     if (!bUaendret) {
         m_indst.m_nFontPointSize = PunktForHoejde(m_nHoejde);
         m_indst.m_strFontName = m_strNavn;
@@ -96,6 +110,7 @@ void CIndstillingerDlg::accept()
         m_indst.m_nBottomMargin = nBund;
         m_indst.m_nLeftMargin = nVenstre;
         m_indst.m_nRightMargin = nHoejre;
+        m_indst.m_dSkattesats = dSats;
         CVeboApp::Instans()->GemIndstillinger();
         m_bSkrevet = true;
     }

@@ -57,6 +57,7 @@ CRapportIndstillinger RapportIndstillinger()
         ind.m_nFontPointSize = s.m_nFontPointSize;
         ind.m_nTopMargin = s.m_nTopMargin;
         ind.m_nBottomMargin = s.m_nBottomMargin;
+        ind.m_dSkattesats = s.m_dSkattesats;
         ind.m_nLeftMargin = s.m_nLeftMargin;
         ind.m_nRightMargin = s.m_nRightMargin;
     }

@@ -129,12 +129,13 @@ int YearsLaan(const CBeregning& laan, int nStart, const CRegnskabsAarArray& arrA
     return afslutOk;
 }
 
-int YearsLeasing(const CLeasing& leasing, Format format)
+int YearsLeasing(const CLeasing& leasing, double dSkattesats, Format format)
 {
     CLeasingAarArray arrAar;
     FordelLeasingPaaRegnskabsAar(leasing, arrAar);
     if (format == Format::json) {
         Json j;
+        j["skattesats"] = dSkattesats;
         j["aar"] = Json::array();
         for (const CLeasingAar& a : arrAar) {
             Json aar;
@@ -156,7 +157,7 @@ int YearsLeasing(const CLeasing& leasing, Format format)
     // The statement of the leasing report: depreciation, asset, liability
     // and deferred tax by year.
     Skriv(RegnskabsAarTekst(leasing.m_nRegnskabsAar) + "\n\n" +
-          AarstabelSomTekst(LeasingOpgoerelse(leasing, arrAar)));
+          AarstabelSomTekst(LeasingOpgoerelse(leasing, arrAar, dSkattesats)));
     return afslutOk;
 }
 
@@ -179,8 +180,10 @@ int KommandoYears(const std::vector<std::string>& arrOrd)
     CArgumenter arg;
     std::string strFejl;
     Format format;
-    if (!LaesArgumenter(arrOrd, {"--format"}, 1, arg, strFejl) ||
-        !LaesFormat(arg, {Format::tekst, Format::json}, format, strFejl))
+    double dSkattesats = STANDARD_SKATTESATS;
+    if (!LaesArgumenter(arrOrd, {"--format", "--skattesats"}, 1, arg, strFejl) ||
+        !LaesFormat(arg, {Format::tekst, Format::json}, format, strFejl) ||
+        !LaesSkattesats(arg, dSkattesats, strFejl))
         return ForkertBrug("years", strFejl);
     CVeboDoc doc;
     if (!LaesDokumentTil(arg.m_arrPositionelle[0], doc)) return afslutFil;
@@ -194,7 +197,7 @@ int KommandoYears(const std::vector<std::string>& arrOrd)
     case CVeboDoc::serie:
         FordelPaaRegnskabsAar(doc.m_ser, arrAar, dEffektivRentesats);
         return YearsLaan(doc.m_ser, doc.m_ser.m_nRegnskabsAar, arrAar, dEffektivRentesats, format);
-    case CVeboDoc::leasing: return YearsLeasing(doc.m_leasing, format);
+    case CVeboDoc::leasing: return YearsLeasing(doc.m_leasing, dSkattesats, format);
     default:
         std::fprintf(stderr, "kalvo-cli: %s: dokumentet har ingen kendt type.\n", arg.m_arrPositionelle[0].c_str());
         return afslutFil;

@@ -11,6 +11,7 @@
 #include "cli/kommandoer.h"
 #include "cli/udskriv.h"
 #include "doc/dokumentfil.h"
+#include "report/rapport.h"
 
 namespace {
 
@@ -45,6 +46,18 @@ bool DokumentJson(const CVeboDoc& doc, std::string& strTekst)
 
 } // namespace
 
+bool LaesSkattesats(const CArgumenter& arg, double& dSats, std::string& strFejl)
+{
+    if (!arg.Har("--skattesats")) return true;
+    double d = 0;
+    if (!LaesBeloebArgument(arg.Vaerdi("--skattesats"), d) || d < 0 || d > 100) {
+        strFejl = "'" + arg.Vaerdi("--skattesats") + "' er ikke en skattesats i procent (0 til 100).";
+        return false;
+    }
+    dSats = d;
+    return true;
+}
+
 int KommandoCalc(const std::vector<std::string>& arrOrd)
 {
     CArgumenter arg;
@@ -78,6 +91,12 @@ int KommandoCalc(const std::vector<std::string>& arrOrd)
         return afslutFil;
     }
 
+    // A calculated schedule that does not fit its payment, or a lease that
+    // is never written down: the figures stand, the user is told.
+    const std::vector<std::string> arrAdvarsler = bBeregnet ? DokumentAdvarsler(doc) : std::vector<std::string>();
+    std::string strAdvarsel;
+    for (const std::string& a : arrAdvarsler) strAdvarsel += (strAdvarsel.empty() ? "" : "\n") + a;
+
     if (format == Format::json) {
         std::string strDok;
         if (!DokumentJson(doc, strDok)) return afslutFil;
@@ -85,6 +104,7 @@ int KommandoCalc(const std::vector<std::string>& arrOrd)
         j["udfald"] = UdfaldsNavn(res.m_udfald);
         j["besked"] = bBeregnet ? Json(nullptr) : Json(res.m_strBesked);
         j["loest"] = res.m_strLoest ? Json(*res.m_strLoest) : Json(nullptr);
+        j["advarsel"] = strAdvarsel.empty() ? Json(nullptr) : Json(strAdvarsel);
         TilfoejAopJson(j, doc);
         j["dokument"] = Json::parse(strDok);
         Skriv(j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
@@ -93,8 +113,10 @@ int KommandoCalc(const std::vector<std::string>& arrOrd)
     } else {
         std::string s = "Udfald: " + std::string(UdfaldsNavn(res.m_udfald));
         if (res.m_strLoest) s += " (løst: " + *res.m_strLoest + ")";
+        for (const std::string& a : arrAdvarsler) s += "\nAdvarsel: " + a;
         SkrivSynligt(s + "\n\n" + DokumentSomTekst(doc));
     }
+    for (const std::string& a : arrAdvarsler) std::fprintf(stderr, "kalvo-cli: Advarsel: %s\n", a.c_str());
     if (!bBeregnet) {
         std::fprintf(stderr, "kalvo-cli: %s: %s\n", res.m_strOverskrift.c_str(), res.m_strBesked.c_str());
         return afslutIkkeBeregnet;

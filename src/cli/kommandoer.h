@@ -39,6 +39,10 @@ bool LaesArgumenter(const std::vector<std::string>& arrOrd, const std::vector<st
 bool LaesFormat(const CArgumenter& arg, const std::vector<Format>& arrTilladte, Format& format,
                 std::string& strFejl);
 
+// "--skattesats P": the deferred tax of the leasing statement in percent,
+// 0 to 100 ("22", "22,5" or "22.5"). Absent: dSats is left as it is.
+bool LaesSkattesats(const CArgumenter& arg, double& dSats, std::string& strFejl);
+
 // Prints "kalvo-cli: <message>" and the command's usage line on stderr;
 // returns afslutBrug.
 int ForkertBrug(const std::string& strKommando, const std::string& strFejl);

@@ -20,8 +20,8 @@ const std::vector<CKommando>& Kommandoer()
         {"show", KommandoShow, "show FILE [--format text|csv|json]"},
         {"convert", KommandoConvert, "convert INPUT OUTPUT"},
         {"payout", KommandoPayout, "payout FILE --date YYYY-MM-DD [--format text|json]"},
-        {"years", KommandoYears, "years FILE [--format text|json]"},
-        {"report", KommandoReport, "report FILE -o OUTPUT.pdf"},
+        {"years", KommandoYears, "years FILE [--skattesats P] [--format text|json]"},
+        {"report", KommandoReport, "report FILE -o OUTPUT.pdf [--skattesats P]"},
     };
     return kommandoer;
 }

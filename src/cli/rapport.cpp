@@ -3,6 +3,7 @@
 // every other command stays free of it at run time.
 
 #include <cstdio>
+#include <optional>
 
 #include "cli/kommandoer.h"
 
@@ -30,11 +31,18 @@ int KommandoReport(const std::vector<std::string>& arrOrd)
 {
     CArgumenter arg;
     std::string strFejl;
-    if (!LaesArgumenter(arrOrd, {"-o"}, 1, arg, strFejl)) return ForkertBrug("report", strFejl);
+    if (!LaesArgumenter(arrOrd, {"-o", "--skattesats"}, 1, arg, strFejl)) return ForkertBrug("report", strFejl);
+    std::optional<double> dSkattesats;
+    if (arg.Har("--skattesats")) {
+        double d = 0;
+        if (!LaesSkattesats(arg, d, strFejl)) return ForkertBrug("report", strFejl);
+        dSkattesats = d;
+    }
     if (!arg.Har("-o")) return ForkertBrug("report", "der mangler -o UDFIL.pdf.");
     const std::string strUd = arg.Vaerdi("-o");
     if (!ErPdfNavn(strUd)) return ForkertBrug("report", "'" + strUd + "' er ikke et filnavn der ender på .pdf.");
 #ifndef KALVO_RAPPORT
+    (void)dSkattesats;
     std::fputs("kalvo-cli: kommandoen 'report' er ikke med i denne udgave (bygget uden Qt).\n", stderr);
     return afslutBrug;
 #else
@@ -59,8 +67,10 @@ int KommandoReport(const std::vector<std::string>& arrOrd)
     doc.m_strSti = QFileInfo(QString::fromStdString(strInd)).absoluteFilePath().toStdString();
     QSettings s(QStringLiteral("Mavro"), QStringLiteral("Kalvo"));
     const CRapport rapport(doc);
+    CRapportIndstillinger ind = LaesRapportIndstillinger(s);
+    if (dSkattesats) ind.m_dSkattesats = *dSkattesats;
     QString fejl;
-    if (!SkrivRapportPdf(rapport, LaesRapportIndstillinger(s), QString::fromStdString(doc.Titel()),
+    if (!SkrivRapportPdf(rapport, ind, QString::fromStdString(doc.Titel()),
                          QString::fromStdString(strUd), fejl)) {
         std::fprintf(stderr, "kalvo-cli: %s\n", fejl.toUtf8().constData());
         return afslutFil;

@@ -49,10 +49,10 @@ std::string HeleKroner(double x)
 
 std::string Kolonnenavn(const CAarsKolonne& k)
 {
-    const std::string s1 = k.m_szLinje1;
-    if (s1.empty()) return k.m_szLinje2;
-    if (s1.back() == '-') return s1.substr(0, s1.size() - 1) + k.m_szLinje2;
-    return s1 + " " + k.m_szLinje2;
+    const std::string s1 = k.m_strLinje1;
+    if (s1.empty()) return k.m_strLinje2;
+    if (s1.back() == '-') return s1.substr(0, s1.size() - 1) + k.m_strLinje2;
+    return s1 + " " + k.m_strLinje2;
 }
 
 CAarstabel LaanAarstabel(const CRegnskabsAarArray& arrAar, int nStart)
@@ -76,13 +76,22 @@ CAarstabel LaanAarstabel(const CRegnskabsAarArray& arrAar, int nStart)
     return t;
 }
 
-CAarstabel LeasingOpgoerelse(const CLeasing& leasing, const CLeasingAarArray& arrAar)
+std::string SkattesatsTekst(double dSkattesats)
+{
+    std::string s = CTalFormat().FormatRentesats(dSkattesats);
+    // As a tax rate is named: no trailing zeros, no comma for a whole percent.
+    while (s.back() == '0' && s.find(',') != std::string::npos) s.pop_back();
+    if (s.back() == ',') s.pop_back();
+    return s;
+}
+
+CAarstabel LeasingOpgoerelse(const CLeasing& leasing, const CLeasingAarArray& arrAar, double dSkattesats)
 {
     CAarstabel t;
     t.m_arrKolonner = {{"Regn-", "skabsår"},          {"Leasing-", "ydelse"},     {"", "Afskrivning"},
                        {"", "Rente"},                 {"Omkostninger", "i alt"},  {"Forskel i om-", "kostninger"},
                        {"Leasing-", "aktiv"},         {"Leasing-", "gæld"},       {"Udskudt skat", "grundlag"},
-                       {"Udskudt skat", "30%"},       {"Reguleret", "udskudt skat"}};
+                       {"Udskudt skat", SkattesatsTekst(dSkattesats) + "%"},       {"Reguleret", "udskudt skat"}};
     const double dLeasingbeloeb = leasing.m_dUdbetaling + leasing.m_dBeloeb;
     double dAfskrevet = 0, dGaeld = dLeasingbeloeb, dForrigeSkat = 0;
     double dSumYdelse = 0, dSumAfskrivning = 0, dSumRente = 0, dSumRegulering = 0;
@@ -94,7 +103,7 @@ CAarstabel LeasingOpgoerelse(const CLeasing& leasing, const CLeasingAarArray& ar
         // The payments reduce the liability by their part that is not interest.
         dGaeld -= a.m_dYdelse - a.m_dRente;
         const double dGrundlag = dLeasingbeloeb - dAfskrevet - dGaeld;
-        const double dSkat = dGrundlag * 0.3;
+        const double dSkat = dGrundlag * (dSkattesats / 100);
         const double dRegulering = dForrigeSkat - dSkat;
         dForrigeSkat = dSkat;
         dSumYdelse += a.m_dYdelse;

@@ -4,7 +4,11 @@
 // values per year and the totals. For a lease the table is the statement
 // that turns the years into the lessee's accounts: costs, the difference
 // between payments and costs, the leased asset and the liability at each
-// year's end, and the deferred tax at 30 % on their difference.
+// year's end, and the deferred tax on their difference at the rate the
+// user set (STANDARD_SKATTESATS unless changed).
+
+// Percent: today's Danish corporate tax rate.
+constexpr double STANDARD_SKATTESATS = 22;
 
 #include <optional>
 #include <string>
@@ -15,8 +19,8 @@
 class CLeasing;
 
 struct CAarsKolonne {
-    const char* m_szLinje1;     // may be empty
-    const char* m_szLinje2;
+    std::string m_strLinje1;    // may be empty
+    std::string m_strLinje2;
 };
 
 struct CAarstabel {
@@ -33,9 +37,12 @@ CAarstabel LaanAarstabel(const CRegnskabsAarArray& arrAar, int nStart);
 
 // Ten columns: Leasingydelse, Afskrivning, Rente, Omkostninger i alt,
 // Forskel i omkostninger, Leasingaktiv, Leasinggæld, Udskudt skat grundlag,
-// Udskudt skat 30%, Reguleret udskudt skat. Asset and liability both start
-// at the leasing amount (amount + down payment).
-CAarstabel LeasingOpgoerelse(const CLeasing& leasing, const CLeasingAarArray& arrAar);
+// Udskudt skat at dSkattesats percent (headed "22%"), Reguleret udskudt
+// skat. Asset and liability both start at the leasing amount (amount +
+// down payment).
+CAarstabel LeasingOpgoerelse(const CLeasing& leasing, const CLeasingAarArray& arrAar, double dSkattesats);
+// "22", "22,5": the rate as the statement's header names it.
+std::string SkattesatsTekst(double dSkattesats);
 // Column numbers of the statement used on their own.
 enum LeasingKolonne { LK_GAELD = 7, LK_GRUNDLAG = 8, LK_SKAT = 9, LK_REGULERING = 10 };
 

@@ -63,27 +63,23 @@ void Kreditomkostninger(CRapportLinjer& r, const CAop& aop)
 
 void Aarstabel(CRapportLinjer& r, const CAarstabel& t)
 {
-    const int W = r.W();
-    const int f = r.u().Tekstbredde("skabsår");
-    const int q = (W - f) / 8;
-    std::vector<int> arrKanter;
-    for (int k = 0; k <= 7; ++k) arrKanter.push_back(f + k * q);
-    arrKanter.push_back(W);
-    r.Aarstabel(t, arrKanter, 0, 8);
+    r.Aarstabel(t, [&r] {
+        const int W = r.W();
+        const int f = r.u().Tekstbredde("skabsår");
+        const int q = (W - f) / 8;
+        std::vector<int> arrKanter;
+        for (int k = 0; k <= 7; ++k) arrKanter.push_back(f + k * q);
+        arrKanter.push_back(W);
+        return arrKanter;
+    }, 0, 8);
 }
 
 void Forloeb(CRapportLinjer& r, const CAnn& laan)
 {
     CUdskrift& u = r.u();
     const int W = r.W();
-    const int s0 = u.Tekstbredde("min  ");
-    const int nDato = u.Tekstbredde("12/12-02  ");
-    const int s1 = s0 + nDato, s2 = s1 + nDato;
-    const int a = u.Tekstbredde(" 999.999,99");
-    const int q = (W - 2 * a - s2) / 5;
     const auto& arr = laan.m_arrTerminer;
-    // Where the figures are wider than the columns give room for, the
-    // columns are widened so no two amounts run together.
+    const bool bSkaev = !arr.empty() && arr[0].m_bSkaev;
     double arrMin[7] = {}, arrMax[7] = {}, arrTotal[7] = {};
     for (const CTermin& t : arr) {
         const double arrV[] = {t.m_dRestgaeld, t.m_dRente, t.m_dAfdrag, t.m_dYdelse, t.m_dGebyr, t.m_dBidrag,
@@ -95,14 +91,30 @@ void Forloeb(CRapportLinjer& r, const CAnn& laan)
         }
     }
     const char* const arrOverskrift[] = {"Restgæld", "Rente", "Afdrag", "Ydelse", "Gebyr", "Bidrag", "ydelse"};
-    std::vector<int> arrBehov;
-    for (int k = 0; k < 7; ++k)
-        arrBehov.push_back(std::max({BeloebsBredde(u, r.m_fmt, arrMin[k], arrMax[k]),
-                                     BeloebsBredde(u, r.m_fmt, arrTotal[k], arrTotal[k]),
-                                     u.Tekstbredde(arrOverskrift[k]), k == 6 ? u.Tekstbredde("Samlet") : 0}));
-    const std::vector<int> arrKant = TilpasKanter({s2 + q, s2 + 2 * q, s2 + 3 * q, s2 + 4 * q, s2 + 4 * q + a,
-                                                   s2 + 4 * q + 2 * a, W},
-                                                  s2, arrBehov, u.Tekstbredde(" "));
+    const std::string strSidsteEtiket = arr.empty() ? "" : Terminsetiket(arr.back().m_bSkaev, arr.size() - 1, bSkaev);
+    // Where the figures are wider than the columns give room for, the
+    // columns are widened so no two amounts run together, and where the row
+    // cannot hold them all the table is set in a smaller font.
+    int s0 = 0, s1 = 0, s2 = 0;
+    std::vector<int> arrKant;
+    VaelgTabelstoerrelse(u, [&] {
+        s0 = std::max({u.Tekstbredde("min  "), u.Tekstbredde(strSidsteEtiket + " "),
+                       bSkaev ? u.Tekstbredde("Skæv ") : 0});
+        const int nDato = u.Tekstbredde("12/12-02  ");
+        s1 = s0 + nDato;
+        s2 = s1 + nDato;
+        const int a = u.Tekstbredde(" 999.999,99");
+        const int q = (W - 2 * a - s2) / 5;
+        std::vector<int> arrBehov;
+        for (int k = 0; k < 7; ++k)
+            arrBehov.push_back(std::max({BeloebsBredde(u, r.m_fmt, arrMin[k], arrMax[k]),
+                                         BeloebsBredde(u, r.m_fmt, arrTotal[k], arrTotal[k]),
+                                         u.Tekstbredde(arrOverskrift[k]), k == 6 ? u.Tekstbredde("Samlet") : 0}));
+        const int nMellemrum = u.Tekstbredde(" ");
+        arrKant = TilpasKanter({s2 + q, s2 + 2 * q, s2 + 3 * q, s2 + 4 * q, s2 + 4 * q + a, s2 + 4 * q + 2 * a, W}, s2,
+                               arrBehov, nMellemrum);
+        return KanterPasser(arrKant, s2, arrBehov, nMellemrum);
+    });
     const int s3 = arrKant[0], s4 = arrKant[1], s5 = arrKant[2], s6 = arrKant[3], s7 = arrKant[4], s8 = arrKant[5];
     const int arrBeloeb[] = {s3, s4, s5, s6, s7, s8};
 
@@ -116,10 +128,10 @@ void Forloeb(CRapportLinjer& r, const CAnn& laan)
     r.Linje("\tydelse");
     r.TyndStreg();
 
-    const bool bSkaev = !arr.empty() && arr[0].m_bSkaev;
     double dRente = 0, dAfdrag = 0, dYdelse = 0, dGebyr = 0, dBidrag = 0;
     for (size_t i = 0; i < arr.size(); ++i) {
         const CTermin& t = arr[i];
+        if (i + 1 == arr.size()) r.HoldSammenMedTotal();
         r.Tabstop({s0, s1, s2});
         r.Linje(Terminsetiket(t.m_bSkaev, i, bSkaev), 0, s0);
         r.Linje("\t" + t.m_dtFra.Format("%d/%m-%y") + "\t" + t.m_dtTil.Format("%d/%m-%y"), 0, s2);
@@ -138,6 +150,7 @@ void Forloeb(CRapportLinjer& r, const CAnn& laan)
     const double arrSum[] = {dRente, dAfdrag, dYdelse, dGebyr, dBidrag};
     for (int k = 0; k < 5; ++k) r.Linje("\t" + r.m_fmt.FormatBeloeb(arrSum[k]), 0, arrBeloeb[k + 1]);
     r.Linje("\t" + r.m_fmt.FormatBeloeb((dGebyr + dBidrag) + dYdelse));
+    u.SaetSkriftstoerrelse(u.Grundstoerrelse());
 }
 
 } // namespace
@@ -157,6 +170,7 @@ void SkrivLaanerapport(CUdskrift& u, const CVeboDoc& doc, const CRegnskabsAarArr
     Hoved(r, doc, laan, tekster);
     Vilkaar(r, laan);
     if (laan.m_arrTerminer.empty()) return;
+    r.Advarsler(DokumentAdvarsler(doc));
     EffektivRente(r, dEffektivRentesats);
     Kreditomkostninger(r, bSerie ? BeregnAop(doc.m_ser) : BeregnAop(doc.m_ann));
     r.Linje(RegnskabsAarTekst(nStart));

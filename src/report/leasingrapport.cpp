@@ -50,15 +50,17 @@ void Opgoerelse(CRapportLinjer& r, const CAarstabel& t)
 {
     CUdskrift& u = r.u();
     const int W = r.W();
-    const int f = u.Tekstbredde("skabsår");
     const bool bBred =
         W > u.Tekstbredde("2002/03 ") + 3 * u.Tekstbredde("Udskudt skat ") + 7 * u.Tekstbredde(" 12.345.678");
     const int nSidste = bBred ? LK_REGULERING : LK_GAELD;
-    const int q = (W - f) / (bBred ? 10 : 7);
-    std::vector<int> arrKanter;
-    for (int k = 0; k < nSidste; ++k) arrKanter.push_back(f + k * q);
-    arrKanter.push_back(W);
-    r.Aarstabel(t, arrKanter, 0, nSidste);
+    r.Aarstabel(t, [&] {
+        const int fNu = u.Tekstbredde("skabsår");
+        const int q = (W - fNu) / (bBred ? 10 : 7);
+        std::vector<int> arrKanter;
+        for (int k = 0; k < nSidste; ++k) arrKanter.push_back(fNu + k * q);
+        arrKanter.push_back(W);
+        return arrKanter;
+    }, 0, nSidste);
     r.Spring(2);
     if (bBred) return;
 
@@ -74,12 +76,13 @@ void Opgoerelse(CRapportLinjer& r, const CAarstabel& t)
         for (int k = 1; k <= 3; ++k) {
             const CAarsKolonne& kol = t.m_arrKolonner[static_cast<size_t>(LK_GRUNDLAG + k - 1)];
             u.SaetTabstop(0, nullptr);
-            r.Linje(std::string("\t") + (nLinje == 1 ? kol.m_szLinje1 : kol.m_szLinje2), 0, T[static_cast<size_t>(k)]);
+            r.Linje(std::string("\t") + (nLinje == 1 ? kol.m_strLinje1 : kol.m_strLinje2), 0, T[static_cast<size_t>(k)]);
         }
         r.Linje("");
     }
     r.Delstreg(0, T[3], false);
     for (size_t i = 0; i < t.m_arrVaerdier.size(); ++i) {
+        if (i + 1 == t.m_arrVaerdier.size()) r.HoldSammenMedTotal();
         r.Linje(t.m_arrEtiketter[i], 0, T[0]);
         for (int k = 1; k <= 3; ++k) celle(k, HeleKroner(t.m_arrVaerdier[i][static_cast<size_t>(LK_GRUNDLAG + k - 2)]));
         r.Linje("");
@@ -94,14 +97,8 @@ void Forloeb(CRapportLinjer& r, const CLeasing& l)
 {
     CUdskrift& u = r.u();
     const int W = r.W();
-    const int s0 = u.Tekstbredde("min  ");
-    const int nDato = u.Tekstbredde("12/12-02  ");
-    const int s1 = s0 + nDato, s2 = s1 + nDato;
-    const int q7 = (W - s2) / 7;
-    const int q = (W - s2 - q7) / 5;
     const auto& arr = l.m_arrTerminer;
-    // Where the figures are wider than the columns give room for, the
-    // columns are widened so no two amounts run together.
+    const bool bSkaev = !arr.empty() && arr[0].m_bSkaev;
     double arrMin[6] = {}, arrMax[6] = {}, arrTotal[6] = {};
     for (size_t i = 0; i < arr.size(); ++i) {
         const CTermin& t = arr[i];
@@ -115,13 +112,29 @@ void Forloeb(CRapportLinjer& r, const CLeasing& l)
         }
     }
     const char* const arrOverskrift[] = {"Restgæld", "Rente", "Afdrag", "Ydelse", "Gebyr", "ydelse"};
-    std::vector<int> arrBehov;
-    for (int k = 0; k < 6; ++k)
-        arrBehov.push_back(std::max({BeloebsBredde(u, r.m_fmt, arrMin[k], arrMax[k]),
-                                     BeloebsBredde(u, r.m_fmt, arrTotal[k], arrTotal[k]),
-                                     u.Tekstbredde(arrOverskrift[k]), k == 5 ? u.Tekstbredde("Samlet") : 0}));
-    const std::vector<int> arrKant = TilpasKanter({s2 + q, s2 + 2 * q, s2 + 3 * q, s2 + 4 * q, W - q7, W}, s2,
-                                                  arrBehov, u.Tekstbredde(" "));
+    const std::string strSidsteEtiket = arr.empty() ? "" : Terminsetiket(arr.back().m_bSkaev, arr.size() - 1, bSkaev);
+    // Where the figures are wider than the columns give room for, the
+    // columns are widened so no two amounts run together, and where the row
+    // cannot hold them all the table is set in a smaller font.
+    int s0 = 0, s1 = 0, s2 = 0;
+    std::vector<int> arrKant;
+    VaelgTabelstoerrelse(u, [&] {
+        s0 = std::max({u.Tekstbredde("min  "), u.Tekstbredde(strSidsteEtiket + " "),
+                       bSkaev ? u.Tekstbredde("Skæv ") : 0});
+        const int nDato = u.Tekstbredde("12/12-02  ");
+        s1 = s0 + nDato;
+        s2 = s1 + nDato;
+        const int q7 = (W - s2) / 7;
+        const int q = (W - s2 - q7) / 5;
+        std::vector<int> arrBehov;
+        for (int k = 0; k < 6; ++k)
+            arrBehov.push_back(std::max({BeloebsBredde(u, r.m_fmt, arrMin[k], arrMax[k]),
+                                         BeloebsBredde(u, r.m_fmt, arrTotal[k], arrTotal[k]),
+                                         u.Tekstbredde(arrOverskrift[k]), k == 5 ? u.Tekstbredde("Samlet") : 0}));
+        const int nMellemrum = u.Tekstbredde(" ");
+        arrKant = TilpasKanter({s2 + q, s2 + 2 * q, s2 + 3 * q, s2 + 4 * q, W - q7, W}, s2, arrBehov, nMellemrum);
+        return KanterPasser(arrKant, s2, arrBehov, nMellemrum);
+    });
     const int s3 = arrKant[0], s4 = arrKant[1], s5 = arrKant[2], s6 = arrKant[3], s7 = arrKant[4];
     const int arrBeloeb[] = {s3, s4, s5, s6, s7};
 
@@ -135,10 +148,10 @@ void Forloeb(CRapportLinjer& r, const CLeasing& l)
     r.Linje("\tydelse");
     r.TyndStreg();
 
-    const bool bSkaev = !arr.empty() && arr[0].m_bSkaev;
     double dRente = 0, dAfdrag = 0, dYdelse = 0, dGebyr = 0;
     for (size_t i = 0; i < arr.size(); ++i) {
         const CTermin& t = arr[i];
+        if (i + 1 == arr.size()) r.HoldSammenMedTotal();
         // The first row's payment includes the down payment.
         const double dEkstra = i == 0 ? l.m_dUdbetaling : 0;
         r.Tabstop({s0, s1, s2});
@@ -158,21 +171,23 @@ void Forloeb(CRapportLinjer& r, const CLeasing& l)
     const double arrSum[] = {dRente, dAfdrag, dYdelse, dGebyr};
     for (int k = 0; k < 4; ++k) r.Linje("\t" + r.m_fmt.FormatBeloeb(arrSum[k]), 0, arrBeloeb[k + 1]);
     r.Linje("\t" + r.m_fmt.FormatBeloeb(dYdelse + dGebyr));
+    u.SaetSkriftstoerrelse(u.Grundstoerrelse());
 }
 
 } // namespace
 
-void SkrivLeasingrapport(CUdskrift& u, const CVeboDoc& doc, const CLeasingAarArray& arrAar, int& nSide,
-                         int nAktuelSide)
+void SkrivLeasingrapport(CUdskrift& u, const CVeboDoc& doc, const CLeasingAarArray& arrAar, double dSkattesats,
+                         int& nSide, int nAktuelSide)
 {
     const CLeasing& l = doc.m_leasing;
     CRapportLinjer r(u, nSide, nAktuelSide);
     Hoved(r, doc, l);
     Vilkaar(r, l);
     if (l.m_arrTerminer.empty()) return;
+    r.Advarsler(DokumentAdvarsler(doc));
     r.Linje(RegnskabsAarTekst(l.m_nRegnskabsAar));
     r.Spring(1);
-    Opgoerelse(r, LeasingOpgoerelse(l, arrAar));
+    Opgoerelse(r, LeasingOpgoerelse(l, arrAar, dSkattesats));
     r.Linje("Leasingforløb:");
     r.Delstreg(0, u.Tekstbredde("Leasingforløb:"), true);
     Forloeb(r, l);

@@ -1,5 +1,7 @@
 #include "report/rapport.h"
 
+#include "model/advarsel.h"
+
 CRapport::CRapport(const CVeboDoc& doc) : m_doc(doc)
 {
     switch (doc.m_nType) {
@@ -19,9 +21,19 @@ int CRapport::Tegn(CTegneflade& flade, const CRapportIndstillinger& ind, int nAk
     case CVeboDoc::serie:
         SkrivLaanerapport(u, m_doc, m_arrAar, m_dEffektivRentesats, nSide, nAktuelSide);
         break;
-    case CVeboDoc::leasing: SkrivLeasingrapport(u, m_doc, m_arrLeasingAar, nSide, nAktuelSide); break;
+    case CVeboDoc::leasing: SkrivLeasingrapport(u, m_doc, m_arrLeasingAar, ind.m_dSkattesats, nSide, nAktuelSide); break;
     default: break;
     }
     u.AfslutUdskrift();
     return nSide;
+}
+
+std::vector<std::string> DokumentAdvarsler(const CVeboDoc& doc)
+{
+    switch (doc.m_nType) {
+    case CVeboDoc::annuitet: return Advarsler(doc.m_ann);
+    case CVeboDoc::serie: return Advarsler(doc.m_ser);
+    case CVeboDoc::leasing: return Advarsler(doc.m_leasing);
+    default: return {};
+    }
 }

@@ -8,6 +8,8 @@
 // call lays the whole report out from the top.
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "doc/vebodoc.h"
 #include "model/regnskabsaar.h"
@@ -34,9 +36,14 @@ private:
     CLeasingAarArray m_arrLeasingAar;
 };
 
+// The warnings of the document's live model (model/advarsel.h): what the
+// form shows under the list, the report prints and kalvo-cli calc reports.
+std::vector<std::string> DokumentAdvarsler(const CVeboDoc& doc);
+
 // The two reports on an engine the caller made (tests give them years of
 // their own). They advance nSide at every page break.
 void SkrivLaanerapport(CUdskrift& u, const CVeboDoc& doc, const CRegnskabsAarArray& arrAar,
                        std::optional<double> dEffektivRentesats, int& nSide, int nAktuelSide);
-void SkrivLeasingrapport(CUdskrift& u, const CVeboDoc& doc, const CLeasingAarArray& arrAar, int& nSide,
-                         int nAktuelSide);
+// dSkattesats: the deferred tax in percent.
+void SkrivLeasingrapport(CUdskrift& u, const CVeboDoc& doc, const CLeasingAarArray& arrAar, double dSkattesats,
+                         int& nSide, int nAktuelSide);

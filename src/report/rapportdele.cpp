@@ -23,6 +23,14 @@ void CRapportLinjer::Noter(const std::string& strNoter, int nKolonne)
     Linje(strNoter + "\t", nKolonne, -1, true);
 }
 
+void CRapportLinjer::Advarsler(const std::vector<std::string>& arrAdvarsler)
+{
+    for (const std::string& a : arrAdvarsler) {
+        Tabstop({W()});
+        Linje("Advarsel: " + a + "\t", 0, -1, true);
+    }
+}
+
 void CRapportLinjer::Loebetid(const CBeregning& m)
 {
     const int n = m.m_nAntalTerminer;
@@ -50,17 +58,30 @@ void CRapportLinjer::AarstabelCeller(const std::vector<int>& arrKanter, int nFra
     }
 }
 
-void CRapportLinjer::Aarstabel(const CAarstabel& t, const std::vector<int>& arrGivneKanter, int nFra, int nTil)
+void CRapportLinjer::HoldSammenMedTotal()
+{
+    const int lh = m_u.Linjehoejde();
+    // The row, a thin rule (checked as a whole line, taking half) and the totals.
+    m_u.HoldSammen(2 * lh + lh / 2, m_nSide);
+}
+
+void CRapportLinjer::Aarstabel(const CAarstabel& t, const std::function<std::vector<int>()>& kanter, int nFra, int nTil)
 {
     const size_t nKolonner = t.m_arrKolonner.size();
     // Columns 1 … nTil make room for their widest header word or figure.
-    std::vector<int> arrKanter = arrGivneKanter;
-    if (nTil >= 1 && static_cast<size_t>(nTil) < arrKanter.size()) {
+    std::vector<int> arrKanter;
+    auto maal = [&] {
+        arrKanter = kanter();
+        if (nTil < 1 || static_cast<size_t>(nTil) >= arrKanter.size()) return true;
+        // A year label wider than its column pushes the first figures right.
+        int nVenstre = arrKanter[0];
+        if (nFra == 0)
+            for (const std::string& e : t.m_arrEtiketter) nVenstre = std::max(nVenstre, m_u.Tekstbredde(e));
         std::vector<int> arrDel(arrKanter.begin() + 1, arrKanter.begin() + nTil + 1);
         std::vector<int> arrBehov;
         for (int k = 1; k <= nTil; ++k) {
             const CAarsKolonne& kol = t.m_arrKolonner[static_cast<size_t>(k)];
-            int b = std::max(m_u.Tekstbredde(kol.m_szLinje1), m_u.Tekstbredde(kol.m_szLinje2));
+            int b = std::max(m_u.Tekstbredde(kol.m_strLinje1), m_u.Tekstbredde(kol.m_strLinje2));
             const size_t i = static_cast<size_t>(k) - 1;
             for (const auto& arrRaekke : t.m_arrVaerdier)
                 if (i < arrRaekke.size()) b = std::max(b, m_u.Tekstbredde(HeleKroner(arrRaekke[i])));
@@ -68,19 +89,22 @@ void CRapportLinjer::Aarstabel(const CAarstabel& t, const std::vector<int>& arrG
                 b = std::max(b, m_u.Tekstbredde(HeleKroner(*t.m_arrTotaler[i])));
             arrBehov.push_back(b);
         }
-        arrDel = TilpasKanter(arrDel, arrKanter[0], arrBehov, m_u.Tekstbredde(" "));
+        const int nMellemrum = m_u.Tekstbredde(" ");
+        arrDel = TilpasKanter(arrDel, nVenstre, arrBehov, nMellemrum);
         std::copy(arrDel.begin(), arrDel.end(), arrKanter.begin() + 1);
-    }
+        return KanterPasser(arrDel, nVenstre, arrBehov, nMellemrum);
+    };
+    VaelgTabelstoerrelse(m_u, maal);
     // Header words have no tab stops set: one tab before each word.
     for (int nLinje = 1; nLinje <= 2; ++nLinje) {
         if (nFra == 0) {
             const CAarsKolonne& k0 = t.m_arrKolonner[0];
-            const char* sz = nLinje == 1 ? k0.m_szLinje1 : k0.m_szLinje2;
-            if (*sz) Linje(sz, 0, arrKanter[0]);
+            const std::string& s0 = nLinje == 1 ? k0.m_strLinje1 : k0.m_strLinje2;
+            if (!s0.empty()) Linje(s0, 0, arrKanter[0]);
         }
         for (int k = std::max(nFra, 1); k <= nTil; ++k) {
             const CAarsKolonne& kol = t.m_arrKolonner[static_cast<size_t>(k)];
-            const std::string s = nLinje == 1 ? kol.m_szLinje1 : kol.m_szLinje2;
+            const std::string s = nLinje == 1 ? kol.m_strLinje1 : kol.m_strLinje2;
             m_u.SaetTabstop(0, nullptr);
             if (k == nTil)
                 Linje("\t" + s);
@@ -91,6 +115,7 @@ void CRapportLinjer::Aarstabel(const CAarstabel& t, const std::vector<int>& arrG
     TyndStreg();
     std::vector<std::string> arrTekster(nKolonner);
     for (size_t i = 0; i < t.m_arrVaerdier.size(); ++i) {
+        if (i + 1 == t.m_arrVaerdier.size()) HoldSammenMedTotal();
         for (size_t k = 1; k < nKolonner; ++k) arrTekster[k] = HeleKroner(t.m_arrVaerdier[i][k - 1]);
         AarstabelCeller(arrKanter, nFra, nTil, arrTekster, t.m_arrEtiketter[i]);
     }
@@ -98,6 +123,7 @@ void CRapportLinjer::Aarstabel(const CAarstabel& t, const std::vector<int>& arrG
     for (size_t k = 1; k < nKolonner; ++k)
         arrTekster[k] = t.m_arrTotaler[k - 1] ? HeleKroner(*t.m_arrTotaler[k - 1]) : std::string();
     AarstabelCeller(arrKanter, nFra, nTil, arrTekster, {});
+    m_u.SaetSkriftstoerrelse(m_u.Grundstoerrelse());
 }
 
 std::vector<int> TilpasKanter(std::vector<int> arrKanter, int nVenstre, const std::vector<int>& arrBehov, int nMellemrum)
@@ -120,6 +146,24 @@ std::vector<int> TilpasKanter(std::vector<int> arrKanter, int nVenstre, const st
         arrKanter[k] = static_cast<int>(x);
     }
     return arrKanter;
+}
+
+bool KanterPasser(const std::vector<int>& arrKanter, int nVenstre, const std::vector<int>& arrBehov, int nMellemrum)
+{
+    const size_t n = std::min(arrKanter.size(), arrBehov.size());
+    for (size_t k = 0; k < n; ++k) {
+        const int nFra = k == 0 ? nVenstre : arrKanter[k - 1];
+        if (arrBehov[k] + nMellemrum > arrKanter[k] - nFra) return false;
+    }
+    return true;
+}
+
+void VaelgTabelstoerrelse(CUdskrift& u, const std::function<bool()>& passer)
+{
+    for (int p = u.Grundstoerrelse();; --p) {
+        u.SaetSkriftstoerrelse(p);
+        if (passer() || p <= MINDSTE_TABELPUNKT) return;
+    }
 }
 
 int BeloebsBredde(CUdskrift& u, CTalFormat& fmt, double dMin, double dMax)

@@ -2,6 +2,7 @@
 // What the loan and leasing reports share: one layout run's lines, table
 // rows built cell by cell, the notes and the term of the contract.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,13 +41,22 @@ public:
     // Then the notes beside "Andre oplysninger:", wrapped, the user's line
     // breaks kept.
     void Noter(const std::string& strNoter, int nKolonne);
+    // Each warning on lines of its own, "Advarsel: " first, wrapped to the
+    // printable width.
+    void Advarsler(const std::vector<std::string>& arrAdvarsler);
     // "Løbetid: …" from the term count and term frequency.
     void Loebetid(const CBeregning& m);
 
-    // The year table columns [nFra, nTil] of t at the given right edges
-    // (kanter[k] for column k; the column whose edge is W ends each line).
-    // Column 0 is the year label at the margin when nFra is 0.
-    void Aarstabel(const CAarstabel& t, const std::vector<int>& arrKanter, int nFra, int nTil);
+    // The year table columns [nFra, nTil] of t at the right edges kanter()
+    // gives at the current font size (kanter[k] for column k; the column
+    // whose edge is W ends each line). Column 0 is the year label at the
+    // margin when nFra is 0. Where a figure or header word would not fit
+    // its column, the table is laid out at a smaller font size.
+    void Aarstabel(const CAarstabel& t, const std::function<std::vector<int>()>& kanter, int nFra, int nTil);
+
+    // Before a table's last row: its row, the rule under it and the totals
+    // row go to the next page together rather than the totals alone.
+    void HoldSammenMedTotal();
 
     CTalFormat m_fmt;
 
@@ -66,6 +76,18 @@ private:
 // its text needs and the rest of the row is shared evenly, the last edge
 // staying where it was. A row too narrow for all of them keeps its edges.
 std::vector<int> TilpasKanter(std::vector<int> arrKanter, int nVenstre, const std::vector<int>& arrBehov, int nMellemrum);
+
+// True when every column k has room for arrBehov[k] and a gap of
+// nMellemrum between its left neighbour's edge (nVenstre for column 0) and
+// its own edge.
+bool KanterPasser(const std::vector<int>& arrKanter, int nVenstre, const std::vector<int>& arrBehov, int nMellemrum);
+
+// The font size a table is laid out at: the report's own size, or the
+// largest smaller one (down to MINDSTE_TABELPUNKT) at which passer(), which
+// measures the columns at the current size, says every text fits. The
+// caller puts the report's size back after the table.
+constexpr int MINDSTE_TABELPUNKT = 4;
+void VaelgTabelstoerrelse(CUdskrift& u, const std::function<bool()>& passer);
 
 // The widest amount a column of values between dMin and dMax shows.
 int BeloebsBredde(CUdskrift& u, CTalFormat& fmt, double dMin, double dMax);

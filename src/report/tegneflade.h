@@ -13,6 +13,8 @@ struct CRapportIndstillinger {
     int m_nBottomMargin = 10;
     int m_nLeftMargin = 10;
     int m_nRightMargin = 10;
+    // Percent; the rate of the deferred tax in the leasing statement.
+    double m_dSkattesats = 22;
 };
 
 class CTegneflade {

@@ -24,7 +24,8 @@ int Enheder(int nOploesning, int nMm, int nMargin)
 
 } // namespace
 
-CUdskrift::CUdskrift(CTegneflade& flade, const CRapportIndstillinger& ind) : m_flade(flade)
+CUdskrift::CUdskrift(CTegneflade& flade, const CRapportIndstillinger& ind)
+    : m_flade(flade), m_strSkrift(ind.m_strFontName), m_nGrundPunkter(ind.m_nFontPointSize), m_nPunkter(ind.m_nFontPointSize)
 {
     m_flade.OpretSkrifter(ind.m_strFontName, ind.m_nFontPointSize);
     m_nLinjehoejde = static_cast<int>(m_flade.Tegnhoejde() * 1.1);
@@ -47,6 +48,25 @@ void CUdskrift::AfslutUdskrift()
     if (m_bAfsluttet) return;
     m_bAfsluttet = true;
     m_flade.GenskabSkrift();
+}
+
+void CUdskrift::SaetSkriftstoerrelse(int nPunkter)
+{
+    if (nPunkter == m_nPunkter || m_bAfsluttet) return;
+    // The font that was there before the report is put back first, so that
+    // the end of the run restores it and not a font of the report.
+    m_flade.GenskabSkrift();
+    m_flade.OpretSkrifter(m_strSkrift, nPunkter);
+    m_nPunkter = nPunkter;
+    m_nLinjehoejde = static_cast<int>(m_flade.Tegnhoejde() * 1.1);
+}
+
+void CUdskrift::HoldSammen(int nHoejde, int& nSide)
+{
+    if (m_nY > 0 && m_nY + nHoejde >= m_nHoejde) {
+        ++nSide;
+        m_nY = 0;
+    }
 }
 
 int CUdskrift::Tekstbredde(const std::string& strTekst)

@@ -37,6 +37,20 @@ public:
     int Y() const { return m_nY; }
     int Tekstbredde(const std::string& strTekst);
 
+    // The point size of the normal font. A table too wide for its columns at
+    // the report's size is laid out at a smaller one and the size put back
+    // after it; the line height follows the font. The heading font keeps
+    // its 4 points more.
+    int Skriftstoerrelse() const { return m_nPunkter; }
+    void SaetSkriftstoerrelse(int nPunkter);
+    // The report's own size, as the settings give it.
+    int Grundstoerrelse() const { return m_nGrundPunkter; }
+
+    // Moves to the next page unless a block of nHoejde still fits above the
+    // bottom margin, so that a table's last row and its totals stay together.
+    // Nothing at the top of a page.
+    void HoldSammen(int nHoejde, int& nSide);
+
     // Copies nAntal (0..50) stops, x from the left margin, increasing.
     void SaetTabstop(int nAntal, const int* arrPositioner);
 
@@ -75,6 +89,8 @@ private:
     void TegnVandret(int x1, int x2, int y);
 
     CTegneflade& m_flade;
+    std::string m_strSkrift;
+    int m_nGrundPunkter = 0, m_nPunkter = 0;
     bool m_bAfsluttet = false;
     int m_nTop = 0, m_nBund = 0, m_nVenstre = 0, m_nHoejre = 0;
     int m_nBredde = 0, m_nHoejde = 0;

@@ -75,5 +75,8 @@ CRapportIndstillinger LaesRapportIndstillinger(QSettings& s)
     tal("RightMargin", ind.m_nRightMargin);
     const QVariant navn = s.value(QStringLiteral("FontName"));
     if (navn.isValid()) ind.m_strFontName = navn.toString().toStdString();
+    bool bOk = false;
+    const double d = s.value(QStringLiteral("Skattesats")).toDouble(&bOk);
+    if (bOk && d >= 0 && d <= 100) ind.m_dSkattesats = d;
     return ind;
 }

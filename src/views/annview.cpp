@@ -1,6 +1,7 @@
 #include "views/annview.h"
 
 #include "doc/vebodoc.h"
+#include "model/advarsel.h"
 #include "res/annuitetsform.h"
 #include "views/valgdlg.h"
 
@@ -121,4 +122,9 @@ bool CAnnView::UdfoerKommando(int nId)
     default:
         return CFormvisning::UdfoerKommando(nId);
     }
+}
+
+std::vector<std::string> CAnnView::Advarsler() const
+{
+    return ::Advarsler(m_ann);
 }

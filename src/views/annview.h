@@ -20,6 +20,7 @@ public:
 
 protected:
     void Beregn() override;
+    std::vector<std::string> Advarsler() const override;
     void Dobbeltklik(int k) override;
     void GenberegnFraDato(CDato dtFra) override;
     int RegnskabsAar() const override;

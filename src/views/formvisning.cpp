@@ -229,6 +229,17 @@ CFormvisning::CFormvisning(CVeboDoc& doc, SFormBeskrivelse beskrivelse, CBeregni
     const int nLinje = fontMetrics().height() + 4;
     m_pAop->setGeometry(liste.x(), liste.y(), liste.width(), nLinje);
     m_pListe->setGeometry(liste.x(), liste.y() + nLinje, liste.width(), liste.height());
+    // The warning of a schedule that does not fit sits under the list,
+    // which gives up the room while it is shown.
+    m_pAdvarsel = new QLabel(this);
+    m_pAdvarsel->setObjectName(QStringLiteral("advarsel"));
+    m_pAdvarsel->setTextFormat(Qt::PlainText);
+    m_pAdvarsel->setWordWrap(true);
+    m_pAdvarsel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_pAdvarsel->setFocusPolicy(Qt::TabFocus);
+    m_pAdvarsel->setAccessibleName(QStringLiteral("Advarsel"));
+    m_pAdvarsel->setStyleSheet(QStringLiteral("color: #a00000;"));
+    m_pAdvarsel->hide();
 
     // The form's own minimum: the template's size.
     const QRect du(0, 0, m_beskrivelse.m_pSkabelon->m_cx, m_beskrivelse.m_pSkabelon->m_cy);
@@ -484,6 +495,23 @@ void CFormvisning::OpdaterListe()
 void CFormvisning::OpdaterAop()
 {
     m_pAop->Vis(Aop(), !m_model.m_arrTerminer.empty());
+    OpdaterAdvarsel();
+}
+
+void CFormvisning::OpdaterAdvarsel()
+{
+    QStringList arr;
+    for (const std::string& s : Advarsler()) arr << QString::fromStdString(s);
+    const QString str = arr.join(QLatin1Char('\n'));
+    m_pAdvarsel->setText(str);
+    m_pAdvarsel->setAccessibleDescription(str);
+    m_pAdvarsel->setVisible(!str.isEmpty());
+    if (m_bInitialiseret) TilpasListe();
+}
+
+QString CFormvisning::AdvarselTekst() const
+{
+    return m_pAdvarsel->isVisible() ? m_pAdvarsel->text() : QString();
 }
 
 void CFormvisning::OpdaterListeBevarValg()
@@ -756,8 +784,15 @@ void CFormvisning::StoerrelseFoerste()
 void CFormvisning::TilpasListe()
 {
     const QRect g = m_pListe->geometry();
-    const int nBredde = width() - 10, nHoejde = std::max(0, height() - g.top() - 5);
-    if (g.width() != nBredde || g.bottom() + 1 != height() - 5) m_pListe->resize(nBredde, nHoejde);
+    const int nBredde = width() - 10;
+    int nBund = height() - 5;
+    if (!m_pAdvarsel->text().isEmpty()) {
+        const int nAdvarsel = m_pAdvarsel->heightForWidth(nBredde);
+        nBund -= nAdvarsel + 2;
+        m_pAdvarsel->setGeometry(g.x(), nBund + 2, nBredde, nAdvarsel);
+    }
+    const int nHoejde = std::max(0, nBund - g.top());
+    if (g.width() != nBredde || g.bottom() + 1 != nBund) m_pListe->resize(nBredde, nHoejde);
     m_pAop->resize(nBredde, m_pAop->height());
 }
 

@@ -119,6 +119,8 @@ public:
     // The selected rows (all rows when none is) with the header line,
     // tab-separated, as the list shows them: what Ctrl+C copies.
     QString KopiTekst() const;
+    // The warnings under the list, one a line; empty while there is none.
+    QString AdvarselTekst() const;
     // Shows page 0 ("Datagrundlag") or 1 ("Beskrivelse").
     virtual void VisSide(int nSide);
     // Commits field nId as when it loses the focus.
@@ -168,6 +170,8 @@ protected:
     virtual bool SaetRegnskabsAar(int nIndeks) = 0;
     // The ÅOP figures under the buttons; none for a kind without (leasing).
     virtual std::optional<CAop> Aop() const { return std::nullopt; }
+    // The warnings of the kind's model (model/advarsel.h).
+    virtual std::vector<std::string> Advarsler() const { return {}; }
 
     // Shows the message of a calculation's outcome (OK only).
     void VisBesked(const char* szTekst, const char* szOverskrift);
@@ -175,7 +179,9 @@ protected:
     void VisFelt(int nId);
     // After the schedule changed: list (keeping the selection) and ÅOP.
     void OpdaterListeBevarValg();
+    // The ÅOP line and the warnings under the list.
     void OpdaterAop();
+    void OpdaterAdvarsel();
     void resizeEvent(QResizeEvent* pHaendelse) override;
 
 private:
@@ -215,6 +221,7 @@ private:
     QTabWidget* m_pFaneblad = nullptr;
     QListWidget* m_pRenteliste = nullptr;
     CAopLinje* m_pAop = nullptr;
+    QLabel* m_pAdvarsel = nullptr;
     bool m_bInitialiseret = false;
     bool m_bFylder = false;
     int m_nBredde = 0, m_nHoejde = 0;

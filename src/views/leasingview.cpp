@@ -3,6 +3,7 @@
 #include <QTabWidget>
 
 #include "doc/vebodoc.h"
+#include "model/advarsel.h"
 #include "res/serieleasingformer.h"
 #include "views/fokustab.h"
 #include "views/foersteydelsedlg.h"
@@ -163,4 +164,9 @@ bool CLeasingView::UdfoerKommando(int nId)
     default:
         return CFormvisning::UdfoerKommando(nId);
     }
+}
+
+std::vector<std::string> CLeasingView::Advarsler() const
+{
+    return ::Advarsler(m_lea);
 }

@@ -32,6 +32,7 @@ public:
 
 protected:
     void Beregn() override;
+    std::vector<std::string> Advarsler() const override;
     void Dobbeltklik(int k) override;
     void GenberegnFraDato(CDato dtFra) override;
     bool SaetForud(bool bForud) override;

@@ -1,6 +1,7 @@
 #include "views/serview.h"
 
 #include "doc/vebodoc.h"
+#include "model/advarsel.h"
 #include "res/serieleasingformer.h"
 #include "model/serregler.h"
 
@@ -98,4 +99,9 @@ bool CSerView::UdfoerKommando(int nId)
     default:
         return CFormvisning::UdfoerKommando(nId);
     }
+}
+
+std::vector<std::string> CSerView::Advarsler() const
+{
+    return ::Advarsler(m_ser);
 }

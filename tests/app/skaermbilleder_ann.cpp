@@ -53,6 +53,34 @@ void Form(const QString& strMappe, const QString& strNavn)
     Gem(mdi, strMappe, strNavn + QStringLiteral("_1"));
 }
 
+// The borrower's loan after the amount was changed and calculate pressed
+// again with the old payment: the warning under the list.
+void Advarsel(const QString& strMappe)
+{
+    CVeboDoc doc;
+    CAnn& m = doc.m_ann;
+    m.m_dBeloeb = 2500000;
+    m.m_dRentesats = 4;
+    m.m_nTermin = 1;
+    m.m_nAntalTerminer = 360;
+    m.m_dtStart = m.m_dtFoersteTermin = CDato(2027, 1, 1);
+    m.m_bForud = false;
+    m.BeregnAnnuitet();
+    m.m_dBeloeb = 5000000;
+    m.BeregnAnnuitet();
+    QMdiArea mdi;
+    mdi.resize(1400, 860);
+    mdi.show();
+    auto* pRamme = new QMdiSubWindow;
+    auto* pForm = new CAnnView(doc, pRamme);
+    pRamme->setWidget(pForm);
+    mdi.addSubWindow(pRamme);
+    pForm->IndledendeOpdatering();
+    pRamme->show();
+    pRamme->setWindowTitle(QStringLiteral("Annuitetslån - Boliglån"));
+    Gem(mdi, strMappe, QStringLiteral("ann_advarsel"));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -61,6 +89,7 @@ int main(int argc, char** argv)
     const QString strMappe = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath();
     QDir().mkpath(strMappe);
     Form(strMappe, QStringLiteral("ann"));
+    Advarsel(strMappe);
     QFont f = QApplication::font();
     f.setPointSizeF(f.pointSizeF() * 1.5);
     QApplication::setFont(f);

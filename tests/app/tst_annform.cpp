@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -98,6 +100,7 @@ private slots:
     void toManglerGiverBesked();
     void sidesSkiftSkjulerOgDeaktiverer();
     void tomtForloebSkjulerHintOgUdskrift();
+    void advarselUnderListenNaarYdelsenIkkePasser();
     void renteaendringPaaSammeDatoGaarFoer();
     void renteaendringEfterSidsteRaekkeGenberegnerIntet();
     void renteaendringSpoergerOgGenberegner();
@@ -252,6 +255,62 @@ void TstAnnForm::tomtForloebSkjulerHintOgUdskrift()
     QVERIFY(!v.K<QWidget>(ID_ANN_VIS_UDSKRIFT)->isVisible());
     QVERIFY(!v.m_pForm->KanUdskrive());
     QVERIFY(!v.m_pForm->findChild<CAopLinje*>()->isVisible());
+}
+
+// The borrower changes the amount and calculates again: the payment of the
+// first calculation stays, the schedule no longer ends in 0, and the form
+// says so under the list with the words kalvo-cli gives for the same file.
+void TstAnnForm::advarselUnderListenNaarYdelsenIkkePasser()
+{
+    CVeboDoc doc;
+    doc.m_nType = CVeboDoc::annuitet;
+    CFormVaert v(doc);
+    v.K<QRadioButton>(ID_ANN_BAGUD)->click();
+    v.Skriv(ID_ANN_BELOEB, "2.500.000");
+    v.Skriv(ID_ANN_ANTAL, "360");
+    v.Skriv(ID_ANN_RENTE, "4");
+    v.K<QComboBox>(ID_ANN_TERMIN)->setCurrentIndex(0);
+    emit v.K<QComboBox>(ID_ANN_TERMIN)->activated(0);
+    v.Beregn();
+    QCOMPARE(v.Raekker(), 360);
+    QCOMPARE(v.m_pForm->AdvarselTekst(), QString());
+    const int nListeHoejde = v.m_pForm->Liste()->height();
+
+    v.Skriv(ID_ANN_BELOEB, "5.000.000");
+    v.Beregn();
+    const double dRest = doc.m_ann.m_arrTerminer.back().m_dRestgaeld;
+    QVERIFY(dRest > 1000000);
+    const QString strAdvarsel = v.m_pForm->AdvarselTekst();
+    QCOMPARE(strAdvarsel, QStringLiteral("Lånet er ikke afviklet efter sidste termin: restgæld ") +
+                              QString::fromStdString(CTalFormat().FormatBeloeb(dRest)) +
+                              QStringLiteral(". Slet terminsydelsen og beregn igen for at finde ydelsen."));
+    auto* pAdvarsel = v.m_pForm->findChild<QLabel*>(QStringLiteral("advarsel"));
+    QVERIFY(pAdvarsel && pAdvarsel->isVisible());
+    // Under the list, which gave up the room, and inside the form.
+    QVERIFY(v.m_pForm->Liste()->height() < nListeHoejde);
+    QVERIFY(pAdvarsel->geometry().top() > v.m_pForm->Liste()->geometry().bottom());
+    QVERIFY(pAdvarsel->geometry().bottom() < v.m_pForm->height());
+    QCOMPARE(pAdvarsel->accessibleName(), QStringLiteral("Advarsel"));
+
+#ifdef KALVO_CLI
+    QTemporaryDir mappe;
+    const QString strInd = mappe.filePath(QStringLiteral("ind.kv"));
+    std::string strFejl;
+    QVERIFY2(GemDokument(strInd.toStdString(), doc, strFejl), strFejl.c_str());
+    QProcess cli;
+    cli.start(QStringLiteral(KALVO_CLI), {QStringLiteral("calc"), strInd, QStringLiteral("--format"), QStringLiteral("json")});
+    QVERIFY(cli.waitForFinished(30000));
+    QCOMPARE(cli.exitCode(), 0);
+    const QJsonObject j = QJsonDocument::fromJson(cli.readAllStandardOutput()).object();
+    QCOMPARE(j.value(QStringLiteral("advarsel")).toString(), strAdvarsel);
+#endif
+
+    // Deleting the payment and calculating again finds the one that fits.
+    v.Skriv(ID_ANN_YDELSE, "0");
+    v.Beregn();
+    QCOMPARE(v.m_pForm->AdvarselTekst(), QString());
+    QVERIFY(!pAdvarsel->isVisible());
+    QCOMPARE(v.m_pForm->Liste()->height(), nListeHoejde);
 }
 
 namespace {

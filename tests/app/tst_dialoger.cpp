@@ -15,6 +15,7 @@
 #include "app/nytdokumentdlg.h"
 #include "app/omdlg.h"
 #include "app/veboapp.h"
+#include "app/visning.h"
 #include "hjaelper.h"
 #include "res/kommandoer.h"
 
@@ -45,16 +46,16 @@ private slots:
     void skabelonensKontrollerFindesVedId()
     {
         CIndstillingerDlg dlg(m_pApp->m_indstillinger, 96);
-        for (int nId : {1, 2, 1006, 1007, 1008, 1009, 1010, 1011, 1161})
+        for (int nId : {1, 2, 1006, 1007, 1008, 1009, 1010, 1011, 1161, 1162})
             QVERIFY2(KontrolMedId<QWidget>(dlg, nId), qPrintable(QString::number(nId)));
         QVERIFY(!KontrolMedId<QLineEdit>(dlg, ID_SKRIFT_NAVN)->isEnabled());
         QVERIFY(KontrolMedId<QPushButton>(dlg, IDOK)->isDefault());
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Indstillinger"));
 
-        // Dialog units follow the font: 235 × 154 units at its base units.
+        // Dialog units follow the font: 235 × 176 units at its base units.
         const QSize enhed = DialogGrundenheder(dlg.font());
         QCOMPARE(dlg.width(), (235 * enhed.width() + 2) / 4);
-        QCOMPARE(dlg.height(), (154 * enhed.height() + 4) / 8);
+        QCOMPARE(dlg.height(), (176 * enhed.height() + 4) / 8);
         // Every label is wide enough for its text.
         for (QLabel* p : dlg.findChildren<QLabel*>()) {
             const QString tekst = p->text().remove(QLatin1Char('&'));
@@ -70,7 +71,8 @@ private slots:
         dlg.show();
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
         const std::pair<Qt::Key, int> genveje[] = {
-            {Qt::Key_T, ID_TOP_MARGIN}, {Qt::Key_B, ID_BUND_MARGIN}, {Qt::Key_E, ID_VENSTRE_MARGIN}, {Qt::Key_H, ID_HOEJRE_MARGIN}};
+            {Qt::Key_T, ID_TOP_MARGIN}, {Qt::Key_B, ID_BUND_MARGIN}, {Qt::Key_E, ID_VENSTRE_MARGIN}, {Qt::Key_H, ID_HOEJRE_MARGIN},
+            {Qt::Key_U, ID_SKATTESATS}};
         for (auto [tast, nId] : genveje) {
             QTest::keyClick(&dlg, tast, Qt::AltModifier);
             QCOMPARE(QApplication::focusWidget(), KontrolMedId<QWidget>(dlg, nId));
@@ -116,6 +118,46 @@ private slots:
         CIndstillinger laest;
         laest.Laes(s);
         QCOMPARE(laest, m_pApp->m_indstillinger);
+    }
+
+    // The deferred tax of the leasing report: 22 % unless the user sets
+    // another rate; the key is written only when it differs from 22, so a
+    // settings file of a user who never changed it stays as it was.
+    void skattesatsForUdskudtSkat()
+    {
+        CIndstillingerDlg dlg(m_pApp->m_indstillinger, 96);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        auto* pSats = KontrolMedId<QLineEdit>(dlg, ID_SKATTESATS);
+        QCOMPARE(pSats->text(), QStringLiteral("22"));
+        CDialogVagt vagt([&](QWidget* p) {
+            KlikKnap(p, QStringLiteral("OK")) || KlikKnap(p, QStringLiteral("&OK"));
+        });
+        for (const char* szForkert : {"abc", "101", "-1", ""}) {
+            pSats->setText(QString::fromUtf8(szForkert));
+            KontrolMedId<QPushButton>(dlg, IDOK)->click();
+            QVERIFY2(dlg.isVisible(), szForkert);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(pSats));
+        }
+        QCOMPARE(vagt.m_arrTekster.size(), 4);
+        QCOMPARE(vagt.m_arrTekster[0], QStringLiteral("Udskudt skat skal være en procentsats fra 0 til 100, for eksempel 22."));
+        QCOMPARE(m_pApp->m_indstillinger.m_dSkattesats, 22.0);
+
+        pSats->setText(QStringLiteral("22,5"));
+        KontrolMedId<QPushButton>(dlg, IDOK)->click();
+        QVERIFY(dlg.Skrevet());
+        QCOMPARE(m_pApp->m_indstillinger.m_dSkattesats, 22.5);
+        QSettings s(INDST_ORGANISATION, INDST_PROGRAM);
+        QCOMPARE(s.allKeys().size(), 14);
+        QCOMPARE(s.value("Skattesats").toDouble(), 22.5);
+        QCOMPARE(RapportIndstillinger().m_dSkattesats, 22.5);
+        CIndstillinger laest;
+        laest.Laes(s);
+        QCOMPARE(laest, m_pApp->m_indstillinger);
+
+        m_pApp->m_indstillinger.m_dSkattesats = 22;
+        m_pApp->m_indstillinger.Skriv(s);
+        QVERIFY(!s.contains("Skattesats"));
     }
 
     void skriftstoerrelseHoldesMellem8Og24_data()

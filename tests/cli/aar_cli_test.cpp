@@ -175,7 +175,7 @@ TEST_F(AarCli, LeasingYearsCarryTheDepreciation)
     EXPECT_NE(m_strUd.find("Leasingydelse"), std::string::npos) << m_strUd;
     // The report's statement: asset, liability and deferred tax by year.
     EXPECT_NE(m_strUd.find("Leasingaktiv"), std::string::npos) << m_strUd;
-    EXPECT_NE(m_strUd.find("Udskudt skat 30%"), std::string::npos) << m_strUd;
+    EXPECT_NE(m_strUd.find("Udskudt skat 22%"), std::string::npos) << m_strUd;
     EXPECT_EQ(m_strUd.find("Effektiv"), std::string::npos) << m_strUd;
 
     ASSERT_EQ(Koer("payout '" + strFil + "' --date 2008-01-10"), 0) << m_strFejl;

@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <regex>
+#include <sstream>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -164,6 +167,100 @@ TEST_F(RapportCli, WrongUseAndFilesThatCannotBeReadOrWritten)
         EXPECT_TRUE(m_strUd.empty()) << t.strArgumenter;
         EXPECT_FALSE(m_strFejl.empty()) << t.strArgumenter;
         EXPECT_TRUE(Laes(Fil("ud.pdf")).empty()) << t.strArgumenter;
+    }
+}
+
+// One word of a PDF page as pdftotext -bbox gives it.
+struct COrd {
+    double x0, y0, x1, y1;
+    std::string s;
+};
+
+std::vector<std::vector<COrd>> PdfOrd(const std::string& strBbox)
+{
+    std::vector<std::vector<COrd>> arrSider;
+    const std::regex side("<page "), ord(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    std::istringstream ind(strBbox);
+    std::string l;
+    std::smatch m;
+    while (std::getline(ind, l)) {
+        if (std::regex_search(l, side)) arrSider.emplace_back();
+        else if (!arrSider.empty() && std::regex_search(l, m, ord))
+            arrSider.back().push_back({std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), m[5]});
+    }
+    return arrSider;
+}
+
+// What went wrong on the pages: two words of one line whose boxes overlap,
+// or figures drawn so close that pdftotext reads them as one word (two
+// decimal commas, a whole-krone group of four digits, or a date followed
+// directly by more digits).
+std::string Overlap(const std::vector<std::vector<COrd>>& arrSider)
+{
+    const std::regex sammen(R"(,[^,]*,|,\d\d-|\.\d{4}|/\d\d-\d{3})");
+    std::string strFejl;
+    for (size_t p = 0; p < arrSider.size(); ++p) {
+        const auto& arr = arrSider[p];
+        for (size_t i = 0; i < arr.size(); ++i) {
+            if (std::regex_search(arr[i].s, sammen))
+                strFejl += "side " + std::to_string(p + 1) + ": \"" + arr[i].s + "\" is two figures run together\n";
+            for (size_t j = i + 1; j < arr.size(); ++j) {
+                const COrd &a = arr[i], &b = arr[j];
+                const double dLodret = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+                if (dLodret < 0.5 * std::min(a.y1 - a.y0, b.y1 - b.y0)) continue;   // not one line
+                if (std::min(a.x1, b.x1) - std::max(a.x0, b.x0) > 0.1)
+                    strFejl += "side " + std::to_string(p + 1) + ": \"" + a.s + "\" overlaps \"" + b.s + "\"\n";
+            }
+        }
+    }
+    return strFejl;
+}
+
+// The borrower's 2,5 mio. over 30 years, a 2 mia. loan with every column in
+// use and a lease, at the default font size and a larger one: no two words of
+// a line touch, with the real metrics of the report font. The totals of the
+// 2,5 mio. schedule used to print on top of each other, and large debts ran
+// into the "Til" date.
+TEST_F(RapportCli, NoTwoWordsOfALineOverlapInThePdf)
+{
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP();
+    Json laan = Json::parse(Laes(g_strEksempel));
+    laan["beloeb"] = 2500000;
+    laan["antalTerminer"] = 360;
+    laan["rentesats"] = 4.5;
+    Json mia = laan;
+    mia["beloeb"] = 2000000000;
+    mia["bidragPromille"] = 0.5;
+    mia["gebyr"] = 25000;
+    mia["startgebyr"] = 1000000;
+    mia["foersteTermin"] = "2007-01-20";
+    Json graense = laan;
+    graense["beloeb"] = 999999999999.99;
+    graense["antalTerminer"] = 12;
+    graense["bidragPromille"] = 9.99;
+    graense["gebyr"] = 999999999999.99;
+    const Json lease = {{"type", 1}, {"beloeb", 450000}, {"udbetaling", 50000}, {"antalTerminer", 48},
+                        {"rentesats", 6.5}, {"ydelse", 0}, {"restvaerdi", 90000}, {"aktivTilSlut", 90000},
+                        {"afskrivningMaaneder", 48}, {"termin", 1}, {"renteperiode", 4}, {"start", "2027-01-01"},
+                        {"foersteTermin", "2027-01-01"}, {"forud", false}, {"lessor", "Leasing A/S"}};
+    const std::pair<const char*, Json> arrDok[] = {{"laan", laan}, {"mia", mia}, {"graense", graense}, {"lease", lease}};
+    std::vector<std::string> arrKv;
+    for (const auto& [szNavn, dok] : arrDok) arrKv.push_back(Beregnet(dok, szNavn));
+
+    ASSERT_EQ(std::system(("mkdir -p '" + Fil("config/Mavro") + "'").c_str()), 0);
+    for (int nPunkt : {12, 16}) {
+        std::ofstream(Fil("config/Mavro/Kalvo.conf")) << "[General]\nFontPointSize=" << nPunkt << "\n";
+        for (size_t i = 0; i < arrKv.size(); ++i) {
+            const std::string strPdf = Fil(std::string(arrDok[i].first) + std::to_string(nPunkt) + ".pdf");
+            ASSERT_EQ(Koer("report '" + arrKv[i] + "' -o '" + strPdf + "'"), 0) << m_strFejl;
+            ASSERT_EQ(std::system(("pdftotext -bbox '" + strPdf + "' '" + strPdf + ".html'").c_str()), 0);
+            const auto arrSider = PdfOrd(Laes(strPdf + ".html"));
+            ASSERT_FALSE(arrSider.empty()) << strPdf;
+            size_t nOrd = 0;
+            for (const auto& side : arrSider) nOrd += side.size();
+            EXPECT_GT(nOrd, 100u) << strPdf;
+            EXPECT_EQ(Overlap(arrSider), "") << arrDok[i].first << " at " << nPunkt << " points";
+        }
     }
 }
 

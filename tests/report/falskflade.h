@@ -1,7 +1,8 @@
 #pragma once
-// A drawing surface with fixed metrics that records what is drawn: every
-// character is 10 units wide in the normal font and 14 in the heading font;
-// the normal font is 20 high (line height 22), the heading 30 (advance 36).
+// A drawing surface with fixed metrics that records what is drawn: at the
+// default 12 points every character is 10 units wide in the normal font and
+// 14 in the heading font; the normal font is 20 high (line height 22), the
+// heading 30 (advance 36). Other sizes scale these in proportion.
 // The page is 2100 × 2970 units on 210 × 297 mm: 10 units per millimetre.
 
 #include <algorithm>
@@ -17,6 +18,7 @@ public:
     struct STekst {
         int x, y;
         std::string s;
+        int w = 0;      // its width in the font it was drawn in
     };
     struct SLinje {
         int x1, y1, x2, y2;
@@ -27,6 +29,7 @@ public:
     std::vector<SLinje> m_arrLinjer;
     std::vector<std::string> m_arrSkrifter;     // font events in order
     bool m_bOverskrift = false;
+    int m_nPunkter = 12;
 
     static int Tegn(const std::string& s)
     {
@@ -39,6 +42,7 @@ public:
     void OpretSkrifter(const std::string& strNavn, int nPunkter) override
     {
         m_arrSkrifter.push_back("opret " + strNavn + " " + std::to_string(nPunkter));
+        m_nPunkter = nPunkter;
         m_bOverskrift = false;
     }
     void VaelgSkrift(bool bOverskrift) override
@@ -47,13 +51,16 @@ public:
         m_arrSkrifter.push_back(bOverskrift ? "overskrift" : "normal");
     }
     void GenskabSkrift() override { m_arrSkrifter.push_back("genskab"); }
-    int Tekstbredde(const std::string& s) override { return Tegn(s) * (m_bOverskrift ? 14 : 10); }
-    int Tegnhoejde() override { return m_bOverskrift ? 30 : 20; }
+    int Tekstbredde(const std::string& s) override
+    {
+        return m_bOverskrift ? Tegn(s) * 14 * (m_nPunkter + 4) / 16 : Tegn(s) * 10 * m_nPunkter / 12;
+    }
+    int Tegnhoejde() override { return m_bOverskrift ? 30 * (m_nPunkter + 4) / 16 : 20 * m_nPunkter / 12; }
     int OploesningX() override { return m_nOploesningX; }
     int OploesningY() override { return m_nOploesningY; }
     int StoerrelseXMm() override { return m_nMmX; }
     int StoerrelseYMm() override { return m_nMmY; }
-    void TegnTekst(int x, int y, const std::string& s) override { m_arrTekster.push_back({x, y, s}); }
+    void TegnTekst(int x, int y, const std::string& s) override { m_arrTekster.push_back({x, y, s, Tekstbredde(s)}); }
     void TegnLinje(int x1, int y1, int x2, int y2) override { m_arrLinjer.push_back({x1, y1, x2, y2}); }
 
     // What was drawn, one line of text per y from the top: "y: x:text x:text",

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "falskflade.h"
+#include "report/aarstabel.h"
 #include "report/rapport.h"
 
 namespace {
@@ -296,7 +299,7 @@ TEST(Rapport, TermAndAccountingYearTexts)
 
 // Wide statement: edges 70 + k × 183. Year 2007: costs 8.000,4 + 1.250;
 // asset 100.000 − 8.000,4; liability 100.000 − (36.250 − 1.250); deferred-tax
-// basis 26.999,6, tax 30 % of it, regulation its negative. The first
+// basis 26.999,6, tax 22 % of it, regulation its negative. The first
 // schedule row's payment holds the down payment of 10.000.
 const char* const LEASINGRAPPORT = R"(side 1
 100: 100:Leasing: Uden navn
@@ -315,10 +318,10 @@ const char* const LEASINGRAPPORT = R"(side 1
 400: 100:Kvartalsvis termin. Terminerne betales bagud.
 422: 100:Regnskabsåret går fra 1. januar til 31. december
 466: 100:Regn- 273:Leasing- 782:Omkostninger 955:Forskel i om- 1188:Leasing- 1371:Leasing- 1514:Udskudt skat 1697:Udskudt skat 1910:Reguleret
-488: 100:skabsår 293:ydelse 426:Afskrivning 669:Rente 852:i alt 985:kostninger 1218:aktiv 1411:gæld 1554:grundlag 1787:30% 1880:udskudt skat
+488: 100:skabsår 293:ydelse 426:Afskrivning 669:Rente 852:i alt 985:kostninger 1218:aktiv 1411:gæld 1554:grundlag 1787:22% 1880:udskudt skat
 515: —— 100..2000
-521: 100:2007 293:36.250 486:8.000 669:1.250 852:9.250 1025:27.000 1208:92.000 1391:65.000 1574:27.000 1767:8.100 1940:-8.100
-543: 100:2008 293:46.450 476:72.000 669:1.450 842:73.450 1015:-27.000 1208:20.000 1391:20.000 1624:0 1807:0 1950:8.100
+521: 100:2007 293:36.250 486:8.000 669:1.250 852:9.250 1025:27.000 1208:92.000 1391:65.000 1574:27.000 1767:5.940 1940:-5.940
+543: 100:2008 293:46.450 476:72.000 669:1.450 842:73.450 1015:-27.000 1208:20.000 1391:20.000 1624:0 1807:0 1950:5.940
 570: —— 100..2000
 576: 293:82.700 476:80.000 669:2.700 842:82.700 1075:0 1990:0
 642: 100:Leasingforløb:
@@ -343,10 +346,10 @@ const char* const SMAL_OPGOERELSE = R"(466: 100:Regn- 237:Leasing- 638:Omkostnin
 570: —— 100..1200
 576: 257:82.700 404:80.000 561:2.700 698:82.700 895:0
 642: 420:Udskudt skat 750:Udskudt skat 1110:Reguleret
-664: 100:Regnskabsår 460:grundlag 840:30% 1080:udskudt skat
+664: 100:Regnskabsår 460:grundlag 840:22% 1080:udskudt skat
 691: —— 100..1200
-697: 100:2007 480:27.000 820:8.100 1140:-8.100
-719: 100:2008 530:0 860:0 1150:8.100
+697: 100:2007 480:27.000 820:5.940 1140:-5.940
+719: 100:2008 530:0 860:0 1150:5.940
 746: —— 100..1200
 752: 1190:0
 )";
@@ -354,7 +357,7 @@ const char* const SMAL_OPGOERELSE = R"(466: 100:Regn- 237:Leasing- 638:Omkostnin
 std::string LeasingSider(const CVeboDoc& doc, const CLeasingAarArray& arr, int nBreddeMm = 210)
 {
     int n = 0;
-    return Sider([&](CUdskrift& u, int& nSide, int nAktuel) { SkrivLeasingrapport(u, doc, arr, nSide, nAktuel); }, n,
+    return Sider([&](CUdskrift& u, int& nSide, int nAktuel) { SkrivLeasingrapport(u, doc, arr, STANDARD_SKATTESATS, nSide, nAktuel); }, n,
                  nBreddeMm);
 }
 
@@ -489,5 +492,120 @@ TEST(Rapport, WideFiguresOnANarrowPageDoNotRunTogether)
             rapport.Tegn(f, {}, k);
             EXPECT_EQ(Sammenstoed(f), std::vector<std::string>{}) << "type " << pDoc->m_nType << ", page " << k;
         }
+    }
+}
+
+namespace {
+
+// A loan of nRaekker monthly rows and nAar accounting years, its figures
+// plain; only the lengths of the two tables matter here.
+CVeboDoc LangtLaan(int nRaekker)
+{
+    CVeboDoc doc = Annuitet();
+    CAnn& a = doc.m_ann;
+    a.m_nAntalTerminer = nRaekker;
+    a.m_arrTerminer.clear();
+    CDato dt(2007, 1, 1);
+    for (int i = 0; i < nRaekker; ++i) {
+        CDato dtTil = dt;
+        LaegMaanederTil(dtTil, 1);
+        a.m_arrTerminer.push_back(Raekke(false, dt, dtTil - 1, 1000.0 * (nRaekker - i - 1), 10, 1000, 0, 0));
+        dt = dtTil;
+    }
+    return doc;
+}
+
+CRegnskabsAarArray MangeAar(int nAar)
+{
+    CRegnskabsAarArray arr;
+    for (int i = 0; i < nAar; ++i) {
+        CRegnskabsAar a;
+        a.m_dtFra = CDato(2007 + i, 1, 1);
+        a.m_dtTil = CDato(2007 + i, 12, 31);
+        a.m_dRente = 120;
+        a.m_dYdelse = 12120;
+        arr.push_back(a);
+    }
+    return arr;
+}
+
+// The first line of text on every page after the first: a totals row has
+// nothing at the left margin.
+std::vector<std::string> FoersteLinjer(const std::string& s)
+{
+    std::vector<std::string> arr;
+    size_t i = s.find("side 2\n");
+    while (i != std::string::npos) {
+        size_t a = s.find('\n', i) + 1;
+        while (a < s.size() && s.find("——", a) < s.find('\n', a)) a = s.find('\n', a) + 1;
+        arr.push_back(s.substr(a, s.find('\n', a) - a));
+        i = s.find("\nside ", a);
+        if (i != std::string::npos) ++i;
+    }
+    return arr;
+}
+
+} // namespace
+
+// The year table's totals row used to land alone on the next page, without
+// the rows it adds up; so could the schedule's. Every length of both tables
+// around a page end is tried.
+TEST(Rapport, ATotalsRowNeverStandsAloneAtTheTopOfAPage)
+{
+    int nSiderMedTabel = 0;
+    for (int nAar = 80; nAar <= 140; ++nAar) {
+        std::string s;
+        const int nSider = LaanSider(LangtLaan(3), MangeAar(nAar), 0.05, s);
+        nSiderMedTabel += nSider > 1;
+        for (const std::string& l : FoersteLinjer(s))
+            EXPECT_NE(l.find(" 100:"), std::string::npos) << nAar << " years: a page begins with\n" << l;
+    }
+    for (int nRaekker = 90; nRaekker <= 150; ++nRaekker) {
+        std::string s;
+        LaanSider(LangtLaan(nRaekker), MangeAar(2), 0.05, s);
+        for (const std::string& l : FoersteLinjer(s))
+            EXPECT_NE(l.find(" 100:"), std::string::npos) << nRaekker << " rows: a page begins with\n" << l;
+    }
+    EXPECT_GT(nSiderMedTabel, 30);
+}
+
+// Amounts up to 999 999 999 999,99 need more room than a row has at the
+// report's font size: the table is set in a smaller font, and no two texts
+// of a line run into each other.
+TEST(Rapport, FiguresTooWideForTheRowSetTheTableInASmallerFont)
+{
+    CVeboDoc doc = Annuitet();
+    for (CTermin& t : doc.m_ann.m_arrTerminer) {
+        t.m_dRestgaeld *= 9999999.9999999;
+        t.m_dAfdrag *= 9999999.9999999;
+        t.m_dRente *= 99999999;
+        t.m_dYdelse = t.m_dAfdrag + t.m_dRente;
+        t.m_dGebyr = 999999999999.99;
+        t.m_dBidrag = 999999999999.99;
+    }
+    CRegnskabsAarArray arrAar = AnnuitetsAar();
+    for (CRegnskabsAar& a : arrAar) {
+        a.m_dRente = a.m_dAfdrag = a.m_dYdelse = a.m_dRestgaeld = a.m_dEffektivRente = a.m_dBidrag =
+            a.m_dAmortiseretKostpris = a.m_dRenteOmk = 999999999999.99;
+    }
+    CFalskFlade f;
+    f.m_nMmX = 130;     // a narrow page: 1100 units to write on
+    f.m_nOploesningX = 1300;
+    CUdskrift u(f, {});
+    int nSide = 1;
+    SkrivLaanerapport(u, doc, arrAar, 0.05, nSide, 1);
+    u.AfslutUdskrift();
+    bool bMindre = false;
+    for (const std::string& e : f.m_arrSkrifter) bMindre = bMindre || (e.rfind("opret Arial ", 0) == 0 && e != "opret Arial 12");
+    EXPECT_TRUE(bMindre);
+    EXPECT_EQ(f.m_arrSkrifter.back(), "genskab");
+    EXPECT_EQ(f.m_nPunkter, 12) << "the report's size is put back after each table";
+    std::map<int, std::vector<const CFalskFlade::STekst*>> linjer;
+    for (const auto& t : f.m_arrTekster) linjer[t.y].push_back(&t);
+    for (auto& [y, arr] : linjer) {
+        std::sort(arr.begin(), arr.end(), [](auto* a, auto* b) { return a->x < b->x; });
+        for (size_t i = 1; i < arr.size(); ++i)
+            EXPECT_LT(arr[i - 1]->x + arr[i - 1]->w, arr[i]->x)
+                << "y " << y << ": \"" << arr[i - 1]->s << "\" runs into \"" << arr[i]->s << "\"";
     }
 }
