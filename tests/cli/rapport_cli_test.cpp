@@ -223,7 +223,7 @@ std::string Overlap(const std::vector<std::vector<COrd>>& arrSider)
 // into the "Til" date.
 TEST_F(RapportCli, NoTwoWordsOfALineOverlapInThePdf)
 {
-    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP();
+    if (!PopplerFindes()) GTEST_SKIP() << "pdftotext/pdfinfo (poppler-utils) mangler";
     Json laan = Json::parse(Laes(g_strEksempel));
     laan["beloeb"] = 2500000;
     laan["antalTerminer"] = 360;
