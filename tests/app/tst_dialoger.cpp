@@ -137,7 +137,7 @@ private slots:
             pSats->setText(QString::fromUtf8(szForkert));
             KontrolMedId<QPushButton>(dlg, IDOK)->click();
             QVERIFY2(dlg.isVisible(), szForkert);
-            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(pSats));
+            QCOMPARE(dlg.focusWidget(), static_cast<QWidget*>(pSats));
         }
         QCOMPARE(vagt.m_arrTekster.size(), 4);
         QCOMPARE(vagt.m_arrTekster[0], QStringLiteral("Udskudt skat skal være en procentsats fra 0 til 100, for eksempel 22."));

@@ -380,9 +380,11 @@ private slots:
         }
         QVERIFY(bLukket);
 
-        // A larger report font gives more pages in the preview.
-        m_pApp->m_indstillinger.m_nFontPointSize = 20;
-        QVERIFY(PreviewSider([&] { pVindue->Visning()->VisUdskrift(); }) > alle.size());
+        // The report font of the settings reaches the preview: a smaller one
+        // gives fewer pages. (A larger one need not give more: a table too
+        // wide for the page at that size is set in the largest size it fits.)
+        m_pApp->m_indstillinger.m_nFontPointSize = 8;
+        QVERIFY(PreviewSider([&] { pVindue->Visning()->VisUdskrift(); }) < alle.size());
     }
 
     void langtForloebGentagerIngenOverskrift()
