@@ -97,6 +97,9 @@ CBeregningsresultat BeregnDokument(CVeboDoc& doc, std::optional<double> foersteY
         return IkkeTilgaengelig("Dokumentet har ingen kendt type og kan ikke beregnes.");
     }
     res.m_strBesked = besked.m_strTekst;
+    // An event is refused by name.
+    if (res.m_udfald == Udfald::ugyldigHaendelse && doc.AktivModel())
+        res.m_strBesked = doc.AktivModel()->m_strHaendelsesFejl;
     res.m_strOverskrift = besked.m_strOverskrift;
     return res;
 }
@@ -110,6 +113,7 @@ const char* UdfaldsNavn(Udfald udfald)
     case Udfald::loebetidUbestemt: return "loebetid-ubestemt";
     case Udfald::ikkeFundet: return "ikke-fundet";
     case Udfald::ugyldigtResultat: return "ugyldigt-resultat";
+    case Udfald::ugyldigHaendelse: return "ugyldig-haendelse";
     }
     return "ugyldigt-resultat";
 }

@@ -115,6 +115,18 @@ bool Genopbyg(CAnn& m)
     return true;
 }
 
+// A loan that starts with an interest-only span pays its solved payment
+// only after the span: that level is the answer, and building the schedule
+// from it again gives the same rows.
+void YdelseEfterAfdragsfrihed(CAnn& m)
+{
+    const std::vector<CTermin>& arr = m.m_arrTerminer;
+    size_t i = arr.empty() || !arr.front().m_bSkaev ? 0 : 1;
+    if (i >= arr.size() || !haendelser::ErAfdragsfri(m, arr[i])) return;
+    while (i < arr.size() && haendelser::ErAfdragsfri(m, arr[i])) ++i;
+    if (i < arr.size()) m.m_dYdelse = arr[i].m_dYdelse - haendelser::EkstraAfdrag(m, arr[i]);
+}
+
 } // namespace
 
 bool CBeregning::BeregnYdelse()
@@ -408,9 +420,11 @@ Udfald CAnn::BeregnSkaevRente()
     if (!Genopbyg(*this)) return Udfald::ugyldigtResultat;
     if (!m_arrTerminer.empty()) {
         m_arrTerminer[0].m_dYdelse = FP;
-        for (size_t k = 1; k < m_arrTerminer.size(); ++k) m_arrTerminer[k].m_dYdelse = P;
+        for (size_t k = 1; k < m_arrTerminer.size(); ++k)
+            m_arrTerminer[k].m_dYdelse = P + haendelser::EkstraAfdrag(*this, m_arrTerminer[k]);
     }
     GenberegnFra(0);
+    if (!m_arrHaendelser.empty() && !TilpasTilHaendelser()) return Udfald::ugyldigtResultat;
     BeregnBidrag();
     return Udfald::beregnet;
 }
@@ -434,6 +448,15 @@ Udfald CAnn::BeregnOgLoes(unsigned& nLoest)
     if (ForMangeTerminer(*this)) return Udfald::ugyldigtResultat;
     CGendanVedFejl<CAnn> Fejl(*this);
 
+    // The events are checked once the term count is known, before any
+    // schedule is built from them.
+    auto kontroller = [&]() -> bool {
+        std::string s = haendelser::Kontroller(*this, false);
+        if (s.empty()) return true;
+        Fejl(Udfald::ugyldigHaendelse);
+        m_strHaendelsesFejl = std::move(s);
+        return false;
+    };
     if (m_dRentesats > 0) {
         Udfald u = LoesMedRente(*this, nLoest);
         if (u == Udfald::loebetidUbestemt) {
@@ -444,8 +467,11 @@ Udfald CAnn::BeregnOgLoes(unsigned& nLoest)
             return u;
         }
         if (u != Udfald::beregnet) return Fejl(u);
+        if (!kontroller()) return Udfald::ugyldigHaendelse;
         if (!Genopbyg(*this)) return Fejl(Udfald::ugyldigtResultat);
+        if (nLoest & LOEST_YDELSE) YdelseEfterAfdragsfrihed(*this);
     } else {
+        if (!kontroller()) return Udfald::ugyldigHaendelse;
         // No rate of 0 or more repays more than the plain sum of the payments.
         if (static_cast<double>(m_nAntalTerminer) * m_dYdelse < m_dBeloeb) return Udfald::kanIkkeAfdrages;
         if (m_dtStart == m_dtFoersteTermin && m_dtStart.Status() == m_dtFoersteTermin.Status()) {
@@ -476,6 +502,8 @@ CUdfaldsbesked BeskedForUdfald(Udfald udfald)
         return {"Rentesatsen kunne ikke bestemmes ud fra de angivne værdier.", "Fejl"};
     case Udfald::ugyldigtResultat:
         return {"Beregningen giver ikke et brugbart resultat med de angivne værdier.", "Fejl"};
+    case Udfald::ugyldigHaendelse:
+        return {"En hændelse passer ikke til lånet. Ret eller fjern den.", "Fejl"};
     case Udfald::beregnet:
         break;
     }

@@ -11,6 +11,7 @@
 
 #include "core/dato.h"
 #include "core/talformat.h"
+#include "model/haendelse.h"
 #include "model/rente.h"
 #include "model/termin.h"
 
@@ -22,6 +23,7 @@ enum class Udfald {
     loebetidUbestemt,    // term count undeterminable
     ikkeFundet,          // a search reached its bound: rate not found
     ugyldigtResultat,    // the result would not be a finite number
+    ugyldigHaendelse,    // an event does not fit the loan (m_strHaendelsesFejl says why)
 };
 
 // No real contract comes near this many rows (500 years of monthly terms);
@@ -63,7 +65,9 @@ public:
     std::string m_strAndreOplysninger;
     std::vector<CRente> m_arrRenter;    // ascending m_dtGyldigFra
     std::vector<CTermin> m_arrTerminer;
+    std::vector<CHaendelse> m_arrHaendelser;   // date order; always empty for leasing
     double m_dTerminsrente = 0;     // working value, never stored
+    std::string m_strHaendelsesFejl;   // why a calculation refused the events; never stored
     CTalFormat m_talFormat;
 
     // --- interest arithmetic ---
@@ -114,6 +118,22 @@ public:
     // The most that rounding the payment to øre can leave after the last
     // row: half an øre a row, grown by the interest to the end.
     double AfrundingsRest();
+
+    // --- events ---
+    // Called by DanAnnuitetsforloeb after it built the rows, interest-only
+    // rows paying their interest and every row its extra repayment on top:
+    // the payment is re-levelled after each interest-only span and after
+    // each extra repayment that keeps the end (the later events left out),
+    // the rows get their "information", and the row that repays the debt
+    // becomes the last. false when a level payment is not a finite number.
+    bool TilpasTilHaendelser();
+    // The level payment from row c on that brings the debt to m_dRestvaerdi
+    // at the last row with every later event left out, rounded to øre.
+    double NiveauYdelse(int c);
+    // The information text of regular row t from the events in it.
+    std::string HaendelsesInformation(const CTermin& t) const;
+    // Drops the rows after the first regular row that ends without debt.
+    void FjernRaekkerEfterIndfrielse();
 
     // --- annuity-type solving ---
     // Each writes one member and returns true; false when the result would

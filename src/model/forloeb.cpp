@@ -18,8 +18,11 @@ namespace {
 // D. Prepaid terms are paid at the start, so the term's interest is charged
 // on the debt left after the payment: D' = D − P + g·D' gives
 // D' = (P − D) / (g − 1).
+void AfdragsfriSkridt(CBeregning& m, CTermin& t, double D);
+
 void RaekkeSkridt(CBeregning& m, CTermin& t, double P, double D)
 {
+    if (!m.m_arrHaendelser.empty() && haendelser::ErAfdragsfri(m, t)) return AfdragsfriSkridt(m, t, D);
     if (m.m_bForud) {
         const double g = m.RenteMedRenteforloeb(t.m_dtFra, t.m_dtTil, 100000) * 0.00001;
         m.m_dTerminsrente = g;
@@ -32,6 +35,19 @@ void RaekkeSkridt(CBeregning& m, CTermin& t, double P, double D)
         t.m_dAfdrag = P - t.m_dRente;
         t.m_dRestgaeld = D - t.m_dAfdrag;
     }
+}
+
+// A row of an interest-only span repays only its extra repayment X; the
+// rest of the debt stays. Prepaid, the interest is charged on the debt after
+// the payment, as on any prepaid row.
+void AfdragsfriSkridt(CBeregning& m, CTermin& t, double D)
+{
+    const double X = haendelser::EkstraAfdrag(m, t);
+    const double dEfter = D - X;
+    t.m_dRente = m.RenteMedRenteforloeb(t.m_dtFra, t.m_dtTil, m.m_bForud ? dEfter : D);
+    t.m_dAfdrag = X;
+    t.m_dRestgaeld = dEfter;
+    t.m_dYdelse = t.m_dRente + X;
 }
 
 // The prepaid irregular first row paying Q: interest by calendar fractions
@@ -92,7 +108,8 @@ bool CBeregning::DanAnnuitetsforloeb()
         CTermin t;
         const CTermin* pForrige = arr.empty() ? nullptr : &arr.back();
         if (!SaetDatoer(t, pForrige, m_dtFoersteTermin, nMaaneder)) return false;
-        RaekkeSkridt(*this, t, Y, pForrige ? pForrige->m_dRestgaeld : L);
+        // An extra repayment is paid on top of the row's payment.
+        RaekkeSkridt(*this, t, Y + haendelser::EkstraAfdrag(*this, t), pForrige ? pForrige->m_dRestgaeld : L);
         t.m_dGebyr = forloebsdel::GebyrForRaekke(*this, i, bSkaev);
         t.m_dYdelse = Y;
         JusterTermin(t);
@@ -102,6 +119,7 @@ bool CBeregning::DanAnnuitetsforloeb()
 
     m_arrTerminer.swap(arr);
     UdlignSidsteTermin();
+    if (!m_arrHaendelser.empty()) return TilpasTilHaendelser();
     return true;
 }
 

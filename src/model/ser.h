@@ -40,4 +40,11 @@ public:
     // Rows k.. get equal shares of the debt before row k (not rounded); the
     // caller recomputes.
     void LigeAfdrag(int k);
+    // DanSerieforloeb's counterpart of TilpasTilHaendelser: after each
+    // interest-only span and each extra repayment that keeps the end, the
+    // debt is spread over the rows left (principal rounded to øre).
+    void TilpasSerieTilHaendelser();
+    // After a calculation that solved the principal per term on a loan that
+    // starts interest-only: the principal of the first row after the span.
+    void TerminsafdragEfterAfdragsfrihed();
 };

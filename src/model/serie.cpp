@@ -25,6 +25,19 @@ bool ErEndelig(const CSer& ser)
 
 } // namespace
 
+void CSer::TerminsafdragEfterAfdragsfrihed()
+{
+    // As for the annuity payment: a loan that starts interest-only has its
+    // solved principal after the span.
+    size_t i = forloebsdel::AntalSkaeve(m_arrTerminer);
+    if (i >= m_arrTerminer.size() || !haendelser::ErAfdragsfri(*this, m_arrTerminer[i]))
+        return;
+    while (i < m_arrTerminer.size() && haendelser::ErAfdragsfri(*this, m_arrTerminer[i]))
+        ++i;
+    if (i < m_arrTerminer.size())
+        m_dTerminsafdrag = m_arrTerminer[i].m_dAfdrag - haendelser::EkstraAfdrag(*this, m_arrTerminer[i]);
+}
+
 bool CSer::BeregnTerminsafdrag()
 {
     if (m_nAntalTerminer == 0)
@@ -87,8 +100,15 @@ Udfald CSer::BeregnSerie(unsigned* pLoest)
     }
     if (m_nAntalTerminer > MAKS_TERMINER)
         return afbryd(Udfald::loebetidUbestemt);
+    if (std::string s = haendelser::Kontroller(*this, true); !s.empty()) {
+        afbryd(Udfald::ugyldigHaendelse);
+        m_strHaendelsesFejl = std::move(s);
+        return Udfald::ugyldigHaendelse;
+    }
     if (!DanSerieforloeb())
         return afbryd(Udfald::ugyldigtResultat);
+    if (nLoest & LOEST_TERMINSAFDRAG)
+        TerminsafdragEfterAfdragsfrihed();
     BeregnBidrag();
     if (!ErEndelig(*this))
         return afbryd(Udfald::ugyldigtResultat);
@@ -151,8 +171,11 @@ bool CSer::DanSerieforloeb()
         if (!SaetDatoer(t, pForrige, m_dtFoersteTermin, nMaaneder))
             return false;
         const double D = pForrige ? pForrige->m_dRestgaeld : A;
-        t.m_dAfdrag = T;
-        t.m_dRestgaeld = D - T;
+        // Interest-only rows repay only their extra repayment, other rows
+        // their principal and the extra on top.
+        const double X = haendelser::EkstraAfdrag(*this, t);
+        t.m_dAfdrag = haendelser::ErAfdragsfri(*this, t) ? X : T + X;
+        t.m_dRestgaeld = D - t.m_dAfdrag;
         t.m_dGebyr = forloebsdel::GebyrForRaekke(*this, j, bSkaev);
         t.m_dRente = RenteMedRenteforloeb(t.m_dtFra, t.m_dtTil, m_bForud ? t.m_dRestgaeld : D);
         JusterTermin(t);
@@ -162,6 +185,7 @@ bool CSer::DanSerieforloeb()
     }
     m_arrTerminer.swap(arr);
     UdlignSidsteTermin();
+    if (!m_arrHaendelser.empty()) TilpasSerieTilHaendelser();
     return true;
 }
 
@@ -186,6 +210,8 @@ void CSer::GenberegnSerie(int k)
     for (int j = k; j < nSlut; ++j) {
         CTermin& t = m_arrTerminer[j];
         const double D = j == 0 ? m_dBeloeb : m_arrTerminer[j - 1].m_dRestgaeld;
+        if (!m_arrHaendelser.empty() && haendelser::ErAfdragsfri(*this, t))
+            t.m_dAfdrag = haendelser::EkstraAfdrag(*this, t);
         if (m_bForud) {
             t.m_dRestgaeld = D - t.m_dAfdrag;
             t.m_dRente = RenteMedRenteforloeb(t.m_dtFra, t.m_dtTil, t.m_dRestgaeld);
