@@ -23,6 +23,10 @@ static_assert(MAKS_RAEKKER > static_cast<size_t>(MAKS_TERMINER) + 1, "every sche
 // take no more than moments.
 constexpr size_t MAKS_RENTEAENDRINGER = MAKS_TERMINER;
 
+// Events: every row of a schedule looks through them, and each one may
+// re-level the rest of the schedule; a hundred is far beyond a real loan.
+constexpr size_t MAKS_HAENDELSER = 100;
+
 // The sentence for a list longer than its limit, e.g. "Dokumentet har 200000
 // terminer, flere end de 100000, et Kalvo-dokument kan rumme."
 inline std::string ForMangeBesked(const char* strListe, size_t nAntal, size_t nMaks)
@@ -36,6 +40,8 @@ inline std::string KontrollerGraenser(const CBeregning& m)
 {
     if (m.m_arrRenter.size() > MAKS_RENTEAENDRINGER)
         return ForMangeBesked("renteændringer", m.m_arrRenter.size(), MAKS_RENTEAENDRINGER);
+    if (m.m_arrHaendelser.size() > MAKS_HAENDELSER)
+        return ForMangeBesked("hændelser", m.m_arrHaendelser.size(), MAKS_HAENDELSER);
     if (m.m_arrTerminer.size() > MAKS_RAEKKER) return ForMangeBesked("terminer", m.m_arrTerminer.size(), MAKS_RAEKKER);
     return {};
 }

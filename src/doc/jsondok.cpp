@@ -180,6 +180,34 @@ Json SkrivListe(const std::vector<T>& liste, const std::string& strNavn)
     return j;
 }
 
+// The key names of the events, shared by the writer and the reader.
+constexpr char HAENDELSE_EKSTRA[] = "ekstraAfdrag";
+constexpr char HAENDELSE_FRI[] = "afdragsfrihed";
+
+Json SkrivHaendelser(const std::vector<CHaendelse>& arr)
+{
+    Json j = Json::array();
+    for (size_t k = 0; k < arr.size(); ++k) {
+        const CHaendelse& h = arr[k];
+        const std::string strNavn = "haendelser[" + std::to_string(k) + "].";
+        Json e = Json::object();
+        if (h.m_nType == HAENDELSE_AFDRAGSFRIHED) {
+            e["type"] = HAENDELSE_FRI;
+            e["fra"] = DatoTilJson(h.m_dtFra, strNavn + "fra");
+            e["til"] = DatoTilJson(h.m_dtTil, strNavn + "til");
+        } else {
+            if (!std::isfinite(h.m_dBeloeb))
+                throw CSkrivFejl{"Feltet '" + strNavn + "beloeb' er ikke et endeligt tal og kan ikke skrives som JSON."};
+            e["type"] = HAENDELSE_EKSTRA;
+            e["dato"] = DatoTilJson(h.m_dtFra, strNavn + "dato");
+            e["beloeb"] = h.m_dBeloeb;
+            e["behold"] = h.m_bBeholdYdelse ? "ydelse" : "loebetid";
+        }
+        j.push_back(std::move(e));
+    }
+    return j;
+}
+
 template <class M>
 Json SkrivModel(const M& m, int nType)
 {
@@ -187,6 +215,8 @@ Json SkrivModel(const M& m, int nType)
     j["type"] = nType;
     j.update(SkrivFelter(m, ""));
     j["renter"] = SkrivListe(m.m_arrRenter, "renter");
+    // A document without events is written as before they existed.
+    if (!m.m_arrHaendelser.empty()) j["haendelser"] = SkrivHaendelser(m.m_arrHaendelser);
     j["terminer"] = SkrivListe(m.m_arrTerminer, "terminer");
     return j;
 }
@@ -262,6 +292,50 @@ CDato LaesDato(const Json& v, const std::string& strNavn)
     return dt;
 }
 
+CHaendelse LaesHaendelse(const Json& v, const std::string& strNavn)
+{
+    if (!v.is_object()) Forkert(strNavn, "et objekt");
+    if (!v.contains("type") || !v["type"].is_string())
+        throw CLaesFejl{"Nøglen '" + strNavn + ".type' skal være \"" + HAENDELSE_EKSTRA + "\" eller \"" + HAENDELSE_FRI
+                        + "\"."};
+    const std::string strType = v["type"].get<std::string>();
+    CHaendelse h;
+    if (strType == HAENDELSE_EKSTRA) h.m_nType = HAENDELSE_EKSTRA_AFDRAG;
+    else if (strType == HAENDELSE_FRI) h.m_nType = HAENDELSE_AFDRAGSFRIHED;
+    else
+        throw CLaesFejl{"Nøglen '" + strNavn + ".type' skal være \"" + HAENDELSE_EKSTRA + "\" eller \"" + HAENDELSE_FRI
+                        + "\"."};
+    const bool bFri = h.m_nType == HAENDELSE_AFDRAGSFRIHED;
+    for (const auto& par : v.items()) {
+        const std::string& strNoegle = par.key();
+        const Json& w = par.value();
+        const std::string strFelt = strNavn + "." + strNoegle;
+        if (strNoegle == "type") continue;
+        if (bFri && strNoegle == "fra") h.m_dtFra = LaesDato(w, strFelt);
+        else if (bFri && strNoegle == "til") h.m_dtTil = LaesDato(w, strFelt);
+        else if (!bFri && strNoegle == "dato") h.m_dtFra = LaesDato(w, strFelt);
+        else if (!bFri && strNoegle == "beloeb") h.m_dBeloeb = LaesTal(w, strFelt);
+        else if (!bFri && strNoegle == "behold") {
+            if (w == "ydelse") h.m_bBeholdYdelse = true;
+            else if (w == "loebetid") h.m_bBeholdYdelse = false;
+            else Forkert(strFelt, "\"ydelse\" eller \"loebetid\"");
+        } else {
+            throw CLaesFejl{"Ukendt nøgle '" + strFelt + "'."};
+        }
+    }
+    return h;
+}
+
+std::vector<CHaendelse> LaesHaendelser(const Json& v, const std::string& strNavn)
+{
+    if (!v.is_array()) Forkert(strNavn, "en liste");
+    if (v.size() > MAKS_HAENDELSER) throw CLaesFejl{ForMangeBesked("hændelser", v.size(), MAKS_HAENDELSER)};
+    std::vector<CHaendelse> arr;
+    for (size_t k = 0; k < v.size(); ++k) arr.push_back(LaesHaendelse(v[k], strNavn + "[" + std::to_string(k) + "]"));
+    OrdnHaendelser(arr);
+    return arr;
+}
+
 template <class T>
 std::vector<T> LaesListe(const Json& v, const std::string& strNavn, const char* strListe, size_t nMaks)
 {
@@ -292,6 +366,10 @@ void LaesFelter(const Json& j, M& m, const std::string& strSti, bool bModel)
             if (bModel && strNoegle == "renter") {
                 m.m_arrRenter = LaesListe<CRente>(v, strNavn, "renteændringer", MAKS_RENTEAENDRINGER);
                 OrdnRenter(m.m_arrRenter);
+                continue;
+            }
+            if (bModel && strNoegle == "haendelser" && !std::is_same_v<M, CLeasing>) {
+                m.m_arrHaendelser = LaesHaendelser(v, strNavn);
                 continue;
             }
             if (bModel && strNoegle == "terminer") {

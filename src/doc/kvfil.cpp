@@ -22,11 +22,18 @@ constexpr int TERMIN_VERSION = 1;
 
 const std::string KLASSE_RENTE = "CRente";
 const std::string KLASSE_TERMIN = "CTermin";
+// A loan's events are objects of their own class in the rate-change list,
+// after the rate changes. A reader that knows only rate changes meets a
+// class it does not know there and refuses the file instead of opening the
+// loan without its events; a document without events has none and is
+// written exactly as before.
+const std::string KLASSE_HAENDELSE = "CHaendelse";
+constexpr int HAENDELSE_VERSION = 1;
 
 // The other serialisable classes: known names, but never an element of a list.
 bool ErModelklasse(const std::string& s)
 {
-    return s == "CAnn" || s == "CSer" || s == "CLeasing";
+    return s == "CAnn" || s == "CSer" || s == "CLeasing" || s == KLASSE_HAENDELSE;
 }
 
 // Smallest elements in the file, so that a count is checked against the
@@ -34,6 +41,7 @@ bool ErModelklasse(const std::string& s)
 // object its 2-byte tag and its record.
 constexpr size_t MINDSTE_HENVISNING = 2;
 constexpr size_t MindsteNyeObjekt(const CRente*) { return 2 + 4 + 12 + 8; }
+constexpr size_t MindsteNyeObjekt(const CHaendelse*) { return 2 + 4 + 4 + 12 + 12 + 8 + 1; }
 constexpr size_t MindsteNyeObjekt(const CTermin*) { return 2 + 4 + 12 + 12 + 4 + 6 * 8 + 1; }
 
 // ---------------------------------------------------------------- writing
@@ -62,6 +70,17 @@ void SkrivRente(CArkivSkriver& ar, const CRente& r, size_t nr)
     SkrivTal(ar, r.m_dRentesats, "Rentesats" + strHvor);
 }
 
+void SkrivHaendelse(CArkivSkriver& ar, const CHaendelse& h, size_t nr)
+{
+    std::string strHvor = " (hændelse " + std::to_string(nr) + ")";
+    ar.SkrivInt(HAENDELSE_VERSION);
+    ar.SkrivInt(h.m_nType);
+    SkrivDato(ar, h.m_dtFra, "Fra" + strHvor);
+    SkrivDato(ar, h.m_dtTil, "Til" + strHvor);
+    SkrivTal(ar, h.m_dBeloeb, "Beløb" + strHvor);
+    ar.SkrivBool(h.m_bBeholdYdelse);
+}
+
 void SkrivTermin(CArkivSkriver& ar, const CTermin& t, size_t nr)
 {
     std::string strHvor = " (termin " + std::to_string(nr) + ")";
@@ -83,10 +102,14 @@ void SkrivTermin(CArkivSkriver& ar, const CTermin& t, size_t nr)
 // index depends on how many rate changes came before.
 void SkrivLister(CArkivSkriver& ar, const CBeregning& m)
 {
-    ar.SkrivAntal(static_cast<uint32_t>(m.m_arrRenter.size()));
+    ar.SkrivAntal(static_cast<uint32_t>(m.m_arrRenter.size() + m.m_arrHaendelser.size()));
     for (size_t i = 0; i < m.m_arrRenter.size(); ++i) {
         ar.SkrivNytObjekt(KLASSE_RENTE);
         SkrivRente(ar, m.m_arrRenter[i], i + 1);
+    }
+    for (size_t i = 0; i < m.m_arrHaendelser.size(); ++i) {
+        ar.SkrivNytObjekt(KLASSE_HAENDELSE);
+        SkrivHaendelse(ar, m.m_arrHaendelser[i], i + 1);
     }
     ar.SkrivAntal(static_cast<uint32_t>(m.m_arrTerminer.size()));
     for (size_t i = 0; i < m.m_arrTerminer.size(); ++i) {
@@ -191,6 +214,19 @@ void LaesRecord(CArkivLaeser& ar, CRente& r)
     r.m_dRentesats = LaesTal(ar);
 }
 
+void LaesRecord(CArkivLaeser& ar, CHaendelse& h)
+{
+    int nVersion = ar.LaesInt();
+    if (nVersion != HAENDELSE_VERSION) ar.Fejl("en hændelse af ukendt version " + std::to_string(nVersion));
+    h.m_nType = ar.LaesInt();
+    if (h.m_nType != HAENDELSE_EKSTRA_AFDRAG && h.m_nType != HAENDELSE_AFDRAGSFRIHED)
+        ar.Fejl("en hændelse af ukendt art " + std::to_string(h.m_nType));
+    h.m_dtFra = LaesDato(ar);
+    h.m_dtTil = LaesDato(ar);
+    h.m_dBeloeb = LaesTal(ar);
+    h.m_bBeholdYdelse = ar.LaesBool();
+}
+
 void LaesRecord(CArkivLaeser& ar, CTermin& t)
 {
     int nVersion = ar.LaesInt();
@@ -208,6 +244,7 @@ void LaesRecord(CArkivLaeser& ar, CTermin& t)
 }
 
 size_t Fylde(const CRente&) { return sizeof(CRente); }
+size_t Fylde(const CHaendelse&) { return sizeof(CHaendelse); }
 size_t Fylde(const CTermin& t) { return sizeof(CTermin) + t.m_strInformation.size(); }
 
 // Reads an owned list. Every element is a new object of strKlasse or a
@@ -219,13 +256,28 @@ struct CGraenseFejl {
     std::string m_strBesked;
 };
 
-template <class T>
+// The objects of a second class a list may hold beside its own (the events
+// in a loan's rate-change list), with their own limit.
+template <class U>
+struct CAndenKlasse {
+    const std::string* pKlasse = nullptr;
+    std::vector<U>* pArr = nullptr;
+    size_t nMaks = 0;
+    const char* strListe = "";
+};
+
+// Element data of the second class are marked so that a back-reference
+// finds its own vector.
+constexpr uint64_t ANDEN_KLASSE_BIT = uint64_t{1} << 40;
+
+template <class T, class U = CHaendelse>
 void LaesListe(CArkivLaeser& ar, std::vector<T>& arr, const std::string& strKlasse, const char* strListe,
-               size_t nMaks, size_t& nKopiBudget)
+               size_t nMaks, size_t& nKopiBudget, CAndenKlasse<U> anden = {})
 {
     uint32_t n = ar.LaesAntal(MINDSTE_HENVISNING);
-    if (n > nMaks) throw CGraenseFejl{ForMangeBesked(strListe, n, nMaks)};
+    if (n > nMaks + anden.nMaks) throw CGraenseFejl{ForMangeBesked(strListe, n, nMaks)};
     arr.clear();
+    if (anden.pArr) anden.pArr->clear();
     // Exact for a file of new objects, the only kind a writer makes; room for
     // back-references beyond it grows as they come, within their budget.
     arr.reserve(std::min<size_t>(n, ar.Rest() / MindsteNyeObjekt(static_cast<T*>(nullptr))));
@@ -233,6 +285,25 @@ void LaesListe(CArkivLaeser& ar, std::vector<T>& arr, const std::string& strKlas
         CArkivLaeser::CHenvisning h = ar.LaesHenvisning();
         if (h.art == CArkivLaeser::CHenvisning::nul)
             ar.Fejl(std::string("et tomt element i listen over ") + strListe);
+        if (anden.pKlasse && h.strKlasse == *anden.pKlasse) {
+            std::vector<U>& arrAnden = *anden.pArr;
+            if (arrAnden.size() >= anden.nMaks)
+                throw CGraenseFejl{ForMangeBesked(anden.strListe, anden.nMaks + 1, anden.nMaks)};
+            if (h.art == CArkivLaeser::CHenvisning::nyt) {
+                ar.SaetData(h.nIndeks, ANDEN_KLASSE_BIT | arrAnden.size());
+                U ny;
+                LaesRecord(ar, ny);
+                arrAnden.push_back(std::move(ny));
+            } else {
+                const uint64_t nData = ar.Data(h.nIndeks);
+                if (!(nData & ANDEN_KLASSE_BIT)) ar.Fejl(std::string("en forkert henvisning i listen over ") + strListe);
+                const U tidligere = arrAnden.at(nData & ~ANDEN_KLASSE_BIT);
+                if (Fylde(tidligere) > nKopiBudget) ar.Fejl(std::string("for mange gentagelser i listen over ") + strListe);
+                nKopiBudget -= Fylde(tidligere);
+                arrAnden.push_back(tidligere);
+            }
+            continue;
+        }
         if (h.strKlasse != strKlasse) {
             if (h.strKlasse == KLASSE_RENTE || h.strKlasse == KLASSE_TERMIN || ErModelklasse(h.strKlasse))
                 ar.Fejl("et objekt af klassen " + h.strKlasse + " i listen over " + strListe);
@@ -245,6 +316,7 @@ void LaesListe(CArkivLaeser& ar, std::vector<T>& arr, const std::string& strKlas
             arr.push_back(std::move(ny));
         } else {
             // Objects of one class only ever sit in one list of the record.
+            if (ar.Data(h.nIndeks) & ANDEN_KLASSE_BIT) ar.Fejl(std::string("en forkert henvisning i listen over ") + strListe);
             const T& tidligere = arr.at(ar.Data(h.nIndeks));
             size_t nFylde = Fylde(tidligere);
             if (nFylde > nKopiBudget) ar.Fejl(std::string("for mange gentagelser i listen over ") + strListe);
@@ -258,10 +330,14 @@ struct CLaesning {
     CArkivLaeser& ar;
     size_t nKopiBudget;
 
-    void Lister(CBeregning& m)
+    // bHaendelser: a loan, whose rate-change list may hold its events.
+    void Lister(CBeregning& m, bool bHaendelser)
     {
-        LaesListe(ar, m.m_arrRenter, KLASSE_RENTE, "renteændringer", MAKS_RENTEAENDRINGER, nKopiBudget);
+        CAndenKlasse<CHaendelse> haendelser;
+        if (bHaendelser) haendelser = {&KLASSE_HAENDELSE, &m.m_arrHaendelser, MAKS_HAENDELSER, "hændelser"};
+        LaesListe(ar, m.m_arrRenter, KLASSE_RENTE, "renteændringer", MAKS_RENTEAENDRINGER, nKopiBudget, haendelser);
         OrdnRenter(m.m_arrRenter);
+        OrdnHaendelser(m.m_arrHaendelser);
         LaesListe(ar, m.m_arrTerminer, KLASSE_TERMIN, "terminer", MAKS_RAEKKER, nKopiBudget);
     }
 
@@ -293,7 +369,7 @@ struct CLaesning {
         int nVersion = ar.LaesInt();
         if (nVersion != 1 && nVersion != 2) return;
         LaanHoved(m, true);
-        Lister(m);
+        Lister(m, true);
         if (nVersion >= 2) {
             m.m_nRegnskabsAar = ar.LaesInt();
             m.m_dKurstab = LaesTal(ar);
@@ -306,7 +382,7 @@ struct CLaesning {
         if (nVersion != 1 && nVersion != 2) return;
         LaanHoved(m, false);
         m.m_dTerminsafdrag = LaesTal(ar);
-        Lister(m);
+        Lister(m, true);
         if (nVersion >= 2) {
             m.CSer::m_nRegnskabsAar = ar.LaesInt();
             m.CSer::m_dKurstab = LaesTal(ar);
@@ -335,7 +411,7 @@ struct CLaesning {
         m.m_strFabrikat = ar.LaesTekst();
         m.m_strAndreOplysninger = ar.LaesTekst();
         m.m_nRegnskabsAar = ar.LaesInt();
-        Lister(m);
+        Lister(m, false);
         m.m_dRestvaerdi = nVersion >= 2 ? LaesTal(ar) : 0;
         if (nVersion >= 3) {
             m.m_dUdbetaling = LaesTal(ar);
