@@ -266,6 +266,13 @@ std::string DokumentSomTekst(const CVeboDoc& doc)
     if (m->m_arrRenter.empty()) s += "  (ingen renteændringer)\n";
     for (const CRente& r : m->m_arrRenter)
         s += "  " + TekstSats(r.m_dRentesats) + " % gældende fra " + Dato(r.m_dtGyldigFra, "%d/%m-%Y") + "\n";
+    // A loan without events prints as before they existed.
+    if (!m->m_arrHaendelser.empty()) {
+        s += "\nHændelser:\n";
+        CTalFormat fmt;
+        for (const CHaendelse& h : m->m_arrHaendelser)
+            s += "  " + h.Tekst(fmt, doc.m_nType == CVeboDoc::serie) + "\n";
+    }
     s += "\n";
     s += m->m_arrTerminer.empty() ? std::string("Intet forløb beregnet.\n") : ForloebSomTekst(doc);
     std::string strAop = AopSomTekst(doc);

@@ -46,6 +46,14 @@ void Vilkaar(CRapportLinjer& r, const CAnn& laan)
     r.Linje(k >= 1 && k <= 4 ? g_arrTerminstekster[k - 1] : "");
 }
 
+// The loan's events, after its rates; a loan without events prints as before.
+void Haendelser(CRapportLinjer& r, const CAnn& laan, bool bSerie)
+{
+    if (laan.m_arrHaendelser.empty()) return;
+    r.Linje("Hændelser:");
+    for (const CHaendelse& h : laan.m_arrHaendelser) r.Linje("    " + h.Tekst(r.m_fmt, bSerie));
+}
+
 void EffektivRente(CRapportLinjer& r, std::optional<double> dEffektivRentesats)
 {
     r.Linje("Effektiv rentesats: " +
@@ -169,6 +177,7 @@ void SkrivLaanerapport(CUdskrift& u, const CVeboDoc& doc, const CRegnskabsAarArr
     CRapportLinjer r(u, nSide, nAktuelSide);
     Hoved(r, doc, laan, tekster);
     Vilkaar(r, laan);
+    Haendelser(r, laan, bSerie);
     if (laan.m_arrTerminer.empty()) return;
     r.Advarsler(DokumentAdvarsler(doc));
     EffektivRente(r, dEffektivRentesats);

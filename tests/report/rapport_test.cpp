@@ -235,6 +235,37 @@ TEST(Rapport, SerialLoanHasItsOwnTextsAndYearStart)
     EXPECT_EQ(s, strForventet);
 }
 
+// The events follow the rates, one line each; the rest of the report moves
+// down by their lines and is otherwise the same.
+TEST(Rapport, EventsAreListedUnderTheRates)
+{
+    CVeboDoc doc = Annuitet();
+    CHaendelse fri;
+    fri.m_nType = HAENDELSE_AFDRAGSFRIHED;
+    fri.m_dtFra = CDato(2007, 7, 1);
+    fri.m_dtTil = CDato(2007, 7, 31);
+    CHaendelse ekstra;
+    ekstra.m_dtFra = CDato(2007, 8, 10);
+    ekstra.m_dBeloeb = 25000;
+    ekstra.m_bBeholdYdelse = false;
+    doc.m_ann.m_arrHaendelser = {fri, ekstra};
+    std::string s;
+    LaanSider(doc, AnnuitetsAar(), 0.0617, s);
+    EXPECT_NE(s.find("400: 100:Månedlig termin\n422: 100:Hændelser:\n"
+                     "444: 100:    01/07-07  afdragsfri til 31/07-07\n"
+                     "466: 100:    10/08-07  ekstraordinært afdrag 25.000,00, behold løbetiden\n"
+                     "488: 100:Effektiv rentesats: 6,17%\n"),
+              std::string::npos)
+        << s;
+    // A serial loan names its own choice.
+    doc.m_ann.m_arrHaendelser[1].m_bBeholdYdelse = true;
+    CVeboDoc ser;
+    ser.m_nType = CVeboDoc::serie;
+    static_cast<CAnn&>(ser.m_ser) = doc.m_ann;
+    LaanSider(ser, AnnuitetsAar(), 0.0617, s);
+    EXPECT_NE(s.find("ekstraordinært afdrag 25.000,00, behold terminsafdraget\n"), std::string::npos) << s;
+}
+
 TEST(Rapport, LoanWithoutScheduleOrRateOrFile)
 {
     CVeboDoc doc = Annuitet();
