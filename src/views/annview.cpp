@@ -3,6 +3,7 @@
 #include "doc/vebodoc.h"
 #include "model/advarsel.h"
 #include "res/annuitetsform.h"
+#include "views/haendelseseditor.h"
 #include "views/valgdlg.h"
 
 SFormBeskrivelse CAnnView::AnnBeskrivelse()
@@ -24,6 +25,18 @@ CAnnView::CAnnView(CVeboDoc& doc, QWidget* pForaelder)
     : CFormvisning(doc, AnnBeskrivelse(), doc.m_ann, pForaelder), m_ann(doc.m_ann)
 {
     BindFelter(m_ann, AnnuitetsFelter());
+    // A change of the events rebuilds a calculated schedule.
+    m_pHaendelser = TilfoejHaendelsesside(*this, false, [this] {
+        if (!m_ann.m_arrTerminer.empty()) Beregn();
+        OpdaterAop();
+        emit KommandoerAendret();
+    });
+}
+
+void CAnnView::Udfyld()
+{
+    CFormvisning::Udfyld();
+    m_pHaendelser->Fyld();
 }
 
 void CAnnView::Beregn()
@@ -35,7 +48,9 @@ void CAnnView::Beregn()
         // The term count the calculation may have cleared shows as it is held.
         VisFelt(ID_ANN_ANTAL);
         const CUdfaldsbesked b = BeskedForUdfald(u);
-        VisBesked(b.m_strTekst, b.m_strOverskrift);
+        // An event is refused by name.
+        const std::string strTekst = u == Udfald::ugyldigHaendelse ? m_ann.m_strHaendelsesFejl : b.m_strTekst;
+        VisBesked(strTekst.c_str(), b.m_strOverskrift);
         return;
     }
     SkrivLoeste(AnnuitetsFelter(), nLoest);

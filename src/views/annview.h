@@ -6,6 +6,7 @@
 #include "views/formvisning.h"
 
 class CAnn;
+class CHaendelsesEditor;
 
 class CAnnView : public CFormvisning {
     Q_OBJECT
@@ -19,6 +20,7 @@ public:
     static SFormBeskrivelse AnnBeskrivelse();
 
 protected:
+    void Udfyld() override;
     void Beregn() override;
     std::vector<std::string> Advarsler() const override;
     void Dobbeltklik(int k) override;
@@ -29,4 +31,5 @@ protected:
 
 private:
     CAnn& m_ann;
+    CHaendelsesEditor* m_pHaendelser = nullptr;
 };

@@ -437,6 +437,12 @@ void CFormvisning::VisSide(int nSide)
             }
         }
     };
+    // A page of its own (the loans' events) hides both template pages.
+    if (nSide != 0 && nSide != 1) {
+        vis(m_beskrivelse.m_arrSideData, false);
+        vis(m_beskrivelse.m_arrSideBeskrivelse, false);
+        return;
+    }
     // Hide first, so the focus never rests on a hidden field.
     vis(nSide == 0 ? m_beskrivelse.m_arrSideBeskrivelse : m_beskrivelse.m_arrSideData, false);
     vis(nSide == 0 ? m_beskrivelse.m_arrSideData : m_beskrivelse.m_arrSideBeskrivelse, true);

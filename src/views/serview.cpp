@@ -4,6 +4,7 @@
 #include "model/advarsel.h"
 #include "res/serieleasingformer.h"
 #include "model/serregler.h"
+#include "views/haendelseseditor.h"
 
 SFormBeskrivelse CSerView::SerBeskrivelse()
 {
@@ -24,6 +25,18 @@ CSerView::CSerView(CVeboDoc& doc, QWidget* pForaelder)
     : CFormvisning(doc, SerBeskrivelse(), doc.m_ser, pForaelder), m_ser(doc.m_ser)
 {
     BindFelter(m_ser, SerieFelter());
+    // A change of the events rebuilds a calculated schedule.
+    m_pHaendelser = TilfoejHaendelsesside(*this, true, [this] {
+        if (!m_ser.m_arrTerminer.empty()) Beregn();
+        OpdaterAop();
+        emit KommandoerAendret();
+    });
+}
+
+void CSerView::Udfyld()
+{
+    CFormvisning::Udfyld();
+    m_pHaendelser->Fyld();
 }
 
 void CSerView::Beregn()
@@ -33,7 +46,9 @@ void CSerView::Beregn()
     const Udfald u = m_ser.BeregnSerie(&nLoest);
     if (u != Udfald::beregnet) {
         const CUdfaldsbesked b = CSer::Besked(u);
-        VisBesked(b.m_strTekst, b.m_strOverskrift);
+        // An event is refused by name.
+        const std::string strTekst = u == Udfald::ugyldigHaendelse ? m_ser.m_strHaendelsesFejl : b.m_strTekst;
+        VisBesked(strTekst.c_str(), b.m_strOverskrift);
         return;
     }
     SkrivLoeste(SerieFelter(), nLoest);

@@ -6,6 +6,8 @@
 
 #include "views/formvisning.h"
 
+class CHaendelsesEditor;
+
 class CSer;
 
 class CSerView : public CFormvisning {
@@ -20,6 +22,7 @@ public:
     static SFormBeskrivelse SerBeskrivelse();
 
 protected:
+    void Udfyld() override;
     void Beregn() override;
     std::vector<std::string> Advarsler() const override;
     void Dobbeltklik(int k) override;
@@ -30,4 +33,5 @@ protected:
 
 private:
     CSer& m_ser;
+    CHaendelsesEditor* m_pHaendelser = nullptr;
 };
