@@ -323,6 +323,8 @@ CHaendelse LaesHaendelse(const Json& v, const std::string& strNavn)
             throw CLaesFejl{"Ukendt nøgle '" + strFelt + "'."};
         }
     }
+    // An extra repayment has one day.
+    if (!bFri) h.m_dtTil = h.m_dtFra;
     return h;
 }
 

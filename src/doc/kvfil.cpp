@@ -76,7 +76,8 @@ void SkrivHaendelse(CArkivSkriver& ar, const CHaendelse& h, size_t nr)
     ar.SkrivInt(HAENDELSE_VERSION);
     ar.SkrivInt(h.m_nType);
     SkrivDato(ar, h.m_dtFra, "Fra" + strHvor);
-    SkrivDato(ar, h.m_dtTil, "Til" + strHvor);
+    // An extra repayment has one day: its "til" is its day.
+    SkrivDato(ar, h.m_nType == HAENDELSE_AFDRAGSFRIHED ? h.m_dtTil : h.m_dtFra, "Til" + strHvor);
     SkrivTal(ar, h.m_dBeloeb, "Beløb" + strHvor);
     ar.SkrivBool(h.m_bBeholdYdelse);
 }
@@ -324,6 +325,8 @@ void LaesListe(CArkivLaeser& ar, std::vector<T>& arr, const std::string& strKlas
             arr.push_back(tidligere);
         }
     }
+    // A list that may hold a second class counts its own elements apart.
+    if (arr.size() > nMaks) throw CGraenseFejl{ForMangeBesked(strListe, arr.size(), nMaks)};
 }
 
 struct CLaesning {
