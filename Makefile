@@ -6,14 +6,19 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 WIN_BUILD  ?= build-win
 JOBS       ?= $(shell nproc)
+# Seconds make test fuzzes the .kv reader; CI gives it longer.
+FUZZ_SECONDS ?= 30
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps build build-asan run test test-asan fuzz bench package clean
+.PHONY: all deps deps-windows build build-asan run test test-windows test-asan fuzz bench package clean
 
 all: build
 
 deps:
 	@bash scripts/install-deps.sh
+
+deps-windows:
+	@bash scripts/install-deps.sh windows
 
 $(BUILD)/build.ninja: | deps
 	@cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -34,7 +39,11 @@ run: build
 test: build build-asan
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
-	@if [ -f fuzz/run.sh ]; then bash fuzz/run.sh; fi
+	@if [ -f fuzz/run.sh ]; then KALVO_FUZZ_SECONDS=$(FUZZ_SECONDS) bash fuzz/run.sh; fi
+
+# The engine, kalvo-cli and their tests cross-built for Windows and run under
+# Wine; its own target, as the cross compiler and Wine are a large install.
+test-windows: deps-windows
 	@bash scripts/test-windows.sh $(WIN_BUILD) $(JOBS)
 
 # The Debian package (kalvo_VERSION_ARCH.deb in the build folder).

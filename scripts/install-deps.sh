@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Kalvo needs to build, test and run.
 # This is the single list of them. Quiet and quick when everything is present.
+#   scripts/install-deps.sh           what make run, make test and make bench need
+#   scripts/install-deps.sh windows   the MinGW-w64 cross compiler and Wine as well
+#                                     (make test-windows; a large install)
 set -euo pipefail
 
 PACKAGES=(
@@ -15,8 +18,11 @@ PACKAGES=(
   python3-pyatspi at-spi2-core dbus-x11
   locales-all
   desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl librsvg2-bin lintian dpkg-dev file
-  g++-mingw-w64-x86-64-posix wine64
 )
+WINDOWS_PACKAGES=(
+  g++-mingw-w64-x86-64-posix wine64 googletest
+)
+if [ "${1:-}" = windows ]; then PACKAGES+=("${WINDOWS_PACKAGES[@]}"); fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
