@@ -23,18 +23,6 @@ void Skriv(const std::string& s) { SkrivUd(s); }
 // made visible; JSON escapes them itself.
 void SkrivSynligt(const std::string& s) { Skriv(SynligeStyretegn(s)); }
 
-// A number as scripts write it ("1234.5"); a decimal comma is taken too.
-bool LaesBeloebArgument(std::string s, double& d)
-{
-    if (s.find('.') == std::string::npos) {
-        size_t komma = s.find(',');
-        if (komma != std::string::npos) s[komma] = '.';
-    }
-    const char* slut = s.data() + s.size();
-    auto res = std::from_chars(s.data(), slut, d);
-    return res.ec == std::errc() && res.ptr == slut && std::isfinite(d);
-}
-
 // The document as the JSON writer gives it, or a message on stderr.
 bool DokumentJson(const CVeboDoc& doc, std::string& strTekst)
 {
@@ -45,6 +33,17 @@ bool DokumentJson(const CVeboDoc& doc, std::string& strTekst)
 }
 
 } // namespace
+
+bool LaesBeloebArgument(std::string s, double& d)
+{
+    if (s.find('.') == std::string::npos) {
+        size_t komma = s.find(',');
+        if (komma != std::string::npos) s[komma] = '.';
+    }
+    const char* slut = s.data() + s.size();
+    auto res = std::from_chars(s.data(), slut, d);
+    return res.ec == std::errc() && res.ptr == slut && std::isfinite(d);
+}
 
 bool LaesSkattesats(const CArgumenter& arg, double& dSats, std::string& strFejl)
 {
@@ -60,6 +59,7 @@ bool LaesSkattesats(const CArgumenter& arg, double& dSats, std::string& strFejl)
 
 int KommandoCalc(const std::vector<std::string>& arrOrd)
 {
+    if (ErBatch(arrOrd)) return KommandoCalcBatch(arrOrd);
     CArgumenter arg;
     std::string strFejl;
     Format format;

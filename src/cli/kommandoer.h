@@ -43,6 +43,9 @@ bool LaesFormat(const CArgumenter& arg, const std::vector<Format>& arrTilladte, 
 // 0 to 100 ("22", "22,5" or "22.5"). Absent: dSats is left as it is.
 bool LaesSkattesats(const CArgumenter& arg, double& dSats, std::string& strFejl);
 
+// A number as scripts write it ("1234.5"); a decimal comma is taken too.
+bool LaesBeloebArgument(std::string s, double& d);
+
 // Prints "kalvo-cli: <message>" and the command's usage line on stderr;
 // returns afslutBrug.
 int ForkertBrug(const std::string& strKommando, const std::string& strFejl);
@@ -71,8 +74,16 @@ const std::vector<CKommando>& Kommandoer();
 // The commands. A new command declares its function here and adds one line
 // to the table in main.cpp.
 int KommandoCalc(const std::vector<std::string>& arrOrd);
+// calc --batch (batch.cpp): ErBatch says whether the words ask for it.
+bool ErBatch(const std::vector<std::string>& arrOrd);
+int KommandoCalcBatch(const std::vector<std::string>& arrOrd);
 int KommandoShow(const std::vector<std::string>& arrOrd);
 int KommandoConvert(const std::vector<std::string>& arrOrd);
 int KommandoPayout(const std::vector<std::string>& arrOrd);
 int KommandoYears(const std::vector<std::string>& arrOrd);
 int KommandoReport(const std::vector<std::string>& arrOrd);
+
+// report's words: one document, "-o NAME.pdf" and "--skattesats P".
+// Returns afslutOk, or afslutBrug after the usage message.
+int LaesRapportArgumenter(const std::vector<std::string>& arrOrd, CArgumenter& arg,
+                          std::optional<double>& dSkattesats);

@@ -17,6 +17,7 @@ const std::vector<CKommando>& Kommandoer()
 {
     static const std::vector<CKommando> kommandoer = {
         {"calc", KommandoCalc, "calc INPUT [-o OUTPUT] [--first-payment F] [--format text|csv|json]"},
+        {"calc", KommandoCalc, "calc --batch [FILE|-] [--schedule] [--first-payment F] [--format json]"},
         {"show", KommandoShow, "show FILE [--format text|csv|json]"},
         {"convert", KommandoConvert, "convert INPUT OUTPUT"},
         {"payout", KommandoPayout, "payout FILE --date YYYY-MM-DD [--format text|json]"},

@@ -1,19 +1,12 @@
-// report: the printed report of a document as PDF, drawn with Qt on the
-// offscreen platform so that it runs with no display. Qt starts only here;
-// every other command stays free of it at run time.
+// report: the printed report of a document as PDF. kalvo-cli checks the
+// words and hands the drawing to kalvo-tegn, a program of its own beside
+// it: Qt is loaded only in that process, so the plain commands start
+// without it.
 
 #include <cstdio>
-#include <optional>
 
 #include "cli/kommandoer.h"
-
-#ifdef KALVO_RAPPORT
-#include <QFileInfo>
-#include <QGuiApplication>
-#include <QSettings>
-
-#include "tegn/rapportpdf.h"
-#endif
+#include "cli/tegneprogram.h"
 
 namespace {
 
@@ -27,12 +20,11 @@ bool ErPdfNavn(const std::string& s)
 
 } // namespace
 
-int KommandoReport(const std::vector<std::string>& arrOrd)
+int LaesRapportArgumenter(const std::vector<std::string>& arrOrd, CArgumenter& arg,
+                          std::optional<double>& dSkattesats)
 {
-    CArgumenter arg;
     std::string strFejl;
     if (!LaesArgumenter(arrOrd, {"-o", "--skattesats"}, 1, arg, strFejl)) return ForkertBrug("report", strFejl);
-    std::optional<double> dSkattesats;
     if (arg.Har("--skattesats")) {
         double d = 0;
         if (!LaesSkattesats(arg, d, strFejl)) return ForkertBrug("report", strFejl);
@@ -41,40 +33,18 @@ int KommandoReport(const std::vector<std::string>& arrOrd)
     if (!arg.Har("-o")) return ForkertBrug("report", "der mangler -o UDFIL.pdf.");
     const std::string strUd = arg.Vaerdi("-o");
     if (!ErPdfNavn(strUd)) return ForkertBrug("report", "'" + strUd + "' er ikke et filnavn der ender på .pdf.");
+    return afslutOk;
+}
+
+int KommandoReport(const std::vector<std::string>& arrOrd)
+{
+    CArgumenter arg;
+    std::optional<double> dSkattesats;
+    if (const int nKode = LaesRapportArgumenter(arrOrd, arg, dSkattesats); nKode != afslutOk) return nKode;
 #ifndef KALVO_RAPPORT
-    (void)dSkattesats;
     std::fputs("kalvo-cli: kommandoen 'report' er ikke med i denne udgave (bygget uden Qt).\n", stderr);
     return afslutBrug;
 #else
-    const std::string& strInd = arg.m_arrPositionelle[0];
-    CVeboDoc doc;
-    if (!LaesDokumentTil(strInd, doc)) return afslutFil;
-    if (!doc.AktivModel()) {
-        std::fprintf(stderr, "kalvo-cli: %s: dokumentet har ingen kendt type.\n", strInd.c_str());
-        return afslutFil;
-    }
-
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt's own notices (no runtime folder, no session) are no business of a
-    // script; this command reports its failures itself.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    static int nArgc = 1;
-    static char szNavn[] = "kalvo-cli";
-    static char* arrArgv[] = {szNavn, nullptr};
-    QGuiApplication app(nArgc, arrArgv);
-
-    // The report names the file as the desktop program does: its full path.
-    doc.m_strSti = QFileInfo(QString::fromStdString(strInd)).absoluteFilePath().toStdString();
-    QSettings s(QStringLiteral("Mavro"), QStringLiteral("Kalvo"));
-    const CRapport rapport(doc);
-    CRapportIndstillinger ind = LaesRapportIndstillinger(s);
-    if (dSkattesats) ind.m_dSkattesats = *dSkattesats;
-    QString fejl;
-    if (!SkrivRapportPdf(rapport, ind, QString::fromStdString(doc.Titel()),
-                         QString::fromStdString(strUd), fejl)) {
-        std::fprintf(stderr, "kalvo-cli: %s\n", fejl.toUtf8().constData());
-        return afslutFil;
-    }
-    return afslutOk;
+    return KoerTegneprogram("report", arrOrd);
 #endif
 }

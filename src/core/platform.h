@@ -1,11 +1,12 @@
 #pragma once
 // The program's one door to the operating system: reading and replacing
-// files, today's date and the command line. platform/posix.cpp and
+// files, today's date, the command line and starting a program. platform/posix.cpp and
 // platform/windows.cpp implement it and the build picks the one for the
 // system. Paths and arguments are UTF-8 on every system. Failures are errno
 // numbers (ENOENT, EACCES, ...) on both, so callers word them once.
 
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -43,5 +44,18 @@ std::string TilfaeldigtTempNavn(const std::string& strMappe);
 // also gets UTF-8 and the standard streams write their bytes unchanged, so
 // output is the same on every system.
 std::vector<std::string> ProgramArgumenter(int argc, char** argv);
+
+// Opens a file to be read as a stream (a pipe or a device too); nullptr
+// with nFejl set when it cannot be opened or is a folder.
+std::FILE* AabnTilLaesning(const std::string& strSti, int& nFejl);
+
+// The folder of the running program's own file ("" when it cannot be found).
+std::string ProgramMappe();
+
+// Runs the program at strSti with arrArgumenter (after its name), sharing
+// the standard streams, and waits for it. Returns 0 and sets nKode to its
+// exit code, or -1 in nKode when a signal ended it; otherwise returns the
+// errno of the start (ENOENT, EACCES, ...).
+int KoerProgram(const std::string& strSti, const std::vector<std::string>& arrArgumenter, int& nKode);
 
 } // namespace platform

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "doc/vebodoc.h"
 
 enum class Filformat { kv, json, ukendt };
@@ -42,3 +44,11 @@ bool LaesKv(const std::string& strBytes, CVeboDoc& doc, std::string& strFejl);
 bool SkrivKv(const CVeboDoc& doc, std::string& strBytes, std::string& strFejl);
 bool LaesJson(const std::string& strTekst, CVeboDoc& doc, std::string& strFejl);
 bool SkrivJson(const CVeboDoc& doc, std::string& strTekst, std::string& strFejl);
+
+// The document as the JSON writer builds it, for a program that puts it in
+// output of its own (without "terminer" when bTerminer is false); false with
+// SkrivJson's message when it cannot be written.
+bool JsonForDokument(const CVeboDoc& doc, nlohmann::ordered_json& j, std::string& strFejl, bool bTerminer = true);
+// SkrivJson's message for text that is not UTF-8.
+inline constexpr const char* UGYLDIG_UTF8 =
+    "Dokumentet indeholder tekst, der ikke er gyldig UTF-8, og kan ikke skrives som JSON.";

@@ -209,7 +209,7 @@ Json SkrivHaendelser(const std::vector<CHaendelse>& arr)
 }
 
 template <class M>
-Json SkrivModel(const M& m, int nType)
+Json SkrivModel(const M& m, int nType, bool bTerminer = true)
 {
     Json j = Json::object();
     j["type"] = nType;
@@ -217,7 +217,7 @@ Json SkrivModel(const M& m, int nType)
     j["renter"] = SkrivListe(m.m_arrRenter, "renter");
     // A document without events is written as before they existed.
     if (!m.m_arrHaendelser.empty()) j["haendelser"] = SkrivHaendelser(m.m_arrHaendelser);
-    j["terminer"] = SkrivListe(m.m_arrTerminer, "terminer");
+    if (bTerminer) j["terminer"] = SkrivListe(m.m_arrTerminer, "terminer");
     return j;
 }
 
@@ -499,22 +499,35 @@ bool LaesJson(const std::string& strTekst, CVeboDoc& doc, std::string& strFejl)
     }
 }
 
-bool SkrivJson(const CVeboDoc& doc, std::string& strTekst, std::string& strFejl)
+bool JsonForDokument(const CVeboDoc& doc, nlohmann::ordered_json& j, std::string& strFejl, bool bTerminer)
 {
     if (const CBeregning* m = doc.AktivModel(); m && !(strFejl = KontrollerGraenser(*m)).empty()) {
         strFejl += " Det kan ikke gemmes.";
         return false;
     }
     try {
-        Json j;
         switch (doc.m_nType) {
-        case CVeboDoc::annuitet: j = SkrivModel(doc.m_ann, doc.m_nType); break;
-        case CVeboDoc::serie: j = SkrivModel(doc.m_ser, doc.m_nType); break;
-        case CVeboDoc::leasing: j = SkrivModel(doc.m_leasing, doc.m_nType); break;
+        case CVeboDoc::annuitet: j = SkrivModel(doc.m_ann, doc.m_nType, bTerminer); break;
+        case CVeboDoc::serie: j = SkrivModel(doc.m_ser, doc.m_nType, bTerminer); break;
+        case CVeboDoc::leasing: j = SkrivModel(doc.m_leasing, doc.m_nType, bTerminer); break;
         default:
             strFejl = "Dokumentet har ingen type og kan ikke gemmes.";
             return false;
         }
+        return true;
+    } catch (const CSkrivFejl& e) {
+        strFejl = e.m_strBesked;
+    } catch (const nlohmann::json::exception&) {
+        strFejl = UGYLDIG_UTF8;
+    }
+    return false;
+}
+
+bool SkrivJson(const CVeboDoc& doc, std::string& strTekst, std::string& strFejl)
+{
+    Json j;
+    if (!JsonForDokument(doc, j, strFejl)) return false;
+    try {
         std::string strUd = j.dump(2, ' ', false, nlohmann::json::error_handler_t::strict) + "\n";
         // Texts grow in JSON (a Windows-1252 byte may take three in UTF-8,
         // a control character six); a file the reader refuses would lose them.
@@ -525,10 +538,8 @@ bool SkrivJson(const CVeboDoc& doc, std::string& strTekst, std::string& strFejl)
         }
         strTekst = std::move(strUd);
         return true;
-    } catch (const CSkrivFejl& e) {
-        strFejl = e.m_strBesked;
     } catch (const nlohmann::json::exception&) {
-        strFejl = "Dokumentet indeholder tekst, der ikke er gyldig UTF-8, og kan ikke skrives som JSON.";
+        strFejl = UGYLDIG_UTF8;
     }
     return false;
 }

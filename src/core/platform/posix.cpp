@@ -8,8 +8,11 @@
 #include <cstdlib>
 #include <ctime>
 #include <dirent.h>
+#include <climits>
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace platform {
@@ -252,6 +255,49 @@ int ErstatFil(const std::string& strSti, const std::string& strIndhold, bool& bF
 std::vector<std::string> ProgramArgumenter(int argc, char** argv)
 {
     return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+
+std::FILE* AabnTilLaesning(const std::string& strSti, int& nFejl)
+{
+    std::FILE* f = std::fopen(strSti.c_str(), "rb");
+    if (!f) {
+        nFejl = errno;
+        return nullptr;
+    }
+    struct stat st {};
+    if (::fstat(::fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
+        std::fclose(f);
+        nFejl = EISDIR;
+        return nullptr;
+    }
+    return f;
+}
+
+std::string ProgramMappe()
+{
+    char buf[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf);
+    if (n <= 0 || static_cast<size_t>(n) >= sizeof buf) return {};
+    const std::string strSti(buf, static_cast<size_t>(n));
+    return strSti.substr(0, strSti.rfind('/'));
+}
+
+int KoerProgram(const std::string& strSti, const std::vector<std::string>& arrArgumenter, int& nKode)
+{
+    std::vector<std::string> arrOrd{strSti};
+    arrOrd.insert(arrOrd.end(), arrArgumenter.begin(), arrArgumenter.end());
+    std::vector<char*> arrArgv;
+    for (std::string& s : arrOrd) arrArgv.push_back(s.data());
+    arrArgv.push_back(nullptr);
+    pid_t pid = 0;
+    // glibc's posix_spawn reports a failed exec (a missing file) as its result.
+    const int nFejl = ::posix_spawn(&pid, strSti.c_str(), nullptr, nullptr, arrArgv.data(), environ);
+    if (nFejl != 0) return nFejl;
+    int nStatus = 0;
+    while (::waitpid(pid, &nStatus, 0) == -1)
+        if (errno != EINTR) return errno;
+    nKode = WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
+    return 0;
 }
 
 } // namespace platform

@@ -314,4 +314,88 @@ std::vector<std::string> ProgramArgumenter(int argc, char** argv)
     return arr;
 }
 
+std::FILE* AabnTilLaesning(const std::string& strSti, int& nFejl)
+{
+    std::wstring w;
+    if (!TilBred(strSti, w)) {
+        nFejl = ENOENT;
+        return nullptr;
+    }
+    if (const DWORD a = Egenskaber(strSti); a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY)) {
+        nFejl = EISDIR;
+        return nullptr;
+    }
+    std::FILE* f = ::_wfopen(w.c_str(), L"rb");
+    if (!f) nFejl = errno;
+    return f;
+}
+
+std::string ProgramMappe()
+{
+    std::wstring w(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = ::GetModuleFileNameW(nullptr, w.data(), static_cast<DWORD>(w.size()));
+        if (n == 0) return {};
+        if (n < w.size()) {
+            w.resize(n);
+            break;
+        }
+        w.resize(w.size() * 2);
+    }
+    const std::string strSti = TilUtf8(w.c_str());
+    const size_t nSkel = strSti.find_last_of("\\/");
+    return nSkel == std::string::npos ? std::string() : strSti.substr(0, nSkel);
+}
+
+namespace {
+
+// One argument quoted the way the C runtime splits a command line again:
+// backslashes are literal except before a quote.
+void TilfoejArgument(std::wstring& strLinje, const std::wstring& w)
+{
+    if (!strLinje.empty()) strLinje += L' ';
+    if (!w.empty() && w.find_first_of(L" \t\n\v\"") == std::wstring::npos) {
+        strLinje += w;
+        return;
+    }
+    strLinje += L'"';
+    size_t nSkraa = 0;
+    for (wchar_t c : w) {
+        if (c == L'\\') {
+            ++nSkraa;
+            continue;
+        }
+        strLinje.append(c == L'"' ? nSkraa * 2 + 1 : nSkraa, L'\\');
+        nSkraa = 0;
+        strLinje += c;
+    }
+    strLinje.append(nSkraa * 2, L'\\');
+    strLinje += L'"';
+}
+
+} // namespace
+
+int KoerProgram(const std::string& strSti, const std::vector<std::string>& arrArgumenter, int& nKode)
+{
+    std::wstring wSti, wOrd, wLinje;
+    if (!TilBred(strSti, wSti)) return EINVAL;
+    TilfoejArgument(wLinje, wSti);
+    for (const std::string& s : arrArgumenter) {
+        if (!TilBred(s, wOrd)) return EINVAL;
+        TilfoejArgument(wLinje, wOrd);
+    }
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    if (!::CreateProcessW(wSti.c_str(), wLinje.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi))
+        return SomErrno(::GetLastError());
+    ::WaitForSingleObject(pi.hProcess, INFINITE);
+    DWORD nUd = 0;
+    ::GetExitCodeProcess(pi.hProcess, &nUd);
+    ::CloseHandle(pi.hThread);
+    ::CloseHandle(pi.hProcess);
+    nKode = static_cast<int>(nUd);
+    return 0;
+}
+
 } // namespace platform
