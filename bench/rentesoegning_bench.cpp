@@ -115,9 +115,42 @@ void BM_AndelMedInterval(benchmark::State& state)
     state.counters["andel_ikke_fundet"] = dIkkeFundet;
 }
 
+// The tight limit of a regular rate search: Newton's method on the closed
+// form of the annuity (A·r = P·(1 − (1 + r)^−n)) for the loan of
+// annuitet_bench's BM_BeregnRentesats (2 000 000, 360 monthly terms, 4 % a
+// year), to the last bits of the rate. Not Kalvo's answer, which must stay
+// the secant's, only the floor a search of this loan can reach.
+void BM_NewtonGraense360(benchmark::State& state)
+{
+    CAnn m;
+    m.m_dBeloeb = 2000000;
+    m.m_dRentesats = 4;
+    m.m_nRenteperiode = 4;
+    m.m_nTermin = 1;
+    m.m_nAntalTerminer = 360;
+    m.BeregnYdelse();
+    const double A = m.m_dBeloeb, P = m.m_dYdelse;
+    const int n = m.m_nAntalTerminer;
+    int nSkridt = 0;
+    for (auto _ : state) {
+        double r = P / A;
+        for (nSkridt = 0; nSkridt < 50; ++nSkridt) {
+            const double v = std::pow(1 + r, -n);
+            const double f = A * r - P * (1 - v);
+            const double df = A - P * n * v / (1 + r);
+            const double dr = f / df;
+            r -= dr;
+            if (std::fabs(dr) <= 1e-15 * r) break;
+        }
+        benchmark::DoNotOptimize(r);
+    }
+    state.counters["skridt"] = nSkridt;
+}
+
 BENCHMARK(BM_Rentesoegning1200VaerstTilfaelde)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RentesoegningMedInterval)->ArgName("terminer")->Arg(360)->Arg(900)->Arg(1200)->Unit(
     benchmark::kMicrosecond);
 BENCHMARK(BM_AndelMedInterval)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NewtonGraense360)->Unit(benchmark::kMicrosecond);
 
 } // namespace
