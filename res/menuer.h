@@ -37,7 +37,7 @@ inline const std::vector<SMenu> MENU_DOKUMENT{
         {"Gem &Som...", KMD_GEM_SOM},
         {nullptr, 0},
         {"&Udskriv...\tCtrl+P", KMD_UDSKRIV},
-        {"Gem som PDF...", KMD_GEM_SOM_PDF},
+        {"Gem som P&DF...", KMD_GEM_SOM_PDF},
         {"&Vis udskrift", KMD_VIS_UDSKRIFT},
         {"&Printer...", KMD_PRINTER},
         {nullptr, 0},
@@ -45,13 +45,13 @@ inline const std::vector<SMenu> MENU_DOKUMENT{
         {nullptr, 0},
         {"&Afslut", KMD_AFSLUT},
     }},
-    {"F&unktioner", {
+    {"Fun&ktioner", {
         {"&Ens ydelser...", KMD_ENS_YDELSER},
         {"&Udbetal leasing...", KMD_UDBETAL_LEASING},
         {nullptr, 0},
         {"&Indstillinger...", KMD_INDSTILLINGER},
     }},
-    {"Vis", {
+    {"&Vis", {
         {"&Værktøjslinje", KMD_VAERKTOEJSLINJE},
         {"&Statuslinje", KMD_STATUSLINJE},
     }},

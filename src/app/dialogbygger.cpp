@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -24,6 +25,7 @@
 #include "app/hjaelp.h"
 #include "app/ikoner.h"
 #include "app/linkfelt.h"
+#include "core/datolaesning.h"
 
 QSize DialogGrundenheder(const QFont& skrift)
 {
@@ -97,11 +99,148 @@ void COpNed::resizeEvent(QResizeEvent*)
     m_pNed->setGeometry(0, nHalv, width(), height() - nHalv);
 }
 
-CDatoFelt::CDatoFelt(QWidget* pForaelder) : QDateEdit(pForaelder) {}
+CDatoFelt::CDatoFelt(QWidget* pForaelder) : QDateEdit(pForaelder)
+{
+    // The date changes when the typing is done, never half-way through it.
+    setKeyboardTracking(false);
+    // The picker moves the cursor to the nearest of its sections and reads
+    // the text whenever the cursor changes section; typed text is edited
+    // freely instead and read by Afslut.
+    QObject::disconnect(lineEdit(), &QLineEdit::cursorPositionChanged, nullptr, nullptr);
+}
+
+QString CDatoFelt::Vist() const
+{
+    return locale().toString(date(), displayFormat());
+}
+
+namespace {
+
+SLaestDato LaesFelt(const QString& str, const QDate& foer)
+{
+    return LaesDato(str.toStdString(), foer.isValid() ? CDato(foer.year(), foer.month(), foer.day()) : CDato());
+}
+
+QDate TilQDate(const CDato& dt)
+{
+    return QDate(dt.Aar(), dt.Maaned(), dt.DagIMaaned());
+}
+
+} // namespace
+
+QValidator::State CDatoFelt::validate(QString& strTekst, int&) const
+{
+    const SLaestDato l = LaesFelt(strTekst, date());
+    if (l.m_tilstand == SLaestDato::ugyldig) return QValidator::Invalid;
+    if (l.m_tilstand == SLaestDato::ufaerdig) return QValidator::Intermediate;
+    const QDate d = TilQDate(l.m_dt);
+    return d >= minimumDate() && d <= maximumDate() ? QValidator::Acceptable : QValidator::Intermediate;
+}
+
+void CDatoFelt::fixup(QString&) const {}
+
+QDateTime CDatoFelt::dateTimeFromText(const QString& strTekst) const
+{
+    const SLaestDato l = LaesFelt(strTekst, date());
+    if (l.m_tilstand != SLaestDato::dato) return QDateTime(date(), QTime(0, 0));
+    return QDateTime(TilQDate(l.m_dt), QTime(0, 0));
+}
+
+bool CDatoFelt::Afslut()
+{
+    const QString str = lineEdit()->text();
+    if (str == Vist() || m_bAfviser) return true;
+    QString strKopi = str;
+    int nPos = 0;
+    if (validate(strKopi, nPos) == QValidator::Acceptable) {
+        setDate(dateTimeFromText(str).date());
+        lineEdit()->setText(Vist());
+        return true;
+    }
+    // The old date stays, and the field shows it again.
+    lineEdit()->setText(Vist());
+    m_bAfviser = true;
+    QMessageBox boks(QMessageBox::Warning, QStringLiteral("Fejl"),
+        QStringLiteral("Datoen \"%1\" findes ikke. Skriv datoen som dag-måned-år, fx 15-03-2027.").arg(str),
+        QMessageBox::Ok, this);
+    boks.exec();
+    m_bAfviser = false;
+    setFocus(Qt::OtherFocusReason);
+    lineEdit()->setSelection(0, 2);
+    return false;
+}
 
 bool CDatoFelt::focusNextPrevChild(bool bNaeste)
 {
     return QWidget::focusNextPrevChild(bNaeste);
+}
+
+void CDatoFelt::keyPressEvent(QKeyEvent* e)
+{
+    const int k = e->key();
+    const Qt::KeyboardModifiers mod = e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    const QString strTegn = e->text();
+    const bool bTegn = mod == Qt::NoModifier && strTegn.size() == 1 && strTegn[0].isPrint();
+    if (bTegn) {
+        // Typing over the day that Tab selected types a whole new date.
+        if (lineEdit()->selectionStart() == 0 && lineEdit()->selectedText().size() == 2 && lineEdit()->text() == Vist())
+            lineEdit()->selectAll();
+        lineEdit()->event(e);   // plain editing, the validator refusing letters
+        return;
+    }
+    switch (k) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (mod == Qt::NoModifier || mod == Qt::ControlModifier) {
+            lineEdit()->event(e);
+            return;
+        }
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter takes the date; the form or dialog gets the key only then.
+        if (!Afslut()) return;
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: {
+        if (!Afslut()) return;
+        // The arrows step the part the cursor stands in.
+        const int c = lineEdit()->cursorPosition();
+        setCurrentSection(c <= 2 ? QDateTimeEdit::DaySection : c <= 5 ? QDateTimeEdit::MonthSection : QDateTimeEdit::YearSection);
+        break;
+    }
+    case Qt::Key_Escape:
+        if (lineEdit()->text() != Vist()) {
+            lineEdit()->setText(Vist());
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QDateEdit::keyPressEvent(e);
+}
+
+void CDatoFelt::focusInEvent(QFocusEvent* e)
+{
+    QDateEdit::focusInEvent(e);
+    if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason || e->reason() == Qt::ShortcutFocusReason) {
+        setCurrentSection(QDateTimeEdit::DaySection);
+        lineEdit()->setSelection(0, 2);
+    }
+}
+
+void CDatoFelt::focusOutEvent(QFocusEvent* e)
+{
+    // A context menu or the calendar takes the focus only for a moment.
+    if (e->reason() != Qt::PopupFocusReason) Afslut();
+    QDateEdit::focusOutEvent(e);
 }
 
 CFlerlinjefelt::CFlerlinjefelt(QWidget* pForaelder) : QPlainTextEdit(pForaelder)

@@ -85,14 +85,34 @@ private:
 };
 
 // A date picker where Tab leaves the control, as on Windows, instead of
-// walking through day, month and year (the arrow keys do that).
+// walking through day, month and year (the arrow keys do that). A date is
+// typed as it is shown: the whole text is plain editing (click anywhere,
+// type, Backspace), "-", "/", "." and digits alone are read as
+// core/datolaesning.h says, and no key ever moves on to another control.
+// Typing over the selected day replaces the whole date. The date changes
+// when the field is left or Enter is pressed; a date that does not exist
+// (31-02-2027) is refused with a message and the old date stays. Tab or
+// Shift+Tab into the field selects the day.
 class CDatoFelt : public QDateEdit {
     Q_OBJECT
 public:
     explicit CDatoFelt(QWidget* pForaelder = nullptr);
+    // Reads what was typed: true when the field now shows a valid date (the
+    // typed one, or the old one after a refusal, which shows the message).
+    bool Afslut();
 
 protected:
     bool focusNextPrevChild(bool bNaeste) override;
+    void keyPressEvent(QKeyEvent* pHaendelse) override;
+    void focusInEvent(QFocusEvent* pHaendelse) override;
+    void focusOutEvent(QFocusEvent* pHaendelse) override;
+    QValidator::State validate(QString& strTekst, int& nPos) const override;
+    void fixup(QString& strTekst) const override;
+    QDateTime dateTimeFromText(const QString& strTekst) const override;
+
+private:
+    QString Vist() const;       // the text of the date held
+    bool m_bAfviser = false;
 };
 
 // A multi-line edit that behaves as one in a dialog.

@@ -90,6 +90,10 @@ CMainFrame::CMainFrame(CVeboApp& app) : m_app(app)
     setWindowTitle(QString::fromUtf8(STR_HOVEDTITEL));
     setObjectName(QStringLiteral("128"));
     m_pMdi = new QMdiArea(this);
+    // On a small screen a form is larger than the window: the area scrolls
+    // so that every control can be reached.
+    m_pMdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_pMdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_pMdi);
     connect(m_pMdi, &QMdiArea::subWindowActivated, this, [this] { OpdaterKommandoer(); });
     connect(&m_app, &CVeboApp::SidsteFilerAendret, this, [this] { LavMenu(); });
@@ -195,7 +199,7 @@ void CMainFrame::TilfoejSidsteFiler(QMenu* pMenu)
 {
     const QStringList arr = m_app.SidsteFiler();
     if (arr.isEmpty()) {
-        QAction* pGraa = pMenu->addAction(QStringLiteral("Sidst åbnet"));
+        QAction* pGraa = pMenu->addAction(QStringLiteral("Sids&t åbnet"));
         pGraa->setEnabled(false);
         pGraa->setStatusTip(QString::fromUtf8(STR_SIDST_AABNET));
         return;

@@ -5,9 +5,13 @@
 // and the write-back of the solved value go through it, and so does
 // kalvo-cli calc: the form and the command line cannot drift apart.
 
+#include <climits>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/tallaesning.h"
+#include "model/afvisning.h"
 #include "model/ann.h"
 #include "model/leasing.h"
 #include "model/ser.h"
@@ -78,14 +82,30 @@ std::string FeltTekst(const M& m, const SFelt<M>& f)
     return f.m_pstr ? m.*f.m_pstr : std::string();
 }
 
-// The value the text stands for, read by the field's kind.
+inline Talart TalartFor(Feltart art)
+{
+    return art == Feltart::antal ? Talart::antal : art == Feltart::sats ? Talart::sats : Talart::beloeb;
+}
+
+// The value the text stands for, read by the field's kind: the whole text
+// as one number (core/tallaesning.h); a text that is not one is read by its
+// leading number, as a stored figure always was (AfvisFelt refuses such a
+// text before a form stores it).
 template <class M>
 double LaesFeltTal(const SFelt<M>& f, const std::string& strTekst)
 {
+    if (std::optional<double> x = LaesTal(strTekst, TalartFor(f.m_art))) {
+        if (f.m_art != Feltart::antal) return *x;
+        return *x > INT_MAX ? INT_MAX : *x < INT_MIN ? INT_MIN : static_cast<int>(*x);
+    }
     if (f.m_art == Feltart::antal) return LaesAntal(strTekst);
     CTalFormat fmt;
     return fmt.LaesBeloeb(strTekst);
 }
+
+// The rules between a kind's fields; the loans have none.
+inline std::optional<SAfvisning> AfvisRegler(const CAnn&) { return std::nullopt; }
+inline std::optional<SAfvisning> AfvisRegler(const CLeasing& m) { return AfvisLeasing(m); }
 
 // Commits the field's text as when the field loses the focus: the member is
 // set when the value read differs from it. True when a stored value changed
@@ -110,6 +130,41 @@ bool GemFelt(M& m, const SFelt<M>& f, const std::string& strTekst)
     if (!f.m_pd || m.*f.m_pd == x) return false;
     m.*f.m_pd = x;
     return true;
+}
+
+// Why the field cannot take the text: not one number of its kind, a value
+// that means nothing there, or one that breaks a rule between the kind's
+// fields; nullopt when GemFelt may store it.
+template <class M>
+std::optional<SAfvisning> AfvisFelt(const M& m, const SFelt<M>& f, const std::string& strTekst)
+{
+    if (f.m_art == Feltart::tekst) return std::nullopt;
+    const std::optional<double> x = LaesTal(strTekst, TalartFor(f.m_art));
+    if (!x || (f.m_art == Feltart::antal && (*x > INT_MAX || *x < INT_MIN)))
+        return AfvisTekst(f.m_szNoegle, strTekst, TalartFor(f.m_art));
+    if (auto a = AfvisVaerdi(f.m_szNoegle, *x)) return a;
+    M proeve = m;
+    GemFelt(proeve, f, strTekst);
+    std::optional<SAfvisning> a = AfvisRegler(proeve);
+    const std::string strNoegle = f.m_szNoegle;
+    if (a && (a->m_strNoegle == strNoegle || strNoegle == "beloeb")) return a;
+    return std::nullopt;
+}
+
+// The first value of the contract that means nothing, each numeric field
+// of the table read as it shows, then the rules between the fields.
+template <class M>
+std::optional<SAfvisning> AfvisKontrakt(const M& m, const SFelttabel<M>& tabel)
+{
+    for (const SFelt<M>& f : tabel.m_arrFelter) {
+        if (f.m_art == Feltart::tekst) continue;
+        double x = 0;
+        if (f.m_hent) x = f.m_hent(m);
+        else if (f.m_pd) x = m.*f.m_pd;
+        else if (f.m_pn) x = m.*f.m_pn;
+        if (auto a = AfvisVaerdi(f.m_szNoegle, x)) return a;
+    }
+    return AfvisRegler(m);
 }
 
 // What the calculate command commits when every field shows its member:

@@ -41,7 +41,7 @@ void CAnnView::Udfyld()
 
 void CAnnView::Beregn()
 {
-    GemBeregnFelter(AnnuitetsFelter());
+    if (!GemBeregnFelter(m_ann, AnnuitetsFelter())) return;
     unsigned nLoest = LOEST_INTET;
     const Udfald u = m_ann.BeregnAnnuitet(&nLoest);
     if (u != Udfald::beregnet) {

@@ -24,3 +24,20 @@ bool CFokusTab::eventFilter(QObject* pObjekt, QEvent* pHaendelse)
         m_handling();
     return QObject::eventFilter(pObjekt, pHaendelse);
 }
+
+CFokusInd::CFokusInd(QWidget* pFelt, std::function<void()> handling)
+    : QObject(pFelt), m_handling(std::move(handling))
+{
+    pFelt->installEventFilter(this);
+}
+
+CFokusInd* CFokusInd::Ved(QWidget* pFelt, std::function<void()> handling)
+{
+    return new CFokusInd(pFelt, std::move(handling));
+}
+
+bool CFokusInd::eventFilter(QObject* pObjekt, QEvent* pHaendelse)
+{
+    if (pHaendelse->type() == QEvent::FocusIn) m_handling();
+    return QObject::eventFilter(pObjekt, pHaendelse);
+}

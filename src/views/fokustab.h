@@ -21,3 +21,17 @@ private:
     CFokusTab(QWidget* pFelt, std::function<void()> handling);
     std::function<void()> m_handling;
 };
+
+// Runs a function each time a widget gains the keyboard focus.
+class CFokusInd : public QObject {
+public:
+    // As CFokusTab::Ved.
+    static CFokusInd* Ved(QWidget* pFelt, std::function<void()> handling);
+
+protected:
+    bool eventFilter(QObject* pObjekt, QEvent* pHaendelse) override;
+
+private:
+    CFokusInd(QWidget* pFelt, std::function<void()> handling);
+    std::function<void()> m_handling;
+};

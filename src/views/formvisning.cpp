@@ -257,10 +257,11 @@ CFormvisning::~CFormvisning()
     for (QObject* p : m_arrVagter) delete p;
 }
 
-void CFormvisning::TilfoejFelt(int nId, bool bTekst, std::function<bool(const std::string&)> gem,
-                               std::function<std::string()> tekst)
+void CFormvisning::TilfoejFelt(int nId, const char* szNoegle, bool bTekst, std::function<bool(const std::string&)> gem,
+                               std::function<std::string()> tekst,
+                               std::function<std::optional<SAfvisning>(const std::string&)> afvis)
 {
-    m_arrFelter.push_back({nId, bTekst, std::move(gem), std::move(tekst)});
+    m_arrFelter.push_back({nId, szNoegle, bTekst, std::move(gem), std::move(tekst), std::move(afvis)});
     if (QWidget* p = Kontrol<QWidget>(nId)) m_arrVagter.push_back(CFokusTab::Ved(p, [this, nId] { GemFelt(nId); }));
 }
 
@@ -288,16 +289,43 @@ void CFormvisning::SaetFeltetsTekst(int nId, const QString& str)
     }
 }
 
-void CFormvisning::GemFelt(int nId)
+bool CFormvisning::GemFelt(int nId)
 {
     const SBundetFelt* f = Felt(nId);
-    if (!f || m_bFylder) return;
+    if (!f || m_bFylder || m_bAfviser) return true;
     const QString strNu = FeltetsTekst(nId);
+    if (std::optional<SAfvisning> a = f->m_afvis(strNu.toStdString())) {
+        // The old value stays, in the model and in the field.
+        SaetFeltetsTekst(nId, Q(f->m_tekst()));
+        a->m_strNoegle = f->m_strNoegle;
+        VisAfvisning(*a);
+        return false;
+    }
     if (f->m_gem(strNu.toStdString())) MarkerAendret();
     // A text field keeps what was typed; a number shows its written-back form.
     if (!f->m_bTekst) {
         const QString strVist = Q(f->m_tekst());
         if (strVist != strNu) SaetFeltetsTekst(nId, strVist);
+    }
+    return true;
+}
+
+void CFormvisning::VisAfvisning(const SAfvisning& a)
+{
+    m_bAfviser = true;
+    VisBesked(a.m_strBesked.c_str(), "Fejl");
+    m_bAfviser = false;
+    for (const SBundetFelt& f : m_arrFelter) {
+        if (f.m_strNoegle != a.m_strNoegle) continue;
+        if (auto* p = Kontrol<QLineEdit>(f.m_nId)) {
+            if (!p->isVisible()) {
+                m_pFaneblad->setCurrentIndex(0);
+                VisSide(0);
+            }
+            p->setFocus(Qt::OtherFocusReason);
+            p->selectAll();
+        }
+        break;
     }
 }
 
@@ -387,6 +415,38 @@ void CFormvisning::Forbind()
             emit KommandoerAendret();
         }
     });
+    // Enter or F2 on the selected row edits it, as a double-click does.
+    for (const QKeySequence& tast : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_F2)}) {
+        auto* pRet = new QShortcut(tast, m_pListe, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(pRet, &QShortcut::activated, this, [this] {
+            const QModelIndex i = m_pListe->currentIndex();
+            if (i.isValid() && i.row() < static_cast<int>(m_model.m_arrTerminer.size())) {
+                Dobbeltklik(i.row());
+                emit KommandoerAendret();
+            }
+        });
+    }
+    // Ctrl+Tab / Ctrl+PgDn and Ctrl+Shift+Tab / Ctrl+PgUp turn the pages.
+    auto side = [this](const QKeySequence& tast, int nSkridt) {
+        auto* p = new QShortcut(tast, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        connect(p, &QShortcut::activated, this, [this, nSkridt] {
+            const int n = m_pFaneblad->count();
+            if (n > 0) m_pFaneblad->setCurrentIndex((m_pFaneblad->currentIndex() + nSkridt + n) % n);
+        });
+    };
+    side(QKeySequence(Qt::CTRL | Qt::Key_Tab), 1);
+    side(QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1);
+    side(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1);
+    side(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1);
+    side(QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1);
+    // The focus shows on the lists also when nothing is current (an empty
+    // schedule); on a schedule with rows the first row becomes current.
+    for (QAbstractItemView* p : {static_cast<QAbstractItemView*>(m_pListe), static_cast<QAbstractItemView*>(m_pRenteliste)})
+        p->setStyleSheet(QStringLiteral("QAbstractItemView:focus { border: 2px solid palette(highlight); }"));
+    m_arrVagter.push_back(CFokusInd::Ved(m_pListe, [this] {
+        if (!m_pListe->currentIndex().isValid() && m_skema.rowCount() > 0)
+            m_pListe->selectionModel()->setCurrentIndex(m_skema.index(0, 0), QItemSelectionModel::NoUpdate);
+    }));
     m_arrVagter.push_back(CFokusTab::Ved(m_pListe, [this] { GemKolonneBredder(); }));
     auto* pKopier = new QAction(QStringLiteral("&Kopiér"), m_pListe);
     pKopier->setShortcut(QKeySequence::Copy);
@@ -407,6 +467,8 @@ void CFormvisning::IndledendeOpdatering()
     StoerrelseFoerste();
     m_bInitialiseret = true;
     TilpasListe();
+    // The form opens with the focus in the first field of its first page.
+    if (QWidget* p = Kontrol<QWidget>(m_beskrivelse.m_ider.m_nForud)) p->setFocus(Qt::OtherFocusReason);
 }
 
 void CFormvisning::Udfyld()

@@ -123,8 +123,11 @@ public:
     QString AdvarselTekst() const;
     // Shows page 0 ("Datagrundlag") or 1 ("Beskrivelse").
     virtual void VisSide(int nSide);
-    // Commits field nId as when it loses the focus.
-    void GemFelt(int nId);
+    // Commits field nId as when it loses the focus. A text that is not a
+    // number of the field's kind, or a value that means nothing there, is
+    // refused with a message: the field shows its old value again, keeps
+    // the focus, and false is returned.
+    bool GemFelt(int nId);
     // The stored column widths and window size of the kind (0 = none).
     const std::vector<int>& KolonneBredder() const { return m_arrKolonneBredder; }
 
@@ -136,16 +139,25 @@ protected:
     {
         for (const SFelt<M>& f : tabel.m_arrFelter) {
             const SFelt<M>* p = &f;
-            TilfoejFelt(f.m_nId, f.m_art == Feltart::tekst,
+            TilfoejFelt(f.m_nId, f.m_szNoegle, f.m_art == Feltart::tekst,
                 [&model, p](const std::string& str) { return ::GemFelt(model, *p, str); },
-                [&model, p] { return FeltTekst(model, *p); });
+                [&model, p] { return FeltTekst(model, *p); },
+                [&model, p](const std::string& str) { return ::AfvisFelt(model, *p, str); });
         }
     }
-    // Commits the calculate command's fields in their order.
+    // Commits the calculate command's fields in their order; false, with
+    // the message shown, when a field or the contract holds a value that
+    // means nothing: the command then calculates nothing.
     template <class M>
-    void GemBeregnFelter(const SFelttabel<M>& tabel)
+    bool GemBeregnFelter(const M& model, const SFelttabel<M>& tabel)
     {
-        for (int nId : tabel.m_arrBeregnOrden) GemFelt(nId);
+        for (int nId : tabel.m_arrBeregnOrden)
+            if (!GemFelt(nId)) return false;
+        if (std::optional<SAfvisning> a = AfvisKontrakt(model, tabel)) {
+            VisAfvisning(*a);
+            return false;
+        }
+        return true;
     }
     // Writes each member the calculation reported solved into its field.
     template <class M>
@@ -175,6 +187,8 @@ protected:
 
     // Shows the message of a calculation's outcome (OK only).
     void VisBesked(const char* szTekst, const char* szOverskrift);
+    // Shows the refusal and puts the focus in the field it names.
+    void VisAfvisning(const SAfvisning& a);
     // Shows the member's text in field nId.
     void VisFelt(int nId);
     // After the schedule changed: list (keeping the selection) and ÅOP.
@@ -187,12 +201,15 @@ protected:
 private:
     struct SBundetFelt {
         int m_nId;
+        std::string m_strNoegle;
         bool m_bTekst;
         std::function<bool(const std::string&)> m_gem;
         std::function<std::string()> m_tekst;
+        std::function<std::optional<SAfvisning>(const std::string&)> m_afvis;
     };
-    void TilfoejFelt(int nId, bool bTekst, std::function<bool(const std::string&)> gem,
-                     std::function<std::string()> tekst);
+    void TilfoejFelt(int nId, const char* szNoegle, bool bTekst, std::function<bool(const std::string&)> gem,
+                     std::function<std::string()> tekst,
+                     std::function<std::optional<SAfvisning>(const std::string&)> afvis);
     const SBundetFelt* Felt(int nId) const;
     QString FeltetsTekst(int nId) const;
     void SaetFeltetsTekst(int nId, const QString& str);
@@ -224,6 +241,7 @@ private:
     QLabel* m_pAdvarsel = nullptr;
     bool m_bInitialiseret = false;
     bool m_bFylder = false;
+    bool m_bAfviser = false;    // a refusal's message is open: no field commits meanwhile
     int m_nBredde = 0, m_nHoejde = 0;
     bool m_bMaksimeret = false;
     std::vector<int> m_arrKolonneBredder;

@@ -87,7 +87,7 @@ void CLeasingView::Beregn()
         VisFelt(ID_LEA_UDBETALING);
     }
     if (m_lea.SaetAfskrivningMaaneder(m_lea.m_nAfskrivningMaaneder)) VisFelt(ID_LEA_AFSKRIVNING);
-    GemBeregnFelter(LeasingFelter());
+    if (!GemBeregnFelter(m_lea, LeasingFelter())) return;
     unsigned nLoest = LOEST_INTET;
     const Udfald u = m_lea.BeregnLeasing(FoersteYdelseDialog(this), &nLoest);
     if (u != Udfald::beregnet) {

@@ -41,7 +41,7 @@ void CSerView::Udfyld()
 
 void CSerView::Beregn()
 {
-    GemBeregnFelter(SerieFelter());
+    if (!GemBeregnFelter(m_ser, SerieFelter())) return;
     unsigned nLoest = LOEST_INTET;
     const Udfald u = m_ser.BeregnSerie(&nLoest);
     if (u != Udfald::beregnet) {

@@ -29,6 +29,11 @@ void CUdbetalDlg::Byg(int nDatoId, int nBeloebId)
 {
     m_pDato = KontrolMedId<QDateEdit>(*this, nDatoId);
     m_pBeloeb = KontrolMedId<QLineEdit>(*this, nBeloebId);
+    // The result is read-only, not disabled: it can take the focus, be read
+    // by a screen reader and be copied.
+    m_pBeloeb->setEnabled(true);
+    m_pBeloeb->setReadOnly(true);
+    m_pBeloeb->setFocusPolicy(Qt::StrongFocus);
     connect(m_pDato, &QDateEdit::dateChanged, this, &CUdbetalDlg::VisBeloeb);
     SaetDato(IDag());
     m_pDato->setFocus();

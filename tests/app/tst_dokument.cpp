@@ -1,7 +1,9 @@
 // Document windows: opening by kind, saving, the prompt for unsaved
 // changes, the two menus and command routing to the active view.
 
+#include <QAbstractButton>
 #include <QFileInfo>
+#include <QMenu>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
@@ -43,6 +45,43 @@ QStringList MenuTitler(CMainFrame* pHoved)
     QStringList arr;
     for (QAction* p : pHoved->menuBar()->actions()) arr << p->text();
     return arr;
+}
+
+// The letter after the single "&" of a text, lower case; a null QChar when
+// the text has none ("&&" is a plain "&").
+QChar Mnemonik(const QString& str)
+{
+    for (int i = 0; i + 1 < str.size(); ++i) {
+        if (str[i] != QLatin1Char('&')) continue;
+        if (str[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return str[i + 1].toLower();
+    }
+    return {};
+}
+
+// Every item of every menu, and every menu of the bar, has a mnemonic that
+// no other item beside it has; the texts with a fault, or an empty list.
+QStringList MnemonikFejl(CMainFrame* pHoved)
+{
+    QStringList arrFejl;
+    auto kontroller = [&](const QList<QAction*>& arr, const QString& strHvor) {
+        QHash<QChar, QString> brugt;
+        for (QAction* p : arr) {
+            if (p->isSeparator() || !p->isVisible()) continue;
+            const QString str = p->text().section(QLatin1Char('\t'), 0, 0);
+            const QChar c = Mnemonik(str);
+            if (c.isNull()) arrFejl << strHvor + QStringLiteral(": ingen i ") + str;
+            else if (brugt.contains(c)) arrFejl << strHvor + QStringLiteral(": ") + str + QStringLiteral(" som ") + brugt[c];
+            else brugt[c] = str;
+        }
+    };
+    kontroller(pHoved->menuBar()->actions(), QStringLiteral("menulinjen"));
+    for (QAction* p : pHoved->menuBar()->actions())
+        if (p->menu()) kontroller(p->menu()->actions(), p->text());
+    return arrFejl;
 }
 
 // A view that handles "&Ens ydelser..." and prints, to see the routing.
@@ -135,6 +174,39 @@ private slots:
     {
         m_pApp.reset();
         m_pIndst.reset();
+    }
+
+    // A keyboard user reaches every menu item by its letter: "Gem som PDF..."
+    // had none, and "Vis" none while a document was open, whose form's
+    // "&Vis udskrift..." took Alt+V; no form's letter is one of the bar's.
+    void hvertMenupunktHarSitEgetBogstav()
+    {
+        CMainFrame* pHoved = m_pApp->HovedVindue();
+        QCOMPARE(MnemonikFejl(pHoved), QStringList());
+        for (int nType : {int(CVeboDoc::annuitet), int(CVeboDoc::serie), int(CVeboDoc::leasing)}) {
+            CChildFrame* pVindue = m_pApp->NytDokument(nType);
+            QVERIFY(pVindue);
+            QCOMPARE(MnemonikFejl(pHoved), QStringList());
+            QSet<QChar> bjaelke;
+            for (QAction* p : pHoved->menuBar()->actions()) bjaelke.insert(Mnemonik(p->text()));
+            QStringList arrSammenstoed;
+            for (QWidget* w : pVindue->findChildren<QWidget*>()) {
+                QString str;
+                if (auto* l = qobject_cast<QLabel*>(w)) str = l->buddy() ? l->text() : QString();
+                else if (auto* k = qobject_cast<QAbstractButton*>(w)) str = k->text();
+                const QChar c = Mnemonik(str);
+                if (!c.isNull() && bjaelke.contains(c)) arrSammenstoed << str;
+            }
+            QCOMPARE(arrSammenstoed, QStringList());
+        }
+        // Alt+V opens the Vis menu.
+        pHoved->activateWindow();
+        QTest::keyClick(pHoved, Qt::Key_V, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(pMenu);
+        QCOMPARE(pMenu->menuAction()->text(), QStringLiteral("&Vis"));
+        pMenu->close();
     }
 
     void gemtFilGenaabnesSomSinArt_data()
@@ -297,7 +369,7 @@ private slots:
     {
         CMainFrame* pHoved = m_pApp->HovedVindue();
         const QStringList ingen{"&Fil", "&Vis", "&Hjælp"};
-        const QStringList dokument{"&Fil", "F&unktioner", "Vis", "V&indue", "&Hjælp"};
+        const QStringList dokument{"&Fil", "Fun&ktioner", "&Vis", "V&indue", "&Hjælp"};
         QCOMPARE(MenuTitler(pHoved), ingen);
         QVERIFY(!pHoved->Handling(KMD_GEM)->isEnabled());
         CChildFrame* p = m_pApp->NytDokument(CVeboDoc::annuitet);
@@ -324,7 +396,7 @@ private slots:
         // The grayed "Sidst åbnet" is command 57616 too and used to have no prompt.
         QAction* pGraa = nullptr;
         for (QAction* p : pHoved->menuBar()->actions().front()->menu()->actions())
-            if (p->text() == QStringLiteral("Sidst åbnet")) pGraa = p;
+            if (p->text() == QStringLiteral("Sids&t åbnet")) pGraa = p;
         QVERIFY(pGraa && !pGraa->isEnabled());
         QCOMPARE(pGraa->statusTip(), QStringLiteral("Åbn dette lån eller leasing"));
         // A lease: the annuity and serial forms name the payout item "&Udbetal lån".
@@ -409,7 +481,7 @@ private slots:
             for (QAction* p : pHoved->menuBar()->actions().front()->menu()->actions()) arr << p->text();
             return arr;
         };
-        QVERIFY(tekster().contains(QStringLiteral("Sidst åbnet")));
+        QVERIFY(tekster().contains(QStringLiteral("Sids&t åbnet")));
         Q_UNUSED(pFil);
         QStringList stier;
         for (int i = 0; i < 5; ++i) {
@@ -418,7 +490,7 @@ private slots:
             QVERIFY(p->GemTil(stier.front()));
         }
         QCOMPARE(m_pApp->SidsteFiler(), stier.mid(0, 4));
-        QVERIFY(!tekster().contains(QStringLiteral("Sidst åbnet")));
+        QVERIFY(!tekster().contains(QStringLiteral("Sids&t åbnet")));
         QVERIFY(tekster().filter(QStringLiteral("f4.kv")).front().startsWith(QStringLiteral("&1 ")));
         QCOMPARE(pHoved->Handling(KMD_SIDST_AABNET)->statusTip(), QStringLiteral("Åbn dette lån eller leasing"));
 

@@ -196,7 +196,7 @@ private slots:
         QVERIFY(m_pApp->OpenDocumentFile(strKv));
         for (int nId : {KMD_UDSKRIV, KMD_VIS_UDSKRIFT, KMD_GEM_SOM_PDF})
             QVERIFY2(pHoved->Handling(nId)->isEnabled(), qPrintable(QString::number(nId)));
-        QCOMPARE(pHoved->Handling(KMD_GEM_SOM_PDF)->text(), QStringLiteral("Gem som PDF..."));
+        QCOMPARE(pHoved->Handling(KMD_GEM_SOM_PDF)->text(), QStringLiteral("Gem som P&DF..."));
         QCOMPARE(pHoved->Handling(KMD_GEM_SOM_PDF)->toolTip(), QStringLiteral("Gem som PDF"));
         QVERIFY(!pHoved->Handling(KMD_GEM_SOM_PDF)->statusTip().isEmpty());
 

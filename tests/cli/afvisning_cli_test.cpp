@@ -1,0 +1,97 @@
+// kalvo-cli calc refuses a document holding a value that means nothing, as
+// the form does: exit 3, the Danish message naming the field on stderr, and
+// nothing written. It used to calculate a negative payment.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "clikoersel.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+class AfvisningCli : public CCliKoersel {};
+
+Json Annuitet()
+{
+    return {{"type", 2}, {"beloeb", 100000}, {"antalTerminer", 12}, {"rentesats", 6}, {"ydelse", 0},
+            {"termin", 1}, {"renteperiode", 4}, {"start", "2024-01-01"}, {"foersteTermin", "2024-01-01"}};
+}
+
+Json Serie()
+{
+    return {{"type", 3}, {"beloeb", 100000}, {"antalTerminer", 10}, {"rentesats", 5}, {"terminsafdrag", 0},
+            {"termin", 1}, {"renteperiode", 4}, {"start", "2024-01-01"}, {"foersteTermin", "2024-01-01"}};
+}
+
+// The car: 450.000 kr. shown as the amount, 50.000 of it paid down.
+Json Bil()
+{
+    return {{"type", 1}, {"beloeb", 400000}, {"udbetaling", 50000}, {"antalTerminer", 36}, {"rentesats", 5},
+            {"ydelse", 0}, {"restvaerdi", 100000}, {"termin", 1}, {"renteperiode", 4},
+            {"start", "2024-01-01"}, {"foersteTermin", "2024-01-01"}, {"forud", false}};
+}
+
+Json Med(Json j, const char* szNoegle, double x)
+{
+    j[szNoegle] = x;
+    return j;
+}
+
+std::string Negativt(const char* szNavn)
+{
+    return std::string("Feltet \"") + szNavn
+        + "\" kan ikke være negativt. Skriv 0 eller lad feltet stå tomt, hvis værdien er ukendt.";
+}
+
+TEST_F(AfvisningCli, RefusedInputsExitThreeWithTheMessageAndWriteNothing)
+{
+    // The down payment of 500.000 on the 450.000 kr. car: financed -50.000.
+    Json over = Bil();
+    over["beloeb"] = -50000;
+    over["udbetaling"] = 500000;
+    const struct {
+        Json dok;
+        std::string besked;
+    } cases[] = {
+        {Med(Annuitet(), "beloeb", -100000), Negativt("Beløb")},
+        {Med(Annuitet(), "ydelse", -506.69), Negativt("Terminsydelse")},
+        {Med(Annuitet(), "antalTerminer", -12), Negativt("Varighed i terminer")},
+        {Med(Annuitet(), "rentesats", -6), Negativt("Rentesats i %")},
+        {Med(Annuitet(), "gebyr", -25), Negativt("Gebyr pr. termin")},
+        {Med(Annuitet(), "startgebyr", -1000), Negativt("Startgebyr")},
+        {Med(Annuitet(), "bidragPromille", -0.5), Negativt("Bidrag i promille af restgæld")},
+        {Med(Serie(), "terminsafdrag", -10000), Negativt("Terminsafdrag")},
+        {Med(Serie(), "beloeb", -1), Negativt("Beløb")},
+        {Med(Bil(), "restvaerdi", -1), Negativt("Restværdi")},
+        {Med(Bil(), "udbetaling", -1), Negativt("Udbetaling")},
+        {Med(Bil(), "rentesats", -5), Negativt("Rentesats i %")},
+        {over, "Feltet \"Udbetaling\" skal være mindre end feltet \"Beløb\"."},
+        {Med(Bil(), "restvaerdi", 450000), "Feltet \"Restværdi\" skal være mindre end feltet \"Beløb\"."},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(Fil("ind.json")) << c.dok.dump();
+        const int nKode = Koer("calc '" + Fil("ind.json") + "' -o '" + Fil("ud.json") + "' --format json");
+        EXPECT_EQ(nKode, 3) << c.dok.dump();
+        EXPECT_EQ(m_strFejl, "kalvo-cli: " + c.besked + "\n") << c.dok.dump();
+        EXPECT_TRUE(m_strUd.empty()) << m_strUd;
+        EXPECT_FALSE(std::filesystem::exists(Fil("ud.json"))) << c.dok.dump();
+    }
+}
+
+TEST_F(AfvisningCli, ZeroStillMeansUnknownAndIsSolved)
+{
+    std::ofstream(Fil("ind.json")) << Bil().dump();
+    ASSERT_EQ(Koer("calc '" + Fil("ind.json") + "' --format json"), 0) << m_strFejl;
+    const Json j = Json::parse(m_strUd);
+    EXPECT_EQ(j["loest"], "ydelse");
+    EXPECT_GT(j["dokument"]["ydelse"].get<double>(), 0);
+}
+
+} // namespace
