@@ -61,7 +61,7 @@ SAfvisning AfvisTekst(const std::string& strNoegle, const std::string& strTekst,
 {
     const char* szEksempel = art == Talart::antal ? "et helt antal, fx 360"
         : art == Talart::sats                     ? "et tal med komma, fx 4,25"
-                                                  : "et beløb som 2.500.000,00 eller 2 500 000 kr.";
+                                                  : "et beløb som 2.500.000,00 eller 2 500 000 kr";
     return {strNoegle, "Feltet " + Citat(FeltNavn(strNoegle)) + " kan ikke læses som et tal: " + Citat(strTekst)
         + ". Skriv " + szEksempel + "."};
 }

@@ -403,8 +403,24 @@ void CFormvisning::Forbind()
     });
     m_arrVagter.push_back(CFokusTab::Ved(Kontrol<QLineEdit>(id.m_nRentesats), [this] {
         auto* p = Kontrol<QLineEdit>(m_beskrivelse.m_ider.m_nRentesats);
+        if (m_bAfviser) return;
         CTalFormat fmt;
-        p->setText(Q(fmt.FormatRentesats(fmt.LaesBeloeb(p->text().toStdString()))));
+        const std::optional<double> x = LaesTal(p->text().toStdString(), Talart::sats);
+        if (x) {
+            p->setText(Q(fmt.FormatRentesats(*x)));
+            return;
+        }
+        // The rate of the selected change, or none, stays.
+        const int n = m_pRenteliste->currentRow();
+        const auto& arr = m_model.m_arrRenter;
+        const QString strTekst = p->text();
+        p->setText(n >= 0 && n < static_cast<int>(arr.size()) ? Q(fmt.FormatRentesats(arr[static_cast<std::size_t>(n)].m_dRentesats))
+                                                              : QStringLiteral("0,00"));
+        m_bAfviser = true;
+        VisBesked(AfvisTekst("rentesats", strTekst.toStdString(), Talart::sats).m_strBesked.c_str(), "Fejl");
+        m_bAfviser = false;
+        p->setFocus(Qt::OtherFocusReason);
+        p->selectAll();
     }));
 
     // The list: double-click edits a row, leaving it stores the column
@@ -688,7 +704,7 @@ void CFormvisning::GemRente()
 {
     const SFormIder& id = m_beskrivelse.m_ider;
     CTalFormat fmt;
-    const double r = fmt.LaesBeloeb(Kontrol<QLineEdit>(id.m_nRentesats)->text().toStdString());
+    const double r = LaesTal(Kontrol<QLineEdit>(id.m_nRentesats)->text().toStdString(), Talart::sats).value_or(0);
     if (r <= 0) return;
     const CDato d = FraQDate(Kontrol<QDateEdit>(id.m_nGyldig)->date());
     const QString t = RenteLinje(d, fmt.FormatBeloeb(r));

@@ -124,9 +124,7 @@ void TstAnnForm::beloebVisesOgGemmes_data()
     QTest::addColumn<QString>("tastet");
     QTest::addColumn<QString>("vist");
     QTest::newRow("beløb med tusindtalspunktum") << int(ID_ANN_BELOEB) << "1.234,5" << "1.234,50";
-    QTest::newRow("beløb uden tal") << int(ID_ANN_BELOEB) << "abc" << "0,00";
-    QTest::newRow("terminer med bogstaver efter") << int(ID_ANN_ANTAL) << "12abc" << "12";
-    QTest::newRow("terminer uden cifre") << int(ID_ANN_ANTAL) << "abc" << "0";
+    QTest::newRow("tomt beløb er ukendt") << int(ID_ANN_BELOEB) << "" << "0,00";
     QTest::newRow("rentesats med mange decimaler") << int(ID_ANN_RENTE) << "5,12345678" << "5,123457";
     QTest::newRow("rentesats to decimaler") << int(ID_ANN_RENTE) << "5" << "5,00";
     QTest::newRow("bidrag") << int(ID_ANN_BIDRAG) << "0,5" << "0,50";

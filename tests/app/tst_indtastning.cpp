@@ -124,7 +124,7 @@ void TstIndtastning::datoSkrivesSomDenVises()
     QCOMPARE(pStart->lineEdit()->selectedText().size(), 2);   // the day
     const QMap<QString, QString> foer = Tilstand(*pForm);
     QTest::keyClicks(pStart, tekst);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(pStart->lineEdit()));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(pStart));
     QTest::keyClick(pStart, Qt::Key_Tab);
     QCOMPARE(pStart->date(), dato);
     const CDato& dt = Dok(pForm).m_ann.m_dtStart;
@@ -153,7 +153,7 @@ void TstIndtastning::umuligDatoAfvisesOgDenGamleBliver()
         QTest::keyClick(pStart, Qt::Key_Tab);
         QCOMPARE(pStart->date(), QDate(2026, 12, 16));
         QCOMPARE(pStart->text(), QStringLiteral("16-12-2026"));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(pStart->lineEdit()));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(pStart));
     }
     QCOMPARE(vagt.m_arrTekster.size(), 5);
     QCOMPARE(vagt.m_arrTekster[0],
@@ -211,7 +211,9 @@ void TstIndtastning::talLaesesHeleEllerAfvises_data()
     QTest::newRow("rente med punktum") << int(ID_ANN_RENTE) << "7.25" << "";
     QTest::newRow("rente") << int(ID_ANN_RENTE) << "4,25" << "4,25";
     QTest::newRow("antal med bogstaver") << int(ID_ANN_ANTAL) << "12abc" << "";
+    QTest::newRow("antal uden cifre") << int(ID_ANN_ANTAL) << "abc" << "";
     QTest::newRow("antal") << int(ID_ANN_ANTAL) << "360" << "360";
+    QTest::newRow("tomt antal er ukendt") << int(ID_ANN_ANTAL) << "" << "0";
     QTest::newRow("gebyr") << int(ID_ANN_GEBYR) << "2.5" << "";
 }
 

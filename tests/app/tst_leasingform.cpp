@@ -156,9 +156,17 @@ private slots:
         QCOMPARE(Model(p).m_dAktivTilSlut, 50000.0);
         QCOMPARE(Model(p).m_dRestvaerdi, 80000.0);
 
-        Skriv(p, ID_LEA_AFSKRIVNING, QStringLiteral("-5"));
-        QCOMPARE(Tekst(p, ID_LEA_AFSKRIVNING), QStringLiteral("0"));
-        Skriv(p, ID_LEA_AFSKRIVNING, QStringLiteral("48 mdr"));
+        {
+            // Negative months and a text that is no count are refused; the field keeps its value.
+            CDialogVagt vagt([](QWidget* d) { KlikKnap(d, QStringLiteral("OK")); });
+            Skriv(p, ID_LEA_AFSKRIVNING, QStringLiteral("-5"));
+            QCOMPARE(Tekst(p, ID_LEA_AFSKRIVNING), QStringLiteral("0"));
+            Skriv(p, ID_LEA_AFSKRIVNING, QStringLiteral("48 mdr"));
+            QCOMPARE(Tekst(p, ID_LEA_AFSKRIVNING), QStringLiteral("0"));
+            QCOMPARE(vagt.m_arrTekster.size(), 2);
+            QVERIFY(vagt.m_arrTekster[0].startsWith(QStringLiteral("Feltet \"Afskrivning i måneder\" kan ikke være negativt.")));
+        }
+        Skriv(p, ID_LEA_AFSKRIVNING, QStringLiteral("48"));
         QCOMPARE(Tekst(p, ID_LEA_AFSKRIVNING), QStringLiteral("48"));
         QCOMPARE(Model(p).m_nAfskrivningMaaneder, 48);
     }

@@ -38,7 +38,8 @@ Json Bil()
             {"start", "2024-01-01"}, {"foersteTermin", "2024-01-01"}, {"forud", false}};
 }
 
-Json Med(Json j, const char* szNoegle, double x)
+template <class T>
+Json Med(Json j, const char* szNoegle, T x)
 {
     j[szNoegle] = x;
     return j;
@@ -63,6 +64,10 @@ TEST_F(AfvisningCli, RefusedInputsExitThreeWithTheMessageAndWriteNothing)
         {Med(Annuitet(), "beloeb", -100000), Negativt("Beløb")},
         {Med(Annuitet(), "ydelse", -506.69), Negativt("Terminsydelse")},
         {Med(Annuitet(), "antalTerminer", -12), Negativt("Varighed i terminer")},
+        // -1 terms beside a payment used to count as unknown and be solved.
+        {Med(Med(Annuitet(), "antalTerminer", -1), "ydelse", 8606.64), Negativt("Varighed i terminer")},
+        // A negative amount used to send the rate search looking.
+        {Med(Med(Med(Annuitet(), "beloeb", -100000), "rentesats", 0), "ydelse", 1000), Negativt("Beløb")},
         {Med(Annuitet(), "rentesats", -6), Negativt("Rentesats i %")},
         {Med(Annuitet(), "gebyr", -25), Negativt("Gebyr pr. termin")},
         {Med(Annuitet(), "startgebyr", -1000), Negativt("Startgebyr")},

@@ -135,10 +135,7 @@ TEST_F(Cli, CalcUdfaldOgAfslutningskoder)
          "Beregningen giver ikke et brugbart resultat med de angivne værdier."},
         {"rente 1e308", {{"rentesats", 1e308}}, 3, "ugyldigt-resultat",
          "Beregningen giver ikke et brugbart resultat med de angivne værdier."},
-        // A debt that only grows: no rate of 0 or more repays it.
-        {"negativt beløb", {{"beloeb", -100000}, {"rentesats", 0}, {"ydelse", 1000}}, 3, "ikke-fundet",
-         "Rentesatsen kunne ikke bestemmes ud fra de angivne værdier."},
-        {"-1 terminer", {{"antalTerminer", -1}, {"ydelse", 8606.64}}, 0, "beregnet", nullptr},
+        // Negative values are refused before anything is calculated (afvisning_cli_test.cpp).
     };
     for (const CUdfaldsTilfaelde& c : arr) {
         SCOPED_TRACE(c.strNavn);

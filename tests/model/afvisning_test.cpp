@@ -24,6 +24,7 @@ CLeasing Bil()
 {
     CLeasing m;
     m.m_dBeloeb = 400000;       // financed; the amount field shows 450.000 with the down payment
+    m.m_bForud = false;        // paid in arrears: a down payment
     m.m_dUdbetaling = 50000;
     m.m_dRestvaerdi = 100000;
     m.m_nAntalTerminer = 36;
