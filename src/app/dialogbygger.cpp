@@ -118,7 +118,7 @@ namespace {
 
 SLaestDato LaesFelt(const QString& str, const QDate& foer)
 {
-    return LaesDato(str.toStdString(), foer.isValid() ? CDato(foer.year(), foer.month(), foer.day()) : CDato());
+    return LaesDato(str.toStdString(), foer.isValid() ? CDato(foer.year(), foer.month(), foer.day()) : CDato(0.0, CDato::ugyldig));
 }
 
 QDate TilQDate(const CDato& dt)
@@ -230,7 +230,8 @@ void CDatoFelt::keyPressEvent(QKeyEvent* e)
 void CDatoFelt::focusInEvent(QFocusEvent* e)
 {
     QDateEdit::focusInEvent(e);
-    if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason || e->reason() == Qt::ShortcutFocusReason) {
+    // A click places the cursor; a return to the window leaves it where it was.
+    if (e->reason() != Qt::MouseFocusReason && e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason) {
         setCurrentSection(QDateTimeEdit::DaySection);
         lineEdit()->setSelection(0, 2);
     }

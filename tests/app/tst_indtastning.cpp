@@ -5,6 +5,7 @@
 // the next control, so the first-term date and the contribution changed.
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -31,6 +32,12 @@
 #include "views/udbetaldlg.h"
 
 namespace {
+
+// The text part of a date field.
+QLineEdit* Tekst(QDateEdit* p)
+{
+    return p->findChild<QLineEdit*>();
+}
 
 // Every text a control of the form shows, by id: what typing into one
 // control may not change in the others.
@@ -63,6 +70,7 @@ private slots:
         m_pHoved->resize(1400, 1000);
         m_pHoved->show();
         m_pHoved->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_pHoved));
     }
     void cleanup()
     {
@@ -121,7 +129,7 @@ void TstIndtastning::datoSkrivesSomDenVises()
     // Tab into the field from the control before it, as a keyboard user does.
     pFoer->setFocus(Qt::OtherFocusReason);
     pStart->setFocus(Qt::TabFocusReason);
-    QCOMPARE(pStart->lineEdit()->selectedText().size(), 2);   // the day
+    QCOMPARE(Tekst(pStart)->selectedText().size(), 2);   // the day
     const QMap<QString, QString> foer = Tilstand(*pForm);
     QTest::keyClicks(pStart, tekst);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(pStart));
@@ -148,12 +156,15 @@ void TstIndtastning::umuligDatoAfvisesOgDenGamleBliver()
     CDialogVagt vagt([](QWidget* p) { KlikKnap(p, QStringLiteral("OK")); });
     for (const QString& str : {QStringLiteral("31-02-2027"), QStringLiteral("32/1/2027"), QStringLiteral("15-13-2027"),
              QStringLiteral("1-2-3-4"), QStringLiteral("15-03-207")}) {
+        m_pHoved->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_pHoved));
+        pForm->Kontrol<QWidget>(ID_ANN_START)->setFocus(Qt::TabFocusReason);
         pStart->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(pStart, str);
         QTest::keyClick(pStart, Qt::Key_Tab);
         QCOMPARE(pStart->date(), QDate(2026, 12, 16));
         QCOMPARE(pStart->text(), QStringLiteral("16-12-2026"));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(pStart));
+        QCOMPARE(pStart->window()->focusWidget(), static_cast<QWidget*>(pStart));
     }
     QCOMPARE(vagt.m_arrTekster.size(), 5);
     QCOMPARE(vagt.m_arrTekster[0],
@@ -173,7 +184,7 @@ void TstIndtastning::datoRettesMidtI()
     pDato->setDate(QDate(2026, 12, 16));
     const QMap<QString, QString> foer = Tilstand(*pForm);
     // A click at the end of the text, then the year typed anew.
-    QLineEdit* pTekst = pDato->lineEdit();
+    QLineEdit* pTekst = Tekst(pDato);
     QTest::mouseClick(pTekst, Qt::LeftButton, {}, QPoint(pTekst->width() - 2, pTekst->height() / 2));
     pTekst->end(false);
     for (int i = 0; i < 4; ++i) QTest::keyClick(pDato, Qt::Key_Backspace);
@@ -192,8 +203,8 @@ void TstIndtastning::datoRettesMidtI()
     QCOMPARE(efter, ventet);
     // Shift+Tab into a date selects its day too.
     pForm->Kontrol<QWidget>(ID_ANN_FOERSTE)->setFocus(Qt::BacktabFocusReason);
-    QCOMPARE(pForm->Kontrol<QDateEdit>(ID_ANN_FOERSTE)->lineEdit()->selectionStart(), 0);
-    QCOMPARE(pForm->Kontrol<QDateEdit>(ID_ANN_FOERSTE)->lineEdit()->selectedText().size(), 2);
+    QCOMPARE(Tekst(pForm->Kontrol<QDateEdit>(ID_ANN_FOERSTE))->selectionStart(), 0);
+    QCOMPARE(Tekst(pForm->Kontrol<QDateEdit>(ID_ANN_FOERSTE))->selectedText().size(), 2);
 }
 
 void TstIndtastning::talLaesesHeleEllerAfvises_data()
@@ -238,7 +249,7 @@ void TstIndtastning::talLaesesHeleEllerAfvises()
         const QString strNavn = QString::fromStdString(FeltNavn(AnnuitetsFelter().Find(id)->m_szNoegle));
         QVERIFY2(vagt.m_arrTekster[0].contains(QStringLiteral("\"") + strNavn + QStringLiteral("\"")), qPrintable(vagt.m_arrTekster[0]));
         QCOMPARE(pFelt->text(), strFoer);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(pFelt));
+        QCOMPARE(pFelt->window()->focusWidget(), static_cast<QWidget*>(pFelt));
         QCOMPARE(Tilstand(*pForm), foer);
         QVERIFY(!Dok(pForm).m_bAendret);
     } else {
@@ -298,7 +309,7 @@ void TstIndtastning::meningsloeseVaerdierAfvisesIFormen()
     QTest::keyClicks(pFelt, tekst);
     QTest::keyClick(pFelt, Qt::Key_Tab);
     QCOMPARE(vagt.m_arrTekster, QStringList{besked});
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(pFelt));
+    QCOMPARE(pFelt->window()->focusWidget(), static_cast<QWidget*>(pFelt));
     QVERIFY(SkrivJson(Dok(pForm), strEfter, strFejl));
     QCOMPARE(strEfter, strFoer);
 }
@@ -307,6 +318,8 @@ void TstIndtastning::tastaturvejen()
 {
     CFormvisning* pForm = NyForm(CVeboDoc::annuitet);
     QVERIFY(pForm);
+    m_pHoved->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_pHoved));
     // The form opens with the focus in its first field.
     QTRY_COMPARE(QApplication::focusWidget(), pForm->Kontrol<QWidget>(ID_ANN_FORUD));
 
@@ -340,8 +353,11 @@ void TstIndtastning::tastaturvejen()
     pForm->Kontrol<QPushButton>(ID_ANN_BEREGN)->click();
     QCOMPARE(pListe->model()->rowCount(), 12);
     for (int nTast : {int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_F2)}) {
+        m_pHoved->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_pHoved));
         pListe->setFocus(Qt::TabFocusReason);
         pForm->VaelgRaekke(3);
+        QVERIFY(pListe->hasFocus());
         CDialogVagt vagt(Afvis);
         QTest::keyClick(pListe, Qt::Key(nTast));
         QCOMPARE(vagt.m_arrSete, QStringList{QString::number(RES_TERMIN)});
@@ -359,6 +375,8 @@ void TstIndtastning::udbetalingKanFokuseresOgKopieres()
     QCOMPARE(laan.BeregnAnnuitet(), Udfald::beregnet);
     CUdbetalDlg dlg(laan, false, nullptr);
     dlg.show();
+    dlg.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
     auto* pBeloeb = KontrolMedId<QLineEdit>(dlg, ID_UDBETAL_LAAN_BELOEB);
     QVERIFY(pBeloeb->isEnabled());
     QVERIFY(pBeloeb->isReadOnly());

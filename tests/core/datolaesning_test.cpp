@@ -40,7 +40,7 @@ TEST(DatoLaesning, ReadsDayMonthYearWithAnySeparatorOrDigitsAlone)
         }
     }
     // Without a date to take the rest from, a day alone is no date.
-    EXPECT_EQ(LaesDato("15", CDato()).m_tilstand, U);
+    EXPECT_EQ(LaesDato("15", CDato(2027, 2, 30)).m_tilstand, U);
 }
 
 } // namespace
