@@ -4,6 +4,9 @@
 #include "kommandoer.h"
 #include "skabelon.h"
 
+// The grayed place of the recent files while there are none.
+inline constexpr const char* MENU_SIDST_AABNET = "Sids&t åbnet";
+
 // Shown while no document is open.
 inline const std::vector<SMenu> MENU_INGEN_DOKUMENT{
     {"&Fil", {
@@ -12,7 +15,7 @@ inline const std::vector<SMenu> MENU_INGEN_DOKUMENT{
         {nullptr, 0},
         {"&Printer...", KMD_PRINTER},
         {nullptr, 0},
-        {"Sidst åbnet", KMD_SIDST_AABNET, true},
+        {MENU_SIDST_AABNET, KMD_SIDST_AABNET, true},
         {nullptr, 0},
         {"&Afslut", KMD_AFSLUT},
     }},
@@ -41,7 +44,7 @@ inline const std::vector<SMenu> MENU_DOKUMENT{
         {"&Vis udskrift", KMD_VIS_UDSKRIFT},
         {"&Printer...", KMD_PRINTER},
         {nullptr, 0},
-        {"Sidst åbnet", KMD_SIDST_AABNET, true},
+        {MENU_SIDST_AABNET, KMD_SIDST_AABNET, true},
         {nullptr, 0},
         {"&Afslut", KMD_AFSLUT},
     }},

@@ -199,7 +199,7 @@ void CMainFrame::TilfoejSidsteFiler(QMenu* pMenu)
 {
     const QStringList arr = m_app.SidsteFiler();
     if (arr.isEmpty()) {
-        QAction* pGraa = pMenu->addAction(QStringLiteral("Sids&t åbnet"));
+        QAction* pGraa = pMenu->addAction(QString::fromUtf8(MENU_SIDST_AABNET));
         pGraa->setEnabled(false);
         pGraa->setStatusTip(QString::fromUtf8(STR_SIDST_AABNET));
         return;

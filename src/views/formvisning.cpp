@@ -852,6 +852,10 @@ void CFormvisning::StoerrelseFoerste()
     auto* pRamme = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (!pRamme || !pRamme->mdiArea()) return;
     const QRect M = pRamme->mdiArea()->viewport()->rect();
+    // The frame never cuts the form: on a small screen the document area
+    // scrolls instead (its scroll bars show as needed).
+    const QSize kant = pRamme->size() - size();
+    pRamme->setMinimumSize(minimumSize() + kant.expandedTo(QSize(0, 0)));
     if ((m_nBredde != 0 && m_nHoejde != 0) || m_bMaksimeret) {
         // A stored size larger than the main window is cut to it.
         m_nHoejde = std::min(m_nHoejde, M.height() - 100);

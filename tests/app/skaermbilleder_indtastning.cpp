@@ -81,6 +81,8 @@ int main(int argc, char* argv[])
     if (!kalvo.Start()) return 1;
     CMainFrame* pHoved = kalvo.HovedVindue();
     pHoved->showMaximized();
+    pHoved->activateWindow();
+    QTest::qWaitForWindowActive(pHoved);
     Vent(300);
     CChildFrame* pVindue = kalvo.NytDokument(CVeboDoc::annuitet);
     auto* pForm = qobject_cast<CFormvisning*>(pVindue->Visning());

@@ -200,8 +200,11 @@ private slots:
             QCOMPARE(arrSammenstoed, QStringList());
         }
         // Alt+V opens the Vis menu.
+        pHoved->show();
         pHoved->activateWindow();
-        QTest::keyClick(pHoved, Qt::Key_V, Qt::AltModifier);
+        QVERIFY(QTest::qWaitForWindowActive(pHoved));
+        QWidget* pFokus = QApplication::focusWidget() ? QApplication::focusWidget() : pHoved;
+        QTest::keyClick(pFokus, Qt::Key_V, Qt::AltModifier);
         QTRY_VERIFY(QApplication::activePopupWidget());
         auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(pMenu);
@@ -406,8 +409,10 @@ private slots:
         // F1 still asks for help, and a menu's accelerator still works.
         pHoved->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(pHoved));
+        // The form opens with the focus on "f&orudbetalt" (template 103,
+        // control 1004), whose own topic F1 asks for.
         QTest::keyClick(pHoved, Qt::Key_F1);
-        QCOMPARE(CHjaelp::SidsteKontekst(), 0x20000u + 129u);
+        QCOMPARE(CHjaelp::SidsteKontekst(), 2147483648u + 103u * 65536u + 1004u);
         QTest::keyClick(pHoved, Qt::Key_F1, Qt::ShiftModifier);
         QCOMPARE(pHoved->findChild<QLabel*>(QStringLiteral("meddelelse"))->text(),
             QStringLiteral("Vælg et element der ønskes hjælp til"));

@@ -413,7 +413,11 @@ void TstIndtastning::lilleSkaermNaarAlleKontroller()
                 pMdi->verticalScrollBar()->setValue(std::max(0, r.bottom() - pVue->height() + 1));
                 QApplication::processEvents();
                 r = QRect(p->mapTo(pVue, QPoint(0, 0)), p->size());
-                QVERIFY2(pVue->rect().contains(r), qPrintable(QStringLiteral("type %1 control %2 at %3,%4 %5x%6 in %7x%8")
+                // What the frame and the form let show of the control.
+                QRect synlig = r;
+                for (QWidget* f = p->parentWidget(); f && f != pVue; f = f->parentWidget())
+                    synlig &= QRect(f->mapTo(pVue, QPoint(0, 0)), f->size());
+                QVERIFY2(pVue->rect().contains(r) && synlig == r, qPrintable(QStringLiteral("type %1 control %2 at %3,%4 %5x%6 in %7x%8")
                     .arg(nType).arg(p->objectName()).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
                     .arg(pVue->width()).arg(pVue->height())));
             }

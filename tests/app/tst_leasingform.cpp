@@ -161,11 +161,16 @@ private slots:
             CDialogVagt vagt([](QWidget* d) { KlikKnap(d, QStringLiteral("OK")); });
             Skriv(p, ID_LEA_AFSKRIVNING, QStringLiteral("-5"));
             QCOMPARE(Tekst(p, ID_LEA_AFSKRIVNING), QStringLiteral("0"));
+            // The message box took the window's activation; give it back.
+            p->window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(p->window()));
             Skriv(p, ID_LEA_AFSKRIVNING, QStringLiteral("48 mdr"));
             QCOMPARE(Tekst(p, ID_LEA_AFSKRIVNING), QStringLiteral("0"));
             QCOMPARE(vagt.m_arrTekster.size(), 2);
             QVERIFY(vagt.m_arrTekster[0].startsWith(QStringLiteral("Feltet \"Afskrivning i måneder\" kan ikke være negativt.")));
         }
+        p->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(p->window()));
         Skriv(p, ID_LEA_AFSKRIVNING, QStringLiteral("48"));
         QCOMPARE(Tekst(p, ID_LEA_AFSKRIVNING), QStringLiteral("48"));
         QCOMPARE(Model(p).m_nAfskrivningMaaneder, 48);
@@ -430,7 +435,8 @@ private slots:
         QTRY_COMPARE(vagt.m_arrSete.size(), 1);
     }
 
-    // A stored height beyond the main window is cut to its height − 100.
+    // A stored height beyond the main window is cut to its height − 100,
+    // but never below the form's own height: the document area scrolls.
     void gemtHoejdeSkaeres()
     {
         {
@@ -440,8 +446,8 @@ private slots:
         }
         CChildFrame* p = m_p->Ny(CVeboDoc::leasing);
         QApplication::processEvents();
-        QCOMPARE(p->height(), p->mdiArea()->viewport()->height() - 100);
-        QCOMPARE(p->width(), 300);
+        QCOMPARE(p->height(), std::max(p->mdiArea()->viewport()->height() - 100, p->minimumHeight()));
+        QCOMPARE(p->width(), std::max(300, p->minimumWidth()));
     }
 
 private:

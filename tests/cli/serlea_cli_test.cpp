@@ -182,12 +182,12 @@ TEST_F(SerleaCli, LeasingResidualValueAndCommittedFields)
 
 TEST_F(SerleaCli, LeasingBoundsReportAndExit)
 {
-    Json j = Beregn(Leasing(-100000, 12, 0, 1000, 0), "", 3);
-    EXPECT_EQ(j["udfald"], "ikke-fundet");
-    EXPECT_EQ(j["besked"], "Rentesatsen kunne ikke bestemmes ud fra de angivne værdier.");
-    EXPECT_TRUE(j["dokument"]["terminer"].empty());
+    // A negative amount is refused before the rate search (it used to search in vain).
+    const std::string strNegativ = Skriv("negativ.json", Leasing(-100000, 12, 0, 1000, 0));
+    EXPECT_EQ(Koer("calc '" + strNegativ + "' --format json"), 3);
+    EXPECT_NE(m_strFejl.find("Feltet \"Beløb\" kan ikke være negativt."), std::string::npos) << m_strFejl;
 
-    j = Beregn(Leasing(100000, 2000000000, 6, 0, 0), "", 3);
+    Json j = Beregn(Leasing(100000, 2000000000, 6, 0, 0), "", 3);
     EXPECT_EQ(j["udfald"], "ugyldigt-resultat");
 
     j = Beregn(Leasing(100000, 0, 12, 1000, 0), "", 3);
