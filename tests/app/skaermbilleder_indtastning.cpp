@@ -97,7 +97,10 @@ int main(int argc, char* argv[])
     QTest::keyClick(pBeloeb, Qt::Key_Tab);
     Vent(200);
 
-    // A date that does not exist.
+    // A date that does not exist; the message box took the activation.
+    pHoved->activateWindow();
+    QTest::qWaitForWindowActive(pHoved);
+    pForm->Kontrol<QWidget>(ID_ANN_FORUD)->setFocus(Qt::TabFocusReason);
     auto* pDato = pForm->Kontrol<QDateEdit>(ID_ANN_START);
     pDato->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(pDato, QStringLiteral("31-02-2027"));
@@ -106,6 +109,8 @@ int main(int argc, char* argv[])
     Vent(200);
 
     // The window at 1024 x 768, first as it opens, then scrolled to the far corner.
+    pHoved->activateWindow();
+    QTest::qWaitForWindowActive(pHoved);
     Fotografer(QStringLiteral("lille_skaerm"));
     QMdiArea* pMdi = pHoved->MdiOmraade();
     pMdi->horizontalScrollBar()->setValue(pMdi->horizontalScrollBar()->maximum());
@@ -119,6 +124,10 @@ int main(int argc, char* argv[])
     opt.subControls = QStyle::SC_ComboBoxArrow;
     const QRect pil = pDato->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, pDato);
     QTest::mouseClick(pDato, Qt::LeftButton, {}, pil.isValid() ? pil.center() : QPoint(pDato->width() - 5, pDato->height() / 2));
+    Vent(300);
+    if (!QApplication::activePopupWidget()) QTest::keyClick(pDato, Qt::Key_F4);
+    Vent(300);
+    if (!QApplication::activePopupWidget()) QTest::keyClick(pDato, Qt::Key_Down, Qt::AltModifier);
     Fotografer(QStringLiteral("kalender"));
     if (QWidget* p = QApplication::activePopupWidget()) p->close();
     Vent(100);

@@ -622,6 +622,7 @@ void TstAnnForm::felterHarEtiketternesNavne()
 
 void TstAnnForm::kolonnebredderOgStoerrelseGemmes()
 {
+    QSize groesse;
     {
         CVeboDoc doc;
         CFormVaert v(doc);
@@ -633,13 +634,15 @@ void TstAnnForm::kolonnebredderOgStoerrelseGemmes()
         v.m_pForm->Liste()->setFocus();
         v.Felt(ID_ANN_BELOEB)->setFocus();
         QApplication::processEvents();
-        v.m_pRamme->resize(700, 500);
+        // A size the window can take: never below the form's own.
+        groesse = v.m_pRamme->minimumSize() + QSize(40, 30);
+        v.m_pRamme->resize(groesse);
         QApplication::processEvents();
     }
     QSettings s(INDST_ORGANISATION, INDST_PROGRAM);
     QCOMPARE(s.value("AnnRestCol").toInt(), 123);
-    QCOMPARE(s.value("AnnWidth").toInt(), 700);
-    QCOMPARE(s.value("AnnHeight").toInt(), 500);
+    QCOMPARE(s.value("AnnWidth").toInt(), groesse.width());
+    QCOMPARE(s.value("AnnHeight").toInt(), groesse.height());
     // A stored size larger than the main window is cut to it.
     s.setValue("AnnWidth", 5000);
     s.sync();
@@ -647,7 +650,7 @@ void TstAnnForm::kolonnebredderOgStoerrelseGemmes()
     CFormVaert v(doc);
     QCOMPARE(v.m_pForm->Liste()->columnWidth(3), 123);
     QCOMPARE(v.m_pRamme->width(), v.m_mdi.viewport()->width() - 20);
-    QCOMPARE(v.m_pRamme->height(), 500);
+    QCOMPARE(v.m_pRamme->height(), groesse.height());
 }
 
 namespace {
