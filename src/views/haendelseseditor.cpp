@@ -71,16 +71,16 @@ CHaendelsesEditor::CHaendelsesEditor(CBeregning& model, bool bSerie, QWidget* pF
     m_pBehold->addItems({bSerie ? QStringLiteral("behold terminsafdraget") : QStringLiteral("behold ydelsen"),
                          QStringLiteral("behold løbetiden")});
 
-    auto* pListeTekst = Etiket(QStringLiteral("&Hændelser:"), m_pListe, this);
+    auto* pListeTekst = Etiket(QStringLiteral("H&ændelser:"), m_pListe, this);
     auto* pArtTekst = Etiket(QStringLiteral("&Art:"), m_pArt, this);
     m_pFraTekst = Etiket(QStringLiteral("&Dato:"), m_pFra, this);
     m_pTilTekst = Etiket(QStringLiteral("&Til:"), m_pTil, this);
-    m_pBeloebTekst = Etiket(QStringLiteral("&Beløb:"), m_pBeloeb, this);
+    m_pBeloebTekst = Etiket(QStringLiteral("Bel&øb:"), m_pBeloeb, this);
     m_pBeholdTekst = Etiket(QStringLiteral("&Efter afdraget:"), m_pBehold, this);
 
     auto* pNy = new QPushButton(QStringLiteral("&Ny"), this);
     auto* pGem = new QPushButton(QStringLiteral("&Gem"), this);
-    auto* pFjern = new QPushButton(QStringLiteral("&Fjern"), this);
+    auto* pFjern = new QPushButton(QStringLiteral("F&jern"), this);
     pNy->setObjectName(QStringLiteral("haendelseny"));
     pGem->setObjectName(QStringLiteral("haendelsegem"));
     pFjern->setObjectName(QStringLiteral("haendelsefjern"));
@@ -136,7 +136,7 @@ int CHaendelsesEditor::Valgt() const
 void CHaendelsesEditor::OpdaterArt()
 {
     const bool bFri = m_pArt->currentIndex() == 1;
-    m_pFraTekst->setText(bFri ? QStringLiteral("&Fra:") : QStringLiteral("&Dato:"));
+    m_pFraTekst->setText(bFri ? QStringLiteral("Fra &dato:") : QStringLiteral("&Dato:"));
     m_pFra->setAccessibleName(bFri ? QStringLiteral("Fra") : QStringLiteral("Dato"));
     m_pTil->setEnabled(bFri);
     m_pTilTekst->setEnabled(bFri);

@@ -328,8 +328,15 @@ void TstIndtastning::tastaturvejen()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(pFaner->currentIndex(), 1);
     QVERIFY(pForm->Kontrol<QWidget>(ID_ANN_KREDITOR)->isVisible());
+    // The pages go round: data, other information, events, and back to data.
+    const int nSider = pFaner->count();
+    QCOMPARE(nSider, 3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(pFaner->currentIndex(), 2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
     QCOMPARE(pFaner->currentIndex(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+    QCOMPARE(pFaner->currentIndex(), 2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
     QCOMPARE(pFaner->currentIndex(), 1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
