@@ -113,10 +113,11 @@ public:
     static void JusterTermin(CTermin& t);
     // Folds the last row's remaining debt into its payment and principal
     // when it is below one krone, or, without a residual value, when it is
-    // no more than AfrundingsRest.
+    // below AfrundingsRest (never when negative).
     void UdlignSidsteTermin();
     // The most that rounding the payment to øre can leave after the last
-    // row: half an øre a row, grown by the interest to the end.
+    // row: half an øre a row, grown to the end by the interest of each later
+    // row at the rate in force then. m_dTerminsrente is left as it was.
     double AfrundingsRest();
 
     // --- events ---

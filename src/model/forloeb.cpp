@@ -316,7 +316,8 @@ void CBeregning::UdlignSidsteTermin()
     const double r = t.m_dRestgaeld;
     // A remainder below one krone is paid with the last term; a residual
     // value of a krone or more stays. Without a residual value, a remainder
-    // that rounding the payment to øre can leave is paid with it too.
+    // that rounding the payment to øre can leave is paid with it too; one
+    // above that bound is a debt the payments do not cover, and shows.
     const double dGraense = m_dRestvaerdi == 0 ? std::max(1.0, AfrundingsRest()) : 1.0;
     if (r >= 0 && r < dGraense) {
         t.m_dYdelse = t.m_dYdelse + r;
@@ -328,18 +329,21 @@ void CBeregning::UdlignSidsteTermin()
 double CBeregning::AfrundingsRest()
 {
     // Half an øre too little on every row, grown by the interest from its
-    // row to the end: in arrears by 1 + i a term from the next row on,
-    // prepaid (the interest charged on the debt after the payment) by
-    // 1 / (1 − i) a term from its own row on; at the highest rate the
-    // contract has.
-    double dSats = m_dRentesats;
-    for (const CRente& r : m_arrRenter) dSats = std::max(dSats, r.m_dRentesats);
-    SaetTerminsrente(std::max(dSats, 0.0));
-    const double i = m_dTerminsrente;
-    const double q = m_bForud ? 1 / (1 - i) : 1 + i;
-    if (!(q >= 1) || !std::isfinite(q)) return 0;
+    // row to the end at the rate in force in each later row: in arrears by
+    // 1 + i a term from the next row on, prepaid (the interest charged on
+    // the debt after the payment) by 1 / (1 − i) a term from its own row on.
+    // A rate that rises late in a long contract grows only the rows after it.
+    const double dGemt = m_dTerminsrente;
     double dRest = 0;
-    for (size_t k = 0; k < m_arrTerminer.size(); ++k) dRest = dRest * q + 0.005;
-    if (m_bForud) dRest *= q;
+    for (const CTermin& t : m_arrTerminer) {
+        const double i = std::max(RenteMedRenteforloeb(t.m_dtFra, t.m_dtTil, 100000) * 0.00001, 0.0);
+        const double q = m_bForud ? 1 / (1 - i) : 1 + i;
+        if (!(q >= 1) || !std::isfinite(q)) {
+            m_dTerminsrente = dGemt;
+            return 0;
+        }
+        dRest = m_bForud ? (dRest + 0.005) * q : dRest * q + 0.005;
+    }
+    m_dTerminsrente = dGemt;
     return std::isfinite(dRest) ? dRest : 0;
 }

@@ -3,6 +3,7 @@
 // against a reference found in long double by bisection, and against the
 // payment it has to reproduce.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -433,6 +434,70 @@ TEST(SidsteTermin, StoerreRestBliverStaaende)
     m.m_dYdelse = 5066.84;
     ASSERT_EQ(m.BeregnAnnuitet(), Udfald::beregnet);
     EXPECT_NEAR(m.m_arrTerminer.back().m_dRestgaeld, dRest + 0.01 * dVaekst, 1e-6);
+}
+
+// A payment of 35 kr. a year that never covers the interest: over 189
+// prepaid yearly terms the debt grows to about 1,7 mio. kr., faster after
+// a late rise of the rate. The bound of the fold used to grow every row's
+// half øre at the contract's highest rate over every row, so that the
+// whole debt was paid in the last row and the loan shown as repaid.
+CAnn VoksendeGaeld()
+{
+    CAnn m;
+    m.m_dBeloeb = 1185;
+    m.m_dRentesats = 3.403298;
+    m.m_dYdelse = 35;
+    m.m_nRenteperiode = 4;
+    m.m_nTermin = 4;
+    m.m_nAntalTerminer = 189;
+    m.m_dtStart = m.m_dtFoersteTermin = CDato(2035, 7, 31);
+    m.m_bForud = true;
+    CRente r1, r2;
+    r1.m_dtGyldigFra = CDato(2073, 10, 17);
+    r1.m_dRentesats = 12.9215;
+    r2.m_dtGyldigFra = CDato(2076, 12, 1);
+    r2.m_dRentesats = 4.6158;
+    m.m_arrRenter = {r1, r2};
+    return m;
+}
+
+TEST(SidsteTermin, VoksendeGaeldVisesISidsteRaekke)
+{
+    CAnn m = VoksendeGaeld();
+    ASSERT_EQ(m.BeregnAnnuitet(), Udfald::beregnet);
+    const CTermin& t = m.m_arrTerminer.back();
+    EXPECT_GT(t.m_dRestgaeld, 1e6);
+    EXPECT_NEAR(t.m_dYdelse, 35, 1e-9);
+    // The bound follows the rates of the rows after each: far below the
+    // debt, where the highest rate over all 189 rows gave 0,005 × 1,148^189.
+    EXPECT_LT(m.AfrundingsRest(), 1e4);
+}
+
+// The same contract with one of the values left to the calculation. The
+// amount and the rate are solved as if the starting rate held throughout;
+// the later rates then let the debt grow, and the last row shows it. The
+// term count cannot be found at all: the debt grows from the start.
+TEST(SidsteTermin, VoksendeGaeldMedEnVaerdiLoest)
+{
+    struct {
+        const char* szNavn;
+        void (*nulstil)(CAnn&);
+        Udfald udfald;
+    } arrTilfaelde[] = {
+        {"beløb", [](CAnn& m) { m.m_dBeloeb = 0; }, Udfald::beregnet},
+        {"rentesats", [](CAnn& m) { m.m_dRentesats = 0; }, Udfald::beregnet},
+        {"antal terminer", [](CAnn& m) { m.m_nAntalTerminer = 0; }, Udfald::loebetidUbestemt},
+    };
+    for (const auto& c : arrTilfaelde) {
+        CAnn m = VoksendeGaeld();
+        c.nulstil(m);
+        ASSERT_EQ(m.BeregnAnnuitet(), c.udfald) << c.szNavn;
+        if (c.udfald != Udfald::beregnet) continue;
+        ASSERT_EQ(m.m_arrTerminer.size(), 189u) << c.szNavn;
+        const CTermin& t = m.m_arrTerminer.back();
+        EXPECT_GT(t.m_dRestgaeld, 1e5) << c.szNavn;
+        EXPECT_NEAR(t.m_dYdelse, 35, 1e-9) << c.szNavn;
+    }
 }
 
 } // namespace
