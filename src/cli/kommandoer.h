@@ -87,3 +87,5 @@ int KommandoReport(const std::vector<std::string>& arrOrd);
 // Returns afslutOk, or afslutBrug after the usage message.
 int LaesRapportArgumenter(const std::vector<std::string>& arrOrd, CArgumenter& arg,
                           std::optional<double>& dSkattesats);
+
+int KommandoAop(const std::vector<std::string>& arrOrd);

@@ -23,6 +23,7 @@ const std::vector<CKommando>& Kommandoer()
         {"payout", KommandoPayout, "payout FILE --date YYYY-MM-DD [--format text|json]"},
         {"years", KommandoYears, "years FILE [--skattesats P] [--format text|json]"},
         {"report", KommandoReport, "report FILE -o OUTPUT.pdf [--skattesats P]"},
+        {"aop", KommandoAop, "aop FILE [--format text|csv|json]"},
     };
     return kommandoer;
 }

@@ -13,6 +13,10 @@ namespace {
 // dearer than that has no figure worth showing.
 constexpr double AOP_GRAENSE = 10000;
 
+// A prepaid row is paid on its first day, one in arrears on the day after
+// its last.
+CDato BetalingsDag(const CBeregning& m, const CTermin& t) { return m.m_bForud ? t.m_dtFra : t.m_dtTil + 1; }
+
 bool ErSidsteDagIMaaneden(const CDato& dt) { return dt.DagIMaaned() == DageIMaaned(dt); }
 
 // dt moved back k ≥ 0 whole months: the inverse of LaegMaanederTil, so a
@@ -27,6 +31,18 @@ std::optional<CDato> TrukketTilbage(const CDato& dt, int k)
     const int nDage = DageIMaaned(dtFoerste);
     const int nDag = ErSidsteDagIMaaneden(dt) || dt.DagIMaaned() > nDage ? nDage : dt.DagIMaaned();
     return CDato(dtFoerste.Dag() + (nDag - 1), CDato::gyldig);
+}
+
+// The days of the complete year that ends on dt, counted back to the same
+// day of the year before (28 February for a 29 February): 366 when it
+// holds a 29 February. None before the year 101.
+std::optional<int> DageIAaretTilbage(const CDato& dt)
+{
+    if (dt.Aar() <= 100) return std::nullopt;
+    const int nDag = dt.Maaned() == 2 && dt.DagIMaaned() == 29 ? 28 : dt.DagIMaaned();
+    const CDato dtAaretFoer(dt.Aar() - 1, dt.Maaned(), nDag);
+    if (!dtAaretFoer.ErGyldig()) return std::nullopt;
+    return static_cast<int>(dt - dtAaretFoer);
 }
 
 // The rate in percent with the one decimal it is shown with.
@@ -84,12 +100,30 @@ CAop BeregnLaanetsAop(const CBeregning& m, double dKurstab)
 
 } // namespace
 
-std::optional<double> AarMellem(CDato dtStart, CDato dt)
+double CAarsbroek::Aar() const
+{
+    const double t = m_nMaaneder / 12.0 + static_cast<double>(m_nDage) / m_nAarsdage;
+    return m_bFoer ? -t : t;
+}
+
+std::string CAarsbroek::Tekst() const
+{
+    std::string s;
+    if (m_nMaaneder > 0) s = std::to_string(m_nMaaneder) + "/12";
+    if (m_nDage > 0) {
+        if (!s.empty()) s += " + ";
+        s += std::to_string(m_nDage) + "/" + std::to_string(m_nAarsdage);
+    }
+    if (s.empty()) return "0";
+    return m_bFoer ? "-(" + s + ")" : s;
+}
+
+std::optional<CAarsbroek> AarsbroekMellem(CDato dtStart, CDato dt)
 {
     if (!ErHelDag(dtStart) || !ErHelDag(dt)) return std::nullopt;
     if (dt < dtStart) {
-        std::optional<double> t = AarMellem(dt, dtStart);
-        if (t) *t = -*t;
+        std::optional<CAarsbroek> t = AarsbroekMellem(dt, dtStart);
+        if (t) t->m_bFoer = true;
         return t;
     }
     // m months back lands in the start's month; the whole months are m, or
@@ -104,7 +138,22 @@ std::optional<double> AarMellem(CDato dtStart, CDato dt)
             break;
         }
     }
-    return m / 12.0 + (dtTilbage - dtStart) / 365.0;
+    CAarsbroek t;
+    t.m_nMaaneder = m;
+    t.m_nDage = static_cast<int>(dtTilbage - dtStart);
+    if (t.m_nDage > 0) {
+        std::optional<int> nAarsdage = DageIAaretTilbage(dtTilbage);
+        if (!nAarsdage) return std::nullopt;
+        t.m_nAarsdage = *nAarsdage;
+    }
+    return t;
+}
+
+std::optional<double> AarMellem(CDato dtStart, CDato dt)
+{
+    std::optional<CAarsbroek> t = AarsbroekMellem(dtStart, dt);
+    if (!t) return std::nullopt;
+    return t->Aar();
 }
 
 bool DanPengestroemme(const CBeregning& m, double dKurstab, std::vector<CPengestroem>& arr)
@@ -112,7 +161,7 @@ bool DanPengestroemme(const CBeregning& m, double dKurstab, std::vector<CPengest
     arr.clear();
     arr.push_back({0.0, -(m.m_dBeloeb - dKurstab)});
     for (const CTermin& t : m.m_arrTerminer) {
-        std::optional<double> dTid = AarMellem(m.m_dtStart, m.m_bForud ? t.m_dtFra : t.m_dtTil + 1);
+        std::optional<double> dTid = AarMellem(m.m_dtStart, BetalingsDag(m, t));
         if (!dTid) return false;
         arr.push_back({*dTid, t.Samlet()});
     }
@@ -153,3 +202,54 @@ bool ErOverLoftet(const CAop& aop)
     // Judged on the figure shown, so "35,0 %" never carries the marker.
     return aop.m_bGaelder && aop.m_dAop && ProcentMedEnDecimal(*aop.m_dAop) > AOP_LOFT_FORBRUGSLAAN_PROCENT;
 }
+
+namespace {
+
+CAopBevis DanLaanetsAopBevis(const CBeregning& m, double dKurstab, const CAop& aop)
+{
+    CAopBevis bevis;
+    bevis.m_aop = aop;
+    if (!aop.m_bGaelder) return bevis;
+    const double dLog = aop.m_dAop ? std::log1p(*aop.m_dAop) : 0;
+    auto Post = [&](CDato dt, double dBeloeb, CAopPost& p) {
+        std::optional<CAarsbroek> tid = AarsbroekMellem(m.m_dtStart, dt);
+        if (!tid) return false;
+        p.m_dtDato = dt;
+        p.m_dBeloeb = dBeloeb;
+        p.m_tid = *tid;
+        p.m_dNutidsvaerdi = aop.m_dAop ? dBeloeb * std::exp(-tid->Aar() * dLog) : 0;
+        return true;
+    };
+
+    CAopPost modtaget;
+    modtaget.m_bModtaget = true;
+    modtaget.m_dLaan = m.m_dBeloeb;
+    modtaget.m_dKurstab = dKurstab;
+    if (!Post(m.m_dtStart, m.m_dBeloeb - dKurstab, modtaget)) return bevis;
+    std::vector<CAopPost> arr{modtaget};
+    for (size_t k = 0; k < m.m_arrTerminer.size(); ++k) {
+        const CTermin& t = m.m_arrTerminer[k];
+        CAopPost p;
+        p.m_dYdelse = t.m_dYdelse;
+        p.m_dGebyr = t.m_dGebyr;
+        // The first row carries the start fee beside the fee per term; a row
+        // edited to less shows its fee as it is.
+        if (k == 0 && m.m_dStartgebyr > 0 && t.m_dGebyr >= m.m_dStartgebyr) {
+            p.m_dStartgebyr = m.m_dStartgebyr;
+            p.m_dGebyr = t.m_dGebyr - m.m_dStartgebyr;
+        }
+        p.m_dBidrag = t.m_dBidrag;
+        if (!Post(BetalingsDag(m, t), t.Samlet(), p)) return bevis;
+        bevis.m_dSumNutidsvaerdi += p.m_dNutidsvaerdi;
+        arr.push_back(p);
+    }
+    bevis.m_arrPoster = std::move(arr);
+    bevis.m_dModtaget = m.m_dBeloeb - dKurstab;
+    return bevis;
+}
+
+} // namespace
+
+CAopBevis DanAopBevis(const CAnn& m) { return DanLaanetsAopBevis(m, m.m_dKurstab, BeregnAop(m)); }
+
+CAopBevis DanAopBevis(const CSer& m) { return DanLaanetsAopBevis(m, m.m_dKurstab, BeregnAop(m)); }

@@ -60,12 +60,28 @@ struct CPengestroem {
     double m_dBeloeb = 0;
 };
 
-// Years from dtStart to dt, the way the consumer-credit rules count them:
-// whole months counted back from dt towards dtStart are 1/12 year each
-// (equal months), the days left over 1/365 each. A month end counts back to
-// a month end (30 April − 2 months = 28 or 29 February), as adding months
-// keeps month ends. Negative when dt is before dtStart; none when a date is
-// not a valid whole day.
+// The time from the drawdown to a cash flow as the consumer-credit rules
+// count it: whole months counted back from the flow's day towards the
+// drawdown, 1/12 year each, and the days left over, each 1/365 or 1/366 of
+// a year: 366 when the complete year counted back from the last of those
+// days to the same day of the year before holds a 29 February.
+struct CAarsbroek {
+    bool m_bFoer = false;    // the flow lies before the drawdown: the time is negative
+    int m_nMaaneder = 0;
+    int m_nDage = 0;
+    int m_nAarsdage = 365;   // 365 or 366
+
+    double Aar() const;
+    // "m/12 + d/365" (or 366), "m/12" without days, "d/365" without months,
+    // "0" on the drawdown day; a leading "-" before the drawdown.
+    std::string Tekst() const;
+};
+
+// A month end counts back to a month end (30 April − 2 months = 28 or 29
+// February), as adding months keeps month ends. None when a date is not a
+// valid whole day.
+std::optional<CAarsbroek> AarsbroekMellem(CDato dtStart, CDato dt);
+// The same in years; negative when dt is before dtStart.
 std::optional<double> AarMellem(CDato dtStart, CDato dt);
 
 // The borrower's cash flows: the amount less dKurstab received on the start
@@ -77,3 +93,36 @@ bool DanPengestroemme(const CBeregning& m, double dKurstab, std::vector<CPengest
 // Σ amount × (1 + X)^−t; falls as X rises while every payment lies on or
 // after the start. X > −1.
 double Nutidsvaerdi(const std::vector<CPengestroem>& arr, double dX);
+
+// --- the proof: every flow the ÅOP uses, for a person to check by hand ---
+
+// One flow of the proof with what it consists of. The borrower receives the
+// loan less its price loss and costs on the start date, and pays each row's
+// payment, fee (the start fee apart) and contribution on the row's day.
+struct CAopPost {
+    CDato m_dtDato;
+    bool m_bModtaget = false;       // received (the drawdown) or paid
+    double m_dBeloeb = 0;           // what changes hands, positive
+    double m_dLaan = 0;             // received: the loan's amount
+    double m_dKurstab = 0;          // received: less price loss and costs
+    double m_dYdelse = 0;           // paid: the row's payment
+    double m_dGebyr = 0;            // paid: the row's fee without the start fee
+    double m_dStartgebyr = 0;       // paid: the start fee, on the row that carries it
+    double m_dBidrag = 0;           // paid: the row's contribution
+    CAarsbroek m_tid;
+    // m_dBeloeb × (1 + ÅOP)^−t, 0 when the ÅOP cannot be determined.
+    double m_dNutidsvaerdi = 0;
+};
+
+struct CAopBevis {
+    CAop m_aop;
+    std::vector<CAopPost> m_arrPoster;   // the drawdown first, then one per row
+    double m_dModtaget = 0;              // the amount received
+    // Σ discounted payments, unrounded; equals m_dModtaget at the ÅOP.
+    double m_dSumNutidsvaerdi = 0;
+};
+
+// The flows of the live loan at its ÅOP; no flows for a lease or when a
+// row's date cannot be counted.
+CAopBevis DanAopBevis(const CAnn& m);
+CAopBevis DanAopBevis(const CSer& m);

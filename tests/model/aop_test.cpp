@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "core/talformat.h"
 #include "model/aop.h"
 #include "model/ann.h"
 #include "model/leasing.h"
@@ -84,32 +86,61 @@ double Sum(const CBeregning& m)
     return s;
 }
 
-TEST(AarMellem, WholeMonthsCountedBackThenDays)
+// Whole months counted back from the flow, then days over the days of the
+// complete year that ends on the last of them (366 when it holds a
+// 29 February).
+TEST(AarMellem, WholeMonthsCountedBackThenDaysOfTheYearBack)
 {
     struct {
         CDato dtStart, dt;
         double dAar;
+        const char* strTekst;
     } arrTilfaelde[] = {
-        {D(2024, 1, 1), D(2024, 1, 1), 0},
-        {D(2024, 1, 1), D(2024, 2, 1), 1.0 / 12},
-        {D(2024, 1, 1), D(2025, 1, 1), 1},                   // a leap year is still 12 months
-        {D(2024, 1, 15), D(2024, 2, 1), 17.0 / 365},
+        {D(2024, 1, 1), D(2024, 1, 1), 0, "0"},
+        {D(2024, 1, 1), D(2024, 2, 1), 1.0 / 12, "1/12"},
+        {D(2024, 1, 1), D(2025, 1, 1), 1, "12/12"},                  // a leap year is still 12 months
+        {D(2024, 1, 15), D(2024, 2, 1), 17.0 / 365, "17/365"},       // the year back ends before 29/2
         // 1 March back one month is 1 February; the 17 days to 15 January are left.
-        {D(2023, 1, 15), D(2023, 3, 1), 1.0 / 12 + 17.0 / 365},
+        {D(2023, 1, 15), D(2023, 3, 1), 1.0 / 12 + 17.0 / 365, "1/12 + 17/365"},
+        // The examples of the rules: the days end on 15 January, whose year
+        // back holds 29 February 2012 only when it is 15 January 2013.
+        {D(2012, 1, 12), D(2012, 2, 15), 1.0 / 12 + 3.0 / 365, "1/12 + 3/365"},
+        {D(2013, 1, 12), D(2013, 2, 15), 1.0 / 12 + 3.0 / 366, "1/12 + 3/366"},
+        {D(2024, 12, 31), D(2025, 2, 28), 2.0 / 12, "2/12"},
+        // Leap days: the days end on 29 February or 1 March 2024, or on
+        // 28 February 2025, whose year back starts on 28 February 2024.
+        {D(2024, 2, 20), D(2024, 2, 29), 9.0 / 366, "9/366"},
+        {D(2024, 2, 20), D(2024, 3, 1), 10.0 / 366, "10/366"},
+        {D(2025, 2, 20), D(2025, 2, 28), 8.0 / 366, "8/366"},
+        {D(2025, 2, 27), D(2025, 3, 1), 2.0 / 365, "2/365"},         // 1 March 2025: 2024-03-01 on
+        // Counted from the last of the days, not from the payment: a payment
+        // in March of a leap year whose days end on 5 February, and one
+        // whose days end on 5 March.
+        {D(2024, 1, 10), D(2028, 3, 5), 49.0 / 12 + 26.0 / 365, "49/12 + 26/365"},
+        {D(2024, 2, 10), D(2024, 4, 5), 1.0 / 12 + 24.0 / 366, "1/12 + 24/366"},
         // Month ends count back to month ends.
-        {D(2023, 1, 31), D(2023, 2, 28), 1.0 / 12},
-        {D(2023, 1, 31), D(2023, 4, 30), 3.0 / 12},
-        {D(2024, 2, 29), D(2025, 2, 28), 1},
+        {D(2023, 1, 31), D(2023, 2, 28), 1.0 / 12, "1/12"},
+        {D(2023, 1, 31), D(2023, 4, 30), 3.0 / 12, "3/12"},
+        {D(2024, 2, 29), D(2025, 2, 28), 1, "12/12"},
+        {D(2024, 1, 31), D(2024, 2, 29), 1.0 / 12, "1/12"},
         // 28 February back one month is 31 January, one day after the start.
-        {D(2023, 1, 30), D(2023, 2, 28), 1.0 / 12 + 1.0 / 365},
+        {D(2023, 1, 30), D(2023, 2, 28), 1.0 / 12 + 1.0 / 365, "1/12 + 1/365"},
+        {D(2024, 1, 30), D(2024, 2, 28), 29.0 / 365, "29/365"},     // 29/2 comes after
         // The 31st of a month back to a shorter month is that month's end.
-        {D(2023, 4, 30), D(2023, 5, 31), 1.0 / 12},
-        {D(2024, 3, 10), D(2024, 3, 5), -5.0 / 365},        // before the start
+        {D(2023, 4, 30), D(2023, 5, 31), 1.0 / 12, "1/12"},
+        // Before the start, counted as the same span the other way.
+        {D(2024, 3, 10), D(2024, 3, 5), -5.0 / 366, "-(5/366)"},
+        {D(2023, 3, 10), D(2023, 3, 5), -5.0 / 365, "-(5/365)"},
     };
     for (const auto& c : arrTilfaelde) {
+        const std::string strNavn = c.dtStart.Format("%d/%m-%Y") + " → " + c.dt.Format("%d/%m-%Y");
         std::optional<double> t = AarMellem(c.dtStart, c.dt);
-        ASSERT_TRUE(t) << c.dtStart.Format("%d/%m-%Y") << " → " << c.dt.Format("%d/%m-%Y");
-        EXPECT_NEAR(*t, c.dAar, 1e-15) << c.dtStart.Format("%d/%m-%Y") << " → " << c.dt.Format("%d/%m-%Y");
+        ASSERT_TRUE(t) << strNavn;
+        EXPECT_NEAR(*t, c.dAar, 1e-15) << strNavn;
+        std::optional<CAarsbroek> b = AarsbroekMellem(c.dtStart, c.dt);
+        ASSERT_TRUE(b) << strNavn;
+        EXPECT_EQ(b->Tekst(), c.strTekst) << strNavn;
+        EXPECT_EQ(b->Aar(), *t) << strNavn;
     }
     EXPECT_FALSE(AarMellem(D(2024, 1, 1), CDato(45000, CDato::ugyldig)));
     EXPECT_FALSE(AarMellem(D(2024, 1, 1), CDato(45000.5, CDato::gyldig)));
@@ -253,6 +284,11 @@ TEST(Aop, WorkedExamplesOfTheConsumerCreditRules)
         EXPECT_NEAR(*aop.m_dAop, c.dAop, 5e-8) << c.strNavn;
         EXPECT_EQ(AopTekst(aop), c.strTekst) << c.strNavn;
     }
+    // The figure the rules print for two yearly terms of 600, 13,06623 %,
+    // cut after five decimals (13,0662386 %).
+    std::optional<double> x = BeregnAop(arrTilfaelde[2].m).m_dAop;
+    ASSERT_TRUE(x);
+    EXPECT_EQ(std::floor(*x * 1e7) / 1e5, 13.06623);
 }
 
 TEST(Aop, DegenerateInputCannotBeDetermined)
@@ -319,6 +355,97 @@ TEST(Aop, LeasesHaveNone)
     EXPECT_FALSE(aop.m_bGaelder);
     EXPECT_FALSE(aop.m_dAop);
     EXPECT_FALSE(aop.m_dSamletTilbagebetaling);
+}
+
+// The proof lists every flow the ÅOP uses with what it consists of; its
+// discounted payments add up to the amount received, to the øre. Loans of
+// every shape: fees, a start fee, a contribution, price loss, prepaid, an
+// irregular first row whose days end across a 29 February, a serial loan.
+TEST(AopBevis, FlowsAddUpToTheAmountReceived)
+{
+    CSer ser;
+    ser.m_dBeloeb = 250000;
+    ser.m_dRentesats = 5;
+    ser.m_nRenteperiode = 4;
+    ser.m_nTermin = 2;
+    ser.m_nAntalTerminer = 40;
+    ser.m_dStartgebyr = 2500;
+    ser.m_dGebyr = 40;
+    ser.CSer::m_dKurstab = 1500;
+    ser.m_dtStart = ser.m_dtFoersteTermin = D(2024, 2, 29);
+    ASSERT_EQ(ser.BeregnSerie(), Udfald::beregnet);
+    struct {
+        const char* strNavn;
+        CAopBevis bevis;
+        double dStartgebyr;
+        double dKurstab;
+    } arrTilfaelde[] = {
+        {"plain", DanAopBevis(Laan({})), 0, 0},
+        {"all costs", DanAopBevis(Laan({.dStartgebyr = 1000, .dGebyr = 25, .dKurstab = 500, .dBidragPromille = 0.5})),
+         1000, 500},
+        {"prepaid, irregular across 29/2",
+         DanAopBevis(Laan({.bForud = true, .dStartgebyr = 400, .dGebyr = 10, .dBidragPromille = 0.4,
+                           .dtStart = D(2024, 2, 15), .dtFoersteTermin = D(2024, 3, 1)})),
+         400, 0},
+        {"in arrears, irregular across 29/2",
+         DanAopBevis(Laan({.dStartgebyr = 400, .dtStart = D(2024, 2, 15), .dtFoersteTermin = D(2024, 3, 1)})), 400,
+         0},
+        {"serial", DanAopBevis(ser), 2500, 1500},
+    };
+    for (const auto& c : arrTilfaelde) {
+        const CAopBevis& b = c.bevis;
+        ASSERT_TRUE(b.m_aop.m_dAop) << c.strNavn;
+        ASSERT_GE(b.m_arrPoster.size(), 2u) << c.strNavn;
+        const CAopPost& modtaget = b.m_arrPoster.front();
+        EXPECT_TRUE(modtaget.m_bModtaget) << c.strNavn;
+        EXPECT_EQ(modtaget.m_dBeloeb, modtaget.m_dLaan - modtaget.m_dKurstab) << c.strNavn;
+        EXPECT_EQ(modtaget.m_dKurstab, c.dKurstab) << c.strNavn;
+        EXPECT_EQ(b.m_dModtaget, modtaget.m_dBeloeb) << c.strNavn;
+        EXPECT_EQ(modtaget.m_tid.Aar(), 0) << c.strNavn;
+
+        // Each payment is its parts; all of them together are what the
+        // borrower repays in all; each is discounted by its own time.
+        double dSum = 0, dNutid = 0, dStartgebyr = 0;
+        const double q = 1 + *b.m_aop.m_dAop;
+        for (size_t k = 1; k < b.m_arrPoster.size(); ++k) {
+            const CAopPost& p = b.m_arrPoster[k];
+            EXPECT_FALSE(p.m_bModtaget) << c.strNavn << " " << k;
+            EXPECT_NEAR(p.m_dBeloeb, p.m_dYdelse + p.m_dGebyr + p.m_dStartgebyr + p.m_dBidrag, 1e-9)
+                << c.strNavn << " " << k;
+            EXPECT_NEAR(p.m_dNutidsvaerdi, p.m_dBeloeb * std::pow(q, -p.m_tid.Aar()), 1e-9) << c.strNavn << " " << k;
+            dSum += p.m_dBeloeb;
+            dNutid += p.m_dNutidsvaerdi;
+            dStartgebyr += p.m_dStartgebyr;
+        }
+        EXPECT_NEAR(dSum, *b.m_aop.m_dSamletTilbagebetaling, 1e-6) << c.strNavn;
+        // The start fee once, on the first row.
+        EXPECT_EQ(dStartgebyr, c.dStartgebyr) << c.strNavn;
+        EXPECT_EQ(b.m_arrPoster[1].m_dStartgebyr, c.dStartgebyr) << c.strNavn;
+        EXPECT_EQ(dNutid, b.m_dSumNutidsvaerdi) << c.strNavn;
+        EXPECT_EQ(CTalFormat::Afrund(b.m_dSumNutidsvaerdi), CTalFormat::Afrund(b.m_dModtaget)) << c.strNavn;
+    }
+    // The irregular rows are paid on 1 March 2024 (in arrears) or on the
+    // start date (prepaid); the later ones whole months after that. Their
+    // days end on 1 March 2024, whose year back holds 29 February.
+    const CAopBevis& bagud = arrTilfaelde[3].bevis;
+    EXPECT_EQ(bagud.m_arrPoster[1].m_tid.Tekst(), "15/366");
+    EXPECT_EQ(bagud.m_arrPoster[2].m_tid.Tekst(), "1/12 + 15/366");
+    EXPECT_EQ(arrTilfaelde[2].bevis.m_arrPoster[1].m_tid.Tekst(), "0");
+    EXPECT_EQ(arrTilfaelde[2].bevis.m_arrPoster[2].m_tid.Tekst(), "15/366");
+    EXPECT_EQ(arrTilfaelde[0].bevis.m_arrPoster.size(), 13u);
+    EXPECT_EQ(arrTilfaelde[0].bevis.m_arrPoster[12].m_tid.Tekst(), "12/12");
+}
+
+TEST(AopBevis, NoneWithoutAnAop)
+{
+    // Payments that do not repay what was received have no rate: the flows
+    // are listed, nothing is discounted.
+    CAnn kort = Laan({});
+    for (CTermin& t : kort.m_arrTerminer) t.m_dYdelse = 1;
+    const CAopBevis b = DanAopBevis(kort);
+    EXPECT_FALSE(b.m_aop.m_dAop);
+    EXPECT_EQ(b.m_arrPoster.size(), 13u);
+    for (const CAopPost& p : b.m_arrPoster) EXPECT_EQ(p.m_dNutidsvaerdi, 0);
 }
 
 TEST(AopTekst, OneDecimalDanishAndTheCeiling)
