@@ -25,9 +25,24 @@ CChildFrame::CChildFrame(std::unique_ptr<CVeboDoc> pDoc, const CDokumentType& ty
 
 CChildFrame::~CChildFrame() = default;
 
+QString CChildFrame::Navn() const
+{
+    return m_type.m_strPrefix + QString::fromStdString(m_pDoc->Titel());
+}
+
 void CChildFrame::OpdaterTitel()
 {
-    setWindowTitle(m_type.m_strPrefix + QString::fromStdString(m_pDoc->Titel()));
+    // Qt shows "*" for "[*]" while the window is modified; a "[*]" of the
+    // name itself is doubled to stay text.
+    QString strNavn = Navn();
+    strNavn.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    setWindowTitle(strNavn + QLatin1String("[*]"));
+    setWindowModified(m_pDoc->m_bAendret);
+}
+
+QString CChildFrame::VistTitel() const
+{
+    return Navn() + (isWindowModified() ? QLatin1String("*") : QLatin1String(""));
 }
 
 bool CChildFrame::Gem()

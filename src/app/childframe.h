@@ -20,8 +20,12 @@ public:
     CVisning* Visning() { return m_pVisning; }
     const CDokumentType& Type() const { return m_type; }
 
-    // Prefix of the kind plus the document's title.
+    // Prefix of the kind plus the document's title, with "*" after it while
+    // the document has changes that are not saved (Qt's "[*]").
     void OpdaterTitel();
+    // The title as the title bar shows it, "*" included: the Vindue menu's
+    // entry.
+    QString VistTitel() const;
 
     // "&Gem": to the document's own file, or as "Gem &Som..." when it has none.
     bool Gem();
@@ -38,6 +42,8 @@ protected:
     void closeEvent(QCloseEvent* pHaendelse) override;
 
 private:
+    QString Navn() const;
+
     std::unique_ptr<CVeboDoc> m_pDoc;
     CDokumentType m_type;
     CVisning* m_pVisning = nullptr;

@@ -219,7 +219,7 @@ void CMainFrame::OpdaterVinduesListe(QMenu* pMenu)
     pMenu->addSeparator()->setProperty(VINDUE_EGENSKAB, true);
     for (int i = 0; i < arr.size(); ++i) {
         CChildFrame* pVindue = arr[i];
-        QString tekst = pVindue->windowTitle();
+        QString tekst = pVindue->VistTitel();
         tekst.replace(QLatin1Char('&'), QStringLiteral("&&"));
         QAction* p = pMenu->addAction(i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(tekst) : tekst);
         p->setProperty(VINDUE_EGENSKAB, true);

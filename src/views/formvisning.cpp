@@ -26,6 +26,7 @@
 
 #include "app/hjaelp.h"
 #include "app/indstillinger.h"
+#include "doc/dokumentfil.h"
 #include "doc/vebodoc.h"
 #include "res/kommandoer.h"
 #include "views/fokustab.h"
@@ -294,6 +295,10 @@ bool CFormvisning::GemFelt(int nId)
     const SBundetFelt* f = Felt(nId);
     if (!f || m_bFylder || m_bAfviser) return true;
     const QString strNu = FeltetsTekst(nId);
+    // A number or date left as it was shown keeps the value the document
+    // holds: read back from its text it can differ in the last bit, and
+    // leaving a field unedited changes nothing.
+    if (!f->m_bTekst && strNu == Q(f->m_tekst())) return true;
     if (std::optional<SAfvisning> a = f->m_afvis(strNu.toStdString())) {
         // The old value stays, in the model and in the field.
         SaetFeltetsTekst(nId, Q(f->m_tekst()));
@@ -336,6 +341,10 @@ void CFormvisning::VisFelt(int nId)
 
 void CFormvisning::MarkerAendret()
 {
+    if (m_bUnderBeregning) {
+        m_bAendretUnderBeregning = true;
+        return;
+    }
     m_doc.m_bAendret = true;
     if (QWidget* p = parentWidget()) p->setWindowModified(true);
 }
@@ -347,11 +356,37 @@ bool CFormvisning::SaetForud(bool bForud)
     return true;
 }
 
+namespace {
+
+// The document as its file holds it; none when it cannot be written.
+std::optional<std::string> SomFilen(const CVeboDoc& doc)
+{
+    std::string strBytes, strFejl;
+    if (SkrivKv(doc, strBytes, strFejl) || SkrivJson(doc, strBytes, strFejl)) return strBytes;
+    return std::nullopt;
+}
+
+} // namespace
+
+void CFormvisning::BeregnOgMarker()
+{
+    // A calculation that gives the document it started from (the second
+    // press with nothing changed) is no change: judged on what a save
+    // would write, and only where that cannot be told on what it changed.
+    const std::optional<std::string> foer = SomFilen(m_doc);
+    m_bUnderBeregning = true;
+    m_bAendretUnderBeregning = false;
+    Beregn();
+    m_bUnderBeregning = false;
+    const std::optional<std::string> efter = SomFilen(m_doc);
+    if (foer && efter ? *foer != *efter : m_bAendretUnderBeregning) MarkerAendret();
+}
+
 void CFormvisning::Forbind()
 {
     const SFormIder& id = m_beskrivelse.m_ider;
     connect(Kontrol<QPushButton>(id.m_nBeregn), &QPushButton::clicked, this, [this] {
-        Beregn();
+        BeregnOgMarker();
         emit KommandoerAendret();
     });
     // The preview is the main window's command; it asks this view to draw.

@@ -214,6 +214,9 @@ private:
     QString FeltetsTekst(int nId) const;
     void SaetFeltetsTekst(int nId, const QString& str);
     void Forbind();
+    // "&Beregn …", marking the document changed only when a save would
+    // write something else than before.
+    void BeregnOgMarker();
     void FyldRenteliste();
     void VisRente(int nLinje);
     void NyRente();
@@ -242,6 +245,9 @@ private:
     bool m_bInitialiseret = false;
     bool m_bFylder = false;
     bool m_bAfviser = false;    // a refusal's message is open: no field commits meanwhile
+    // While "&Beregn …" runs, a change is noted here and judged at the end.
+    bool m_bUnderBeregning = false;
+    bool m_bAendretUnderBeregning = false;
     int m_nBredde = 0, m_nHoejde = 0;
     bool m_bMaksimeret = false;
     std::vector<int> m_arrKolonneBredder;

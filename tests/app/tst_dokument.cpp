@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPrinter>
@@ -22,6 +25,7 @@
 #include "doc/dokumentfil.h"
 #include "doc/vebodoc.h"
 #include "hjaelper.h"
+#include "res/annuitetsform.h"
 #include "res/kommandoer.h"
 #include "res/menuer.h"
 
@@ -231,14 +235,14 @@ private slots:
         const QString sti = m_pIndst->Mappe() + "/kontrakt.kv";
         QVERIFY(pNy->GemTil(sti));
         QVERIFY(!pNy->Dokument().m_bAendret);
-        QCOMPARE(pNy->windowTitle(), prefix + "kontrakt");
+        QCOMPARE(pNy->VistTitel(), prefix + "kontrakt");
         QCOMPARE(m_pApp->SidsteFiler().value(0), sti);
 
         CChildFrame* pAaben = m_pApp->OpenDocumentFile(sti);
         QVERIFY(pAaben);
         QVERIFY(pAaben != pNy);
         QCOMPARE(pAaben->Dokument().m_nType, type);
-        QCOMPARE(pAaben->windowTitle(), prefix + "kontrakt");
+        QCOMPARE(pAaben->VistTitel(), prefix + "kontrakt");
         QCOMPARE(pAaben->Dokument().AktivModel()->m_dBeloeb, 1234.5);
         QCOMPARE(m_pApp->HovedVindue()->Vinduer().size(), 2);
     }
@@ -249,7 +253,7 @@ private slots:
         SkrivFil(sti, QByteArray("\x07\x00\x00\x00", 4));
         CChildFrame* p = m_pApp->OpenDocumentFile(sti);
         QVERIFY(p);
-        QCOMPARE(p->windowTitle(), QStringLiteral("Leasing - syv"));
+        QCOMPARE(p->VistTitel(), QStringLiteral("Leasing - syv"));
         QCOMPARE(p->Dokument().m_nType, int(CVeboDoc::leasing));
     }
 
@@ -366,6 +370,94 @@ private slots:
         std::string strFejl;
         QVERIFY(LaesDokument(sti.toStdString(), laest, strFejl));
         QCOMPARE(laest.m_ann.m_dBeloeb, 777.0);
+    }
+
+    // The title shows "*" after the name while the document has changes a
+    // save would write; the Vindue menu's entry says the same. Pressing
+    // "&Beregn låneforløb" again with nothing changed, or leaving the solved
+    // payment's field unedited, used to mark it.
+    void titelenViserUgemteAendringer()
+    {
+        CMainFrame* pHoved = m_pApp->HovedVindue();
+        CChildFrame* p = m_pApp->NytDokument(CVeboDoc::annuitet);
+        CVisning& form = *p->Visning();
+        QMenu* pVindue = nullptr;
+        for (QAction* a : pHoved->menuBar()->actions())
+            if (a->text() == QStringLiteral("V&indue")) pVindue = a->menu();
+        QVERIFY(pVindue);
+        auto Menupunkt = [&] {
+            emit pVindue->aboutToShow();
+            const QStringList arr = [&] {
+                QStringList l;
+                for (QAction* a : pVindue->actions()) l << a->text();
+                return l;
+            }();
+            return arr.filter(QStringLiteral("&1 ")).value(0);
+        };
+        // What the title bar shows: Qt puts "*" for "[*]" while modified.
+        auto Titel = [&] {
+            QString s = p->windowTitle();
+            if (!s.endsWith(QStringLiteral("[*]"))) return QStringLiteral("(ingen [*] i '%1')").arg(s);
+            s.chop(3);
+            return s + (p->isWindowModified() ? QStringLiteral("*") : QString());
+        };
+        auto Skriv = [&](int nId, const QString& str) {
+            QLineEdit* pFelt = KontrolMedId<QLineEdit>(form, nId);
+            pFelt->setFocus(Qt::MouseFocusReason);
+            pFelt->selectAll();
+            if (!str.isNull()) QTest::keyClicks(pFelt, str);
+            QTest::keyClick(pFelt, Qt::Key_Tab);
+            QApplication::processEvents();
+        };
+        auto Beregn = [&] { KontrolMedId<QPushButton>(form, ID_ANN_BEREGN)->click(); };
+
+        QCOMPARE(Titel(), QStringLiteral("Annuitetslån - Uden navn"));
+        QCOMPARE(Menupunkt(), QStringLiteral("&1 Annuitetslån - Uden navn"));
+        Skriv(ID_ANN_BELOEB, QStringLiteral("250000"));
+        QCOMPARE(Titel(), QStringLiteral("Annuitetslån - Uden navn*"));
+        QCOMPARE(p->VistTitel(), Titel());
+        QCOMPARE(Menupunkt(), QStringLiteral("&1 Annuitetslån - Uden navn*"));
+        Skriv(ID_ANN_ANTAL, QStringLiteral("120"));
+        Skriv(ID_ANN_RENTE, QStringLiteral("4,35"));
+
+        const QString sti = m_pIndst->Mappe() + "/mærket.kv";
+        QVERIFY(p->GemTil(sti));
+        QCOMPARE(Titel(), QStringLiteral("Annuitetslån - mærket"));
+        QCOMPARE(Menupunkt(), QStringLiteral("&1 Annuitetslån - mærket"));
+
+        // The first calculation solves the payment and makes the schedule:
+        // both are saved, so the document has changed.
+        Beregn();
+        QVERIFY(!p->Dokument().m_ann.m_arrTerminer.empty());
+        QCOMPARE(Titel(), QStringLiteral("Annuitetslån - mærket*"));
+        QVERIFY(p->Gem());
+        QCOMPARE(Titel(), QStringLiteral("Annuitetslån - mærket"));
+        const QByteArray gemt = LaesFil(sti);
+
+        // The same again, and in and out of the solved payment: nothing a
+        // save would write is different.
+        Beregn();
+        QCOMPARE(Titel(), QStringLiteral("Annuitetslån - mærket"));
+        Skriv(ID_ANN_YDELSE, QString());
+        QCOMPARE(Titel(), QStringLiteral("Annuitetslån - mærket"));
+        Beregn();
+        QCOMPARE(Titel(), QStringLiteral("Annuitetslån - mærket"));
+        QVERIFY(p->Gem());
+        QCOMPARE(LaesFil(sti), gemt);
+
+        // A calculation after a real change marks; so does the payment
+        // timing, which the file holds.
+        Skriv(ID_ANN_RENTE, QStringLiteral("4,5"));
+        QCOMPARE(Titel(), QStringLiteral("Annuitetslån - mærket*"));
+        QVERIFY(p->Gem());
+        Beregn();
+        QCOMPARE(Titel(), QStringLiteral("Annuitetslån - mærket*"));
+        QVERIFY(p->Gem());
+        KontrolMedId<QRadioButton>(form, p->Dokument().m_ann.m_bForud ? ID_ANN_BAGUD : ID_ANN_FORUD)->click();
+        QCOMPARE(Titel(), QStringLiteral("Annuitetslån - mærket*"));
+
+        QVERIFY(p->Gem());
+        QCOMPARE(Titel(), QStringLiteral("Annuitetslån - mærket"));
     }
 
     void menuerSkifterMedDokumenter()

@@ -187,7 +187,7 @@ private slots:
                                                  QStringLiteral("Filen %1 findes ikke eller kan ikke åbnes.").arg(strMappe)}));
         QCOMPARE(pHoved->Vinduer().size(), 1);
         CChildFrame* pVindue = pHoved->Vinduer().front();
-        QCOMPARE(pVindue->windowTitle(), QStringLiteral("Annuitetslån - Lån til sommerhus på Ærø"));
+        QCOMPARE(pVindue->VistTitel(), QStringLiteral("Annuitetslån - Lån til sommerhus på Ærø"));
         QCOMPARE(pVindue->Dokument().m_ann.m_dBeloeb, 175000.0);
         QVERIFY(!pHoved->isMinimized());
         QCOMPARE(pApp->SidsteFiler().value(0), strLaan);

@@ -176,7 +176,7 @@ private slots:
         QVERIFY(vagt.m_arrSete.isEmpty());
         QCOMPARE(app.HovedVindue()->Vinduer().size(), 1);
         CChildFrame* pVindue = app.HovedVindue()->Vinduer().front();
-        QCOMPARE(pVindue->windowTitle(), QStringLiteral("Annuitetslån - boliglaan"));
+        QCOMPARE(pVindue->VistTitel(), QStringLiteral("Annuitetslån - boliglaan"));
         QCOMPARE(pVindue->Dokument().m_ann.m_dBeloeb, 250000.0);
         QVERIFY(!pVindue->Dokument().m_bAendret);
         QVERIFY(app.HovedVindue()->ViserDokumentMenu());
@@ -218,7 +218,7 @@ private slots:
         QVERIFY(app.Start({strA, strMangler}));
         QCOMPARE(vagt.m_arrTekster, QStringList{QStringLiteral("Filen %1 findes ikke eller kan ikke åbnes.").arg(strMangler)});
         QCOMPARE(app.HovedVindue()->Vinduer().size(), 1);
-        QCOMPARE(app.HovedVindue()->Vinduer().front()->windowTitle(), QStringLiteral("Annuitetslån - a b"));
+        QCOMPARE(app.HovedVindue()->Vinduer().front()->VistTitel(), QStringLiteral("Annuitetslån - a b"));
         QCOMPARE(app.SidsteFiler(), (QStringList{strA, strSidst}));
     }
 
@@ -244,7 +244,7 @@ private slots:
         QCOMPARE(app.HovedVindue()->Vinduer().size(), 1);
         CChildFrame* pVindue = app.HovedVindue()->Vinduer().front();
         QCOMPARE(pVindue->Dokument().m_nType, int(CVeboDoc::leasing));
-        QCOMPARE(pVindue->windowTitle(), QStringLiteral("Leasing - Uden navn"));
+        QCOMPARE(pVindue->VistTitel(), QStringLiteral("Leasing - Uden navn"));
     }
 
     void vaelgerensKnapperLaverHverSinArt_data()
@@ -267,7 +267,7 @@ private slots:
         QVERIFY(app.Start());
         QCOMPARE(app.HovedVindue()->Vinduer().size(), 1);
         QCOMPARE(app.HovedVindue()->Vinduer().front()->Dokument().m_nType, type);
-        QCOMPARE(app.HovedVindue()->Vinduer().front()->windowTitle(), titel);
+        QCOMPARE(app.HovedVindue()->Vinduer().front()->VistTitel(), titel);
         QCOMPARE(app.HovedVindue()->windowTitle(), QStringLiteral("Kalvo 1.02"));
     }
 
