@@ -105,8 +105,13 @@ int main(int argc, char* argv[])
     });
     if (!kalvo.Start()) return 1;
     CMainFrame* pHoved = kalvo.HovedVindue();
-    kalvo.NytDokument(CVeboDoc::leasing);
+    CChildFrame* pVindue = kalvo.NytDokument(CVeboDoc::leasing);
     Fotografer(pHoved, QStringLiteral("2-hovedvindue"));
+    // A change not saved yet: "*" after the name in the title bar and in
+    // the Vindue menu below.
+    pVindue->Dokument().m_bAendret = true;
+    pVindue->OpdaterTitel();
+    Fotografer(pHoved, QStringLiteral("2b-hovedvindue-aendret"));
 
     QMenu* pFil = pHoved->menuBar()->actions().front()->menu();
     pHoved->menuBar()->setActiveAction(pHoved->menuBar()->actions().front());

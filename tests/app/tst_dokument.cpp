@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include "app/childframe.h"
+#include "app/dialogbygger.h"
 #include "app/hjaelp.h"
 #include "app/mainframe.h"
 #include "app/veboapp.h"
@@ -381,6 +382,10 @@ private slots:
         CMainFrame* pHoved = m_pApp->HovedVindue();
         CChildFrame* p = m_pApp->NytDokument(CVeboDoc::annuitet);
         CVisning& form = *p->Visning();
+        // Typing and leaving a field need the window to have the focus.
+        pHoved->show();
+        pHoved->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(pHoved));
         QMenu* pVindue = nullptr;
         for (QAction* a : pHoved->menuBar()->actions())
             if (a->text() == QStringLiteral("V&indue")) pVindue = a->menu();
