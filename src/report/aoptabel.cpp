@@ -52,7 +52,10 @@ CAopTabel LavAopTabel(const CAopBevis& bevis)
 
 void SkrivAopTabel(CRapportLinjer& r, const CAopTabel& t)
 {
+    // Without an ÅOP nothing follows the schedule, not even space that
+    // could start a page of its own.
     if (t.m_arrRaekker.empty()) return;
+    r.Spring(2);
     CUdskrift& u = r.u();
     const int W = r.W();
     u.SaetTabstop(0, nullptr);

@@ -31,6 +31,6 @@ struct CAopTabel {
 // Empty (no rows) when the proof has no flows or no ÅOP.
 CAopTabel LavAopTabel(const CAopBevis& bevis);
 
-// The proof at the end of a loan report: a heading, the received line, the
+// The proof at the end of a loan report, nothing when t is empty: a heading, the received line, the
 // table with its columns fitted to the page, the sum and the ÅOP.
 void SkrivAopTabel(CRapportLinjer& r, const CAopTabel& t);

@@ -190,6 +190,5 @@ void SkrivLaanerapport(CUdskrift& u, const CVeboDoc& doc, const CRegnskabsAarArr
     r.Linje("Låneforløb:");
     r.Delstreg(0, u.Tekstbredde("Låneforløb:"), true);
     Forloeb(r, laan);
-    r.Spring(2);
     SkrivAopTabel(r, LavAopTabel(bSerie ? DanAopBevis(doc.m_ser) : DanAopBevis(doc.m_ann)));
 }
