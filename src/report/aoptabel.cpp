@@ -20,7 +20,7 @@ CAopTabel LavAopTabel(const CAopBevis& bevis)
     t.m_arrOverskrifter = {"Dato",   "Modtaget", "Ydelse", "Gebyr",    "Startgebyr",
                            "Bidrag", "Betalt",   "Tid i år", "Diskonteret værdi"};
     for (const CAopPost& p : bevis.m_arrPoster) {
-        std::vector<std::string> r{p.m_dtDato.Format("%d/%m-%Y")};
+        std::vector<std::string> r{p.m_dtDato.Format("%d/%m-%y")};
         if (p.m_bModtaget) {
             r.insert(r.end(), {fmt.FormatBeloeb(p.m_dBeloeb), "", "", "", "", ""});
         } else {

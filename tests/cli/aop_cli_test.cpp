@@ -200,8 +200,8 @@ TEST_F(AopCli, ProofListsEveryFlowAndAddsUp)
     ASSERT_NE(nAop, std::string::npos) << m_strUd;
     EXPECT_NE(m_strUd.find(" % (regnet med ", nAop), std::string::npos) << m_strUd;
     // A row per flow: the drawdown's date, then the last term's.
-    EXPECT_NE(m_strUd.find("\n15/02-2024 "), std::string::npos) << m_strUd;
-    EXPECT_NE(m_strUd.find("\n01/03-2025 "), std::string::npos) << m_strUd;
+    EXPECT_NE(m_strUd.find("\n15/02-24 "), std::string::npos) << m_strUd;
+    EXPECT_NE(m_strUd.find("\n01/03-25 "), std::string::npos) << m_strUd;
     ASSERT_EQ(Koer("aop '" + Fil("laan.kv") + "' --format csv"), 0) << m_strFejl;
     std::istringstream csv(m_strUd);
     std::string strLinje;
@@ -209,7 +209,7 @@ TEST_F(AopCli, ProofListsEveryFlowAndAddsUp)
     while (std::getline(csv, strLinje)) arrLinjer.push_back(strLinje);
     ASSERT_EQ(arrLinjer.size(), 15u) << m_strUd;
     EXPECT_EQ(arrLinjer[0], "Dato;Modtaget;Ydelse;Gebyr;Startgebyr;Bidrag;Betalt;Tid i år;Diskonteret værdi");
-    EXPECT_EQ(arrLinjer[1], "15/02-2024;99.500,00;;;;;;0;99.500,00");
+    EXPECT_EQ(arrLinjer[1], "15/02-24;99.500,00;;;;;;0;99.500,00");
     for (const std::string& l : arrLinjer) EXPECT_EQ(std::count(l.begin(), l.end(), ';'), 8) << l;
 }
 
