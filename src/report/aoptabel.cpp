@@ -65,19 +65,27 @@ void SkrivAopTabel(CRapportLinjer& r, const CAopTabel& t)
     r.Spring(1);
 
     // The date at the margin, the other columns right-aligned, spread over
-    // the rest of the line and widened where a figure needs it.
+    // the rest of the line and widened where a figure needs it; where the
+    // line cannot hold them all, the table is set in a smaller font.
     const size_t n = t.m_arrOverskrifter.size();
-    const int nDato = u.Tekstbredde("31/12-2024  ");
-    std::vector<int> arrBehov;
-    for (size_t k = 1; k < n; ++k) {
-        int b = u.Tekstbredde(t.m_arrOverskrifter[k]);
-        for (const auto& raekke : t.m_arrRaekker) b = std::max(b, u.Tekstbredde(raekke[k]));
-        arrBehov.push_back(b);
-    }
+    int nDato = 0;
     std::vector<int> arrKanter;
-    const int q = (W - nDato) / static_cast<int>(n - 1);
-    for (size_t k = 1; k < n; ++k) arrKanter.push_back(k + 1 == n ? W : nDato + static_cast<int>(k) * q);
-    arrKanter = TilpasKanter(arrKanter, nDato, arrBehov, u.Tekstbredde(" "));
+    VaelgTabelstoerrelse(u, [&] {
+        nDato = u.Tekstbredde("31/12-24  ");
+        for (const auto& raekke : t.m_arrRaekker) nDato = std::max(nDato, u.Tekstbredde(raekke[0] + "  "));
+        std::vector<int> arrBehov;
+        for (size_t k = 1; k < n; ++k) {
+            int b = u.Tekstbredde(t.m_arrOverskrifter[k]);
+            for (const auto& raekke : t.m_arrRaekker) b = std::max(b, u.Tekstbredde(raekke[k]));
+            arrBehov.push_back(b);
+        }
+        arrKanter.clear();
+        const int q = (W - nDato) / static_cast<int>(n - 1);
+        for (size_t k = 1; k < n; ++k) arrKanter.push_back(k + 1 == n ? W : nDato + static_cast<int>(k) * q);
+        const int nMellemrum = u.Tekstbredde(" ");
+        arrKanter = TilpasKanter(arrKanter, nDato, arrBehov, nMellemrum);
+        return KanterPasser(arrKanter, nDato, arrBehov, nMellemrum);
+    });
 
     // A row is several calls that stay on the line, ended by the last
     // column's, which moves down.
@@ -93,6 +101,7 @@ void SkrivAopTabel(CRapportLinjer& r, const CAopTabel& t)
     r.TyndStreg();
     for (const auto& raekke : t.m_arrRaekker) Raekke(raekke);
     r.TyndStreg();
+    u.SaetSkriftstoerrelse(u.Grundstoerrelse());
     r.Linje(t.m_strSum);
     r.Linje(t.m_strAop);
     r.Spring(1);

@@ -1,12 +1,13 @@
 // The report of an annuity or serial loan: heading, where it is stored, the
 // parties and description, the notes, the terms, the effective rate, the
-// accounting-year table and the schedule.
+// accounting-year table, the schedule and the flows the ÅOP is computed from.
 
 #include <algorithm>
 #include <vector>
 
 #include "core/dato.h"
 #include "model/aop.h"
+#include "report/aoptabel.h"
 #include "report/rapport.h"
 #include "report/rapportdele.h"
 
@@ -189,4 +190,5 @@ void SkrivLaanerapport(CUdskrift& u, const CVeboDoc& doc, const CRegnskabsAarArr
     r.Linje("Låneforløb:");
     r.Delstreg(0, u.Tekstbredde("Låneforløb:"), true);
     Forloeb(r, laan);
+    SkrivAopTabel(r, LavAopTabel(bSerie ? DanAopBevis(doc.m_ser) : DanAopBevis(doc.m_ann)));
 }

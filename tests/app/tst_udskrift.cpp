@@ -403,8 +403,17 @@ private slots:
         }
         QCOMPARE(nOverskrift, 1);
         QCOMPARE(nKolonner, 1);
-        // The last row is there (pdftotext may join the term number to its date).
-        QVERIFY(sider.back().contains(QRegularExpression(QStringLiteral("^\\s*1200"), QRegularExpression::MultilineOption)));
+        // The last row is there (pdftotext may join the term number to its
+        // date), then the ÅOP proof, which ends the report.
+        const QRegularExpression sidsteRaekke(QStringLiteral("^\\s*1200"), QRegularExpression::MultilineOption);
+        qsizetype nRaekke = -1, nAop = -1;
+        for (qsizetype k = 0; k < sider.size(); ++k) {
+            if (sider[k].contains(sidsteRaekke)) nRaekke = k;
+            if (sider[k].contains(QString::fromUtf8("ÅOP-beregning:"))) nAop = k;
+        }
+        QVERIFY(nRaekke >= 0);
+        QVERIFY2(nAop == nRaekke || nAop == nRaekke + 1, qPrintable(QStringLiteral("%1 %2").arg(nRaekke).arg(nAop)));
+        QVERIFY2(sider.back().contains(QString::fromUtf8("af de uafrundede værdier")), qPrintable(sider.back()));
     }
 };
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 
 #include "falskflade.h"
 #include "report/aarstabel.h"
@@ -194,6 +195,28 @@ const char* const ANNUITETSRAPPORT = R"(side 1
 895: 842:1.000,00 1108:100.000,00 1394:101.000,00 1554:20,00 1654:100,50 1900:101.120,50
 )";
 
+// The loan report ends with the ÅOP proof: the 100 000 received on
+// 15 June, the three payments 16 days and 1 and 2 months + 16 days later
+// (the days end on 1 July 2007, whose year back has no 29 February), each
+// discounted at 6,843876 %; 274,70 + 50 136,15 + 49 589,15 = 100 000,00.
+const char* const AOPTABEL = R"(961: 100:ÅOP-beregning:
+983: —— 100..240
+994: 100:Udbetalt: lånebeløb 100.000,00
+1038: 100:Dato 362:Modtaget 604:Ydelse 836:Gebyr 1008:Startgebyr 1270:Bidrag 1492:Betalt 1694:Tid i år 1830:Diskonteret værdi
+1065: —— 100..2000
+1071: 100:15/06-2007 342:100.000,00 1764:0 1900:100.000,00
+1093: 100:01/07-2007 604:250,00 846:0,00 1280:25,50 1492:275,50 1714:16/365 1940:274,70
+1115: 100:01/08-2007 574:50.500,00 836:10,00 1280:50,00 1462:50.560,00 1644:1/12 + 16/365 1910:50.136,15
+1137: 100:01/09-2007 574:50.250,00 836:10,00 1280:25,00 1462:50.285,00 1644:2/12 + 16/365 1910:49.589,15
+1164: —— 100..2000
+1170: 100:Sum af de diskonterede betalinger: 100.000,00 = det udbetalte beløb 100.000,00
+1192: 100:ÅOP: 6,8 % (regnet med 6,843876 % om året)
+1236: 100:Tid i år: hele måneder talt tilbage fra betalingsdagen mod udbetalingsdagen, hver 1/12 år, og de dage,
+1258: 100:der er tilbage, hver 1/365 år, eller 1/366, når året talt tilbage fra den sidste af dagene rummer 29. februar.
+1280: 100:Diskonteret værdi = betalt × (1 + ÅOP)^(−tid i år). Hver værdi er vist afrundet til øre; summen er regnet
+1302: 100:af de uafrundede værdier, så de viste værdier lagt sammen kan afvige fra den med et par øre.
+)";
+
 int LaanSider(const CVeboDoc& doc, const CRegnskabsAarArray& arr, std::optional<double> dRente, std::string& s)
 {
     int n = 0;
@@ -213,7 +236,7 @@ TEST(Rapport, AnnuityLoanLineByLine)
 {
     std::string s;
     EXPECT_EQ(LaanSider(Annuitet(), AnnuitetsAar(), 0.0617, s), 1);
-    EXPECT_EQ(s, ANNUITETSRAPPORT);
+    EXPECT_EQ(s, std::string(ANNUITETSRAPPORT) + AOPTABEL);
 }
 
 // The serial report differs only in its three texts (and the label column
@@ -229,7 +252,7 @@ TEST(Rapport, SerialLoanHasItsOwnTextsAndYearStart)
     doc.m_ser.m_nRegnskabsAar = 6;
     std::string s;
     LaanSider(doc, AnnuitetsAar(), 0.0617, s);
-    std::string strForventet = Erstat(ANNUITETSRAPPORT, "Annuitetslån: ", "Serielån: ");
+    std::string strForventet = Erstat(std::string(ANNUITETSRAPPORT) + AOPTABEL, "Annuitetslån: ", "Serielån: ");
     strForventet = Erstat(strForventet, "Beskrivelse af annuitetslån:", "Beskrivelse af serielån:");
     strForventet = Erstat(strForventet, " 420:", " 380:");   // four characters narrower
     EXPECT_EQ(s, strForventet);
