@@ -104,6 +104,13 @@ public:
     void OpdaterListe() override;
     void VaelgRaekke(int k) override;
     void MarkerAendret() override;
+    bool TilbyderEkstraAfdrag() const override { return static_cast<bool>(m_ekstraAfdragHer); }
+    void EkstraAfdragHer(int k) override
+    {
+        if (m_ekstraAfdragHer) m_ekstraAfdragHer(k);
+    }
+    // Set by a loan form's events page: begins an extra repayment in row k.
+    void SaetEkstraAfdragHer(std::function<void(int)> f) { m_ekstraAfdragHer = std::move(f); }
 
     template <class T>
     T* Kontrol(int nId) const
@@ -242,6 +249,7 @@ private:
     QListWidget* m_pRenteliste = nullptr;
     CAopLinje* m_pAop = nullptr;
     QLabel* m_pAdvarsel = nullptr;
+    std::function<void(int)> m_ekstraAfdragHer;
     bool m_bInitialiseret = false;
     bool m_bFylder = false;
     bool m_bAfviser = false;    // a refusal's message is open: no field commits meanwhile

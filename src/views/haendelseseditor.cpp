@@ -257,14 +257,16 @@ CHaendelsesEditor* TilfoejHaendelsesside(CFormvisning& form, bool bSerie, std::f
         genberegn();
     });
 
-    auto* pHer = new QAction(QStringLiteral("&Ekstraordinært afdrag her..."), form.Liste());
-    QObject::connect(pHer, &QAction::triggered, pEditor, [&form, pFaneblad, pEditor, nSide] {
-        const int k = form.ValgtRaekke();
+    auto her = [&form, pFaneblad, pEditor, nSide](int k) {
         const auto& arr = form.Model().m_arrTerminer;
         if (k < 0 || k >= static_cast<int>(arr.size())) return;
         pFaneblad->setCurrentIndex(nSide);
         pEditor->BegyndEkstraAfdrag(arr[static_cast<size_t>(k)].m_dtFra);
-    });
+    };
+    // From the list's context menu, and from the row editor a double-click opens.
+    form.SaetEkstraAfdragHer(her);
+    auto* pHer = new QAction(QStringLiteral("&Ekstraordinært afdrag her..."), form.Liste());
+    QObject::connect(pHer, &QAction::triggered, pEditor, [&form, her] { her(form.ValgtRaekke()); });
     form.Liste()->addAction(pHer);
     pEditor->Fyld();
     return pEditor;

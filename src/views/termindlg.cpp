@@ -53,6 +53,19 @@ CTerminDlg::CTerminDlg(CBeregning& model, int k, bool bSerie, QWidget* pForaelde
     pFoerst->selectAll();
 }
 
+void CTerminDlg::TilbydEkstraAfdrag()
+{
+    auto* pSamme = KontrolMedId<QCheckBox>(*this, ID_TERMIN_SAMME);
+    auto* pKnap = new QPushButton(QString::fromUtf8("&Ekstraordinært afdrag her..."), this);
+    pKnap->setObjectName(QStringLiteral("ekstraafdragher"));
+    pKnap->setAutoDefault(false);
+    const QSize s = pKnap->sizeHint();
+    const int nAfstand = pSamme->height() / 2;
+    pKnap->setGeometry(pSamme->x(), pSamme->geometry().bottom() + 1 + nAfstand, s.width(), s.height());
+    setFixedSize(width(), pKnap->geometry().bottom() + 1 + nAfstand);
+    connect(pKnap, &QPushButton::clicked, this, [this] { done(EKSTRA_AFDRAG); });
+}
+
 CTerminDlg::~CTerminDlg()
 {
     for (QObject* p : m_arrFokusTab) delete p;

@@ -29,6 +29,11 @@ public:
     // The same-for-rest box; false unless the dialog ended with OK.
     bool SammeForResten() const { return m_bSammeForResten; }
 
+    // Adds "&Ekstraordinært afdrag her..." under the dialog's fields; the
+    // dialog then ends with EKSTRA_AFDRAG when it is pressed, the row as it was.
+    static constexpr int EKSTRA_AFDRAG = 2;
+    void TilbydEkstraAfdrag();
+
     // Writes the result into t: fee and information always, payment and
     // principal only when the principal is not negative.
     void Overfoer(CTermin& t) const;

@@ -124,8 +124,14 @@ void RetLaaneTermin(CForloebsform& form, CBeregning& m, int k, const SArt& art)
     if (k < 0 || k >= AntalRaekker(m)) return;
     const SFoer foer = Noter(m, k, art);
     CTerminDlg dlg(m, k, art.ErSerie(), form.DialogForaelder());
+    if (form.TilbyderEkstraAfdrag()) dlg.TilbydEkstraAfdrag();
     bool bSamme = false;
-    if (dlg.exec() == QDialog::Accepted) {
+    const int nSvar = dlg.exec();
+    if (nSvar == CTerminDlg::EKSTRA_AFDRAG) {
+        form.EkstraAfdragHer(k);
+        return;
+    }
+    if (nSvar == QDialog::Accepted) {
         dlg.Overfoer(m.m_arrTerminer[k]);
         bSamme = dlg.SammeForResten();
         Tilpas(form, m, k, bSamme, foer, art);

@@ -38,6 +38,10 @@ public:
     virtual void VaelgRaekke(int k) = 0;
     // Sets the document's modified flag.
     virtual void MarkerAendret() = 0;
+    // A loan form with events: the row editor offers an extra repayment in
+    // row k, which this begins on the form's events page.
+    virtual bool TilbyderEkstraAfdrag() const { return false; }
+    virtual void EkstraAfdragHer(int /*k*/) {}
 };
 
 // Row k edited in dialog 105. On OK: the payment (serial: principal) carried

@@ -84,6 +84,7 @@ private slots:
     void afdragsfrihedGemmesOgErMotorens();
     void ugyldigHaendelseAfvisesVedNavn();
     void ekstraAfdragHerOgFjern();
+    void dobbeltklikTilbyderEkstraAfdrag();
     void tastaturOgSkaermlaeser();
     void serielaanHarSidenLeasingIkke();
 
@@ -200,6 +201,40 @@ void TstHaendelser::ekstraAfdragHerOgFjern()
     QApplication::processEvents();
     QVERIFY(doc.m_ann.m_arrHaendelser.empty());
     QVERIFY(doc.m_ann.m_arrTerminer == arrFoer);
+}
+
+// A double-click opens the row editor, which offers the extra repayment on
+// a loan with events; choosing it leaves the row as it was and begins the
+// event on the row's first day.
+void TstHaendelser::dobbeltklikTilbyderEkstraAfdrag()
+{
+    CVeboDoc doc;
+    doc.m_nType = CVeboDoc::annuitet;
+    Boliglaan(doc.m_ann);
+    CVaert<CAnnView> v(doc);
+    v.m_pForm->Kontrol<QPushButton>(ID_ANN_BEREGN)->click();
+    const std::vector<CTermin> arrFoer = doc.m_ann.m_arrTerminer;
+    QTableView* pListe = v.m_pForm->Liste();
+    const QPoint pos = pListe->visualRect(pListe->model()->index(60, 1)).center();
+    {
+        CDialogVagt vagt([](QWidget* p) {
+            auto* pKnap = p->findChild<QPushButton*>(QStringLiteral("ekstraafdragher"));
+            QVERIFY(pKnap);
+            QCOMPARE(pKnap->text(), QString::fromUtf8("&Ekstraordinært afdrag her..."));
+            QVERIFY(pKnap->isVisible());
+            QVERIFY(p->rect().contains(pKnap->geometry()));
+            pKnap->click();
+        });
+        QTest::mouseClick(pListe->viewport(), Qt::LeftButton, {}, pos);
+        QTest::mouseDClick(pListe->viewport(), Qt::LeftButton, {}, pos);
+        QTRY_COMPARE(vagt.m_arrSete, QStringList{QStringLiteral("105")});
+    }
+    QApplication::processEvents();
+    QCOMPARE(v.Faneblad()->currentIndex(), 2);
+    QCOMPARE(v.Navn<QDateEdit>("haendelsesfra")->date(), QDate(2030, 1, 1));
+    QVERIFY(v.Navn<QLineEdit>("haendelsesbeloeb")->isVisible());
+    QVERIFY(doc.m_ann.m_arrTerminer == arrFoer);
+    QVERIFY(doc.m_ann.m_arrHaendelser.empty());
 }
 
 void TstHaendelser::tastaturOgSkaermlaeser()
