@@ -9,10 +9,11 @@
 
 #include <algorithm>
 #include <atomic>
-#include <barrier>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "cli/aopudskrift.h"
@@ -149,6 +150,34 @@ void BeregnLinje(const std::string& strLinje, bool bForLang, size_t nLinje, cons
     res.m_bBeregnet = bBeregnet;
 }
 
+// A meeting point for a fixed number of threads, used again and again: each
+// arrival waits until all of them have come. A mutex and a condition
+// variable, which every platform's threads provide (std::barrier's waiting
+// hung under Windows threads as Wine gives them).
+class CMoede {
+public:
+    explicit CMoede(size_t n) : m_n(n) {}
+    void KomOgVent()
+    {
+        std::unique_lock<std::mutex> laas(m_mutex);
+        const size_t nRunde = m_nRunde;
+        if (++m_nKommet == m_n) {
+            m_nKommet = 0;
+            ++m_nRunde;
+            m_cv.notify_all();
+            return;
+        }
+        m_cv.wait(laas, [&] { return m_nRunde != nRunde; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    const size_t m_n;
+    size_t m_nKommet = 0;
+    size_t m_nRunde = 0;
+};
+
 // The block of lines being calculated, shared by the threads.
 struct CBlok {
     std::vector<std::string> m_arrLinjer;
@@ -238,15 +267,15 @@ int KommandoCalcBatch(const std::vector<std::string>& arrOrd)
     blok.m_arrResultater.resize(nBlok);
     // Two meetings per block: the block is read (start), every line of it
     // is calculated (done). This thread reads and writes between them.
-    std::barrier<> start(static_cast<std::ptrdiff_t>(nTraade)), faerdig(static_cast<std::ptrdiff_t>(nTraade));
+    CMoede start(nTraade), faerdig(nTraade);
     std::vector<std::thread> arrHjaelpere;
     for (size_t i = 1; i < nTraade; ++i)
         arrHjaelpere.emplace_back([&] {
             for (;;) {
-                start.arrive_and_wait();
+                start.KomOgVent();
                 if (blok.m_bSlut) return;
                 blok.Beregn();
-                faerdig.arrive_and_wait();
+                faerdig.KomOgVent();
             }
         });
 
@@ -259,9 +288,9 @@ int KommandoCalcBatch(const std::vector<std::string>& arrOrd)
             blok.m_arrForLang[blok.m_nAntal++] = bForLang;
         if (blok.m_nAntal == 0) break;
         blok.m_nNaeste = 0;
-        start.arrive_and_wait();
+        start.KomOgVent();
         blok.Beregn();
-        faerdig.arrive_and_wait();
+        faerdig.KomOgVent();
         for (size_t i = 0; i < blok.m_nAntal; ++i) {
             SkrivUd(blok.m_arrResultater[i].m_strUd);
             bAlleBeregnet = bAlleBeregnet && blok.m_arrResultater[i].m_bBeregnet;
@@ -269,7 +298,7 @@ int KommandoCalcBatch(const std::vector<std::string>& arrOrd)
         blok.m_nFoersteLinje += blok.m_nAntal;
     }
     blok.m_bSlut = true;
-    start.arrive_and_wait();
+    start.KomOgVent();
     for (std::thread& t : arrHjaelpere) t.join();
 
     const int nLaesefejl = laeser.Fejl();
