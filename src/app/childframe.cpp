@@ -7,8 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "app/veboapp.h"
-#include "app/visning.h"
+#include "ui/visning.h"
 #include "doc/dokumentfil.h"
 #include "doc/vebodoc.h"
 #include "res/strenge.h"
@@ -68,13 +67,13 @@ bool CChildFrame::GemTil(const QString& strSti)
     const std::string sti = QFileInfo(strSti).absoluteFilePath().toStdString();
     std::string strFejl;
     if (!GemDokument(sti, *m_pDoc, strFejl)) {
-        CVeboApp::Instans()->VisFejl(QString::fromStdString(strFejl));
+        emit Fejl(QString::fromStdString(strFejl));
         return false;
     }
     m_pDoc->m_strSti = sti;
     m_pDoc->m_bAendret = false;
     OpdaterTitel();
-    CVeboApp::Instans()->TilfoejSidsteFil(QString::fromStdString(sti));
+    emit Gemt(QString::fromStdString(sti));
     return true;
 }
 

@@ -38,6 +38,13 @@ public:
     // Asks whether to save a modified document. True when the window may close.
     bool GemAendringer();
 
+signals:
+    // The document was written to strSti (the recent-file list takes it).
+    void Gemt(const QString& strSti);
+    // A Danish message of what went wrong, for the user to see before the
+    // window goes on.
+    void Fejl(const QString& strTekst);
+
 protected:
     void closeEvent(QCloseEvent* pHaendelse) override;
 

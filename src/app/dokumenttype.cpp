@@ -1,6 +1,6 @@
 #include "app/dokumenttype.h"
 
-#include "app/visning.h"
+#include "ui/visning.h"
 #include "doc/vebodoc.h"
 #include "views/annview.h"
 #include "views/leasingview.h"

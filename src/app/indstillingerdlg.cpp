@@ -6,9 +6,8 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "app/dialogbygger.h"
-#include "app/indstillinger.h"
-#include "app/veboapp.h"
+#include "ui/dialogbygger.h"
+#include "ui/indstillinger.h"
 #include "res/dialoger.h"
 
 namespace {
@@ -111,8 +110,8 @@ void CIndstillingerDlg::accept()
         m_indst.m_nLeftMargin = nVenstre;
         m_indst.m_nRightMargin = nHoejre;
         m_indst.m_dSkattesats = dSats;
-        CVeboApp::Instans()->GemIndstillinger();
         m_bSkrevet = true;
+        emit Aendret();
     }
     QDialog::accept();
 }

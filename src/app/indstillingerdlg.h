@@ -26,6 +26,10 @@ public:
 
     void accept() override;
 
+signals:
+    // "&Ok" changed the settings; the application writes them.
+    void Aendret();
+
 private:
     void VaelgSkrifttype();
     void VisSkrifttype();

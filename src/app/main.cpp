@@ -4,7 +4,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include "app/ikoner.h"
+#include "ui/ikoner.h"
 #include "app/veboapp.h"
 
 int main(int argc, char* argv[])

@@ -23,8 +23,8 @@
 #include <QToolButton>
 
 #include "app/childframe.h"
-#include "app/hjaelp.h"
-#include "app/ikoner.h"
+#include "ui/hjaelp.h"
+#include "ui/ikoner.h"
 #include "app/indstillingerdlg.h"
 #include "app/omdlg.h"
 #include "app/tastaturlaas.h"
@@ -340,6 +340,7 @@ void CMainFrame::TilfoejVindue(CChildFrame* pVindue)
     connect(pVindue->Visning(), &CVisning::KommandoerAendret, this, &CMainFrame::OpdaterKommandoer);
     CVisning* pVisning = pVindue->Visning();
     connect(pVisning, &CVisning::VisUdskriftOensket, this, [this, pVisning] { VisUdskrift(pVisning); });
+    pVisning->SaetRapportIndstillinger([this] { return m_app.RapportIndstillinger(); });
     // A new window takes 1/1.1 of the room to the area's right and bottom
     // edges; the view may size it otherwise in its initial update, which
     // runs once the window sits in the area. Each new window is set a title
@@ -474,6 +475,7 @@ void CMainFrame::UdfoerKommando(int nId)
     }
     case KMD_INDSTILLINGER: {
         CIndstillingerDlg dlg(m_app.m_indstillinger, qRound(screen()->logicalDotsPerInchY()), this);
+        connect(&dlg, &CIndstillingerDlg::Aendret, &m_app, &CVeboApp::GemIndstillinger);
         dlg.exec();
         break;
     }
@@ -493,7 +495,7 @@ void CMainFrame::Udskriv()
     QPrintDialog dlg(&printer, this);
     dlg.setOption(QAbstractPrintDialog::PrintPageRange);
     if (pVindue->Dokument().AktivModel())
-        dlg.setMinMax(1, std::max(1, TaelSider(CRapport(pVindue->Dokument()), RapportIndstillinger(), printer)));
+        dlg.setMinMax(1, std::max(1, TaelSider(CRapport(pVindue->Dokument()), m_app.RapportIndstillinger(), printer)));
     if (dlg.exec() != QDialog::Accepted) return;
     pVindue->Visning()->Udskriv(printer);
     // A printer that cannot be opened, or a job that fails, is not a

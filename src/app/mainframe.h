@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <map>
 
-#include "app/visning.h"
+#include "ui/visning.h"
 
 class CChildFrame;
 class CVeboApp;

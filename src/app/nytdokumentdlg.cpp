@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "app/dialogbygger.h"
+#include "ui/dialogbygger.h"
 #include "doc/vebodoc.h"
 #include "res/dialoger.h"
 

@@ -1,7 +1,7 @@
 #include "app/omdlg.h"
 
-#include "app/dialogbygger.h"
-#include "app/linkfelt.h"
+#include "ui/dialogbygger.h"
+#include "ui/linkfelt.h"
 #include "res/dialoger.h"
 
 // The maker's addresses are settings of the build (KALVO_MAKER_WEB,

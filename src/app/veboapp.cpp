@@ -118,6 +118,20 @@ void CVeboApp::GemIndstillinger()
     m_indstillinger.Skriv(s);
 }
 
+CRapportIndstillinger CVeboApp::RapportIndstillinger() const
+{
+    const CIndstillinger& s = m_indstillinger;
+    CRapportIndstillinger ind;
+    ind.m_strFontName = s.m_strFontName.toStdString();
+    ind.m_nFontPointSize = s.m_nFontPointSize;
+    ind.m_nTopMargin = s.m_nTopMargin;
+    ind.m_nBottomMargin = s.m_nBottomMargin;
+    ind.m_dSkattesats = s.m_dSkattesats;
+    ind.m_nLeftMargin = s.m_nLeftMargin;
+    ind.m_nRightMargin = s.m_nRightMargin;
+    return ind;
+}
+
 void CVeboApp::GemSidsteFiler()
 {
     QSettings s(INDST_ORGANISATION, INDST_PROGRAM);
@@ -152,6 +166,8 @@ const CDokumentType& CVeboApp::TypeForKode(int nType) const
 CChildFrame* CVeboApp::VisDokument(std::unique_ptr<CVeboDoc> pDoc, int nType)
 {
     auto* pVindue = new CChildFrame(std::move(pDoc), TypeForKode(nType));
+    connect(pVindue, &CChildFrame::Gemt, this, &CVeboApp::TilfoejSidsteFil);
+    connect(pVindue, &CChildFrame::Fejl, this, &CVeboApp::VisFejl);
     m_pHoved->TilfoejVindue(pVindue);
     return pVindue;
 }

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "app/dokumenttype.h"
-#include "app/indstillinger.h"
+#include "report/tegneflade.h"
+#include "ui/indstillinger.h"
 
 class CChildFrame;
 class CEnkeltInstans;
@@ -53,6 +54,9 @@ public:
     void LaesIndstillinger();
     // Writes all thirteen settings.
     void GemIndstillinger();
+    // The report font, margins and tax rate of the settings: what the
+    // views print with (the main window hands this down to them).
+    CRapportIndstillinger RapportIndstillinger() const;
 
     QStringList SidsteFiler() const { return m_arrSidste; }
     void TilfoejSidsteFil(const QString& strSti);

@@ -1,4 +1,4 @@
-#include "app/dialogbygger.h"
+#include "ui/dialogbygger.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -22,9 +22,9 @@
 #include <QTableView>
 #include <QToolButton>
 
-#include "app/hjaelp.h"
-#include "app/ikoner.h"
-#include "app/linkfelt.h"
+#include "ui/hjaelp.h"
+#include "ui/ikoner.h"
+#include "ui/linkfelt.h"
 #include "core/datolaesning.h"
 
 QSize DialogGrundenheder(const QFont& skrift)

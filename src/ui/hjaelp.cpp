@@ -1,4 +1,4 @@
-#include "app/hjaelp.h"
+#include "ui/hjaelp.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

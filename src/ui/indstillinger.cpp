@@ -1,4 +1,4 @@
-#include "app/indstillinger.h"
+#include "ui/indstillinger.h"
 
 #include <QSettings>
 

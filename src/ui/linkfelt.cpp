@@ -1,4 +1,4 @@
-#include "app/linkfelt.h"
+#include "ui/linkfelt.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -1,9 +1,8 @@
-#include "app/visning.h"
+#include "ui/visning.h"
 
 #include <QPainter>
 #include <QPrinter>
 
-#include "app/veboapp.h"
 #include "doc/vebodoc.h"
 #include "report/rapport.h"
 #include "tegn/rapportpdf.h"
@@ -48,20 +47,9 @@ bool CVisning::SkrivPdf(const QString& strSti, QString& strFejl)
     return SkrivRapportPdf(rapport, RapportIndstillinger(), QString::fromStdString(m_doc.Titel()), strSti, strFejl);
 }
 
-CRapportIndstillinger RapportIndstillinger()
+CRapportIndstillinger CVisning::RapportIndstillinger() const
 {
-    CRapportIndstillinger ind;
-    if (const CVeboApp* pApp = CVeboApp::Instans()) {
-        const CIndstillinger& s = pApp->m_indstillinger;
-        ind.m_strFontName = s.m_strFontName.toStdString();
-        ind.m_nFontPointSize = s.m_nFontPointSize;
-        ind.m_nTopMargin = s.m_nTopMargin;
-        ind.m_nBottomMargin = s.m_nBottomMargin;
-        ind.m_dSkattesats = s.m_dSkattesats;
-        ind.m_nLeftMargin = s.m_nLeftMargin;
-        ind.m_nRightMargin = s.m_nRightMargin;
-    }
-    return ind;
+    return m_hentRapport ? m_hentRapport() : CRapportIndstillinger();
 }
 
 std::uint32_t CVisning::HjaelpKontekst(QWidget*) const

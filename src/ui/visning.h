@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 
 #include "report/tegneflade.h"
 
@@ -65,6 +66,14 @@ public:
     // Before the document is saved: commit the field being edited.
     virtual void FoerGem() {}
 
+    // Where the view reads the report font, margins and tax rate when it
+    // prints: the user's settings, handed down by the main window when it
+    // takes the view's window in. Asked at each print, so a change of the
+    // settings shows in the next one; without a source the view prints
+    // with the defaults.
+    void SaetRapportIndstillinger(std::function<CRapportIndstillinger()> hent) { m_hentRapport = std::move(hent); }
+    CRapportIndstillinger RapportIndstillinger() const;
+
 signals:
     // The view's command states changed (the main window asks again).
     void KommandoerAendret();
@@ -73,8 +82,7 @@ signals:
 
 protected:
     CVeboDoc& m_doc;
-};
 
-// The report font and margins of the running program's settings (the
-// defaults when no program runs).
-CRapportIndstillinger RapportIndstillinger();
+private:
+    std::function<CRapportIndstillinger()> m_hentRapport;
+};

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
-#include "app/dialogbygger.h"
+#include "ui/dialogbygger.h"
 #include "res/terminsdialoger.h"
 
 CEnsDlg::CEnsDlg(int nTermin, int nMaks, bool bSerie, QWidget* pForaelder) : QDialog(pForaelder), m_nMaks(nMaks)

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/dialogbygger.h"
+#include "ui/dialogbygger.h"
 #include "core/talformat.h"
 #include "res/terminsdialoger.h"
 #include "views/fokustab.h"

@@ -24,8 +24,8 @@
 #include <QTableView>
 #include <algorithm>
 
-#include "app/hjaelp.h"
-#include "app/indstillinger.h"
+#include "ui/hjaelp.h"
+#include "ui/indstillinger.h"
 #include "doc/dokumentfil.h"
 #include "doc/vebodoc.h"
 #include "res/kommandoer.h"

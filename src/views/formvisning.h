@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogbygger.h"
-#include "app/visning.h"
+#include "ui/dialogbygger.h"
+#include "ui/visning.h"
 #include "model/aop.h"
 #include "model/felter.h"
 #include "views/terminflow.h"

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "app/dialogbygger.h"
+#include "ui/dialogbygger.h"
 #include "model/beregning.h"
 #include "res/terminsdialoger.h"
 #include "views/fokustab.h"

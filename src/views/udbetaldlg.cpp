@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <cmath>
 
-#include "app/dialogbygger.h"
+#include "ui/dialogbygger.h"
 #include "core/talformat.h"
 #include "model/ann.h"
 #include "model/leasing.h"

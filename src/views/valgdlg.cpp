@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/dialogbygger.h"
+#include "ui/dialogbygger.h"
 #include "doc/vebodoc.h"
 #include "res/terminsdialoger.h"
 

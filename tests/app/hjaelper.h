@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/indstillinger.h"
+#include "ui/indstillinger.h"
 
 // Settings in a folder of their own, removed afterwards.
 class CTestIndstillinger {

@@ -14,10 +14,10 @@
 #include <memory>
 
 #include "app/childframe.h"
-#include "app/dialogbygger.h"
+#include "ui/dialogbygger.h"
 #include "app/mainframe.h"
 #include "app/veboapp.h"
-#include "app/visning.h"
+#include "ui/visning.h"
 #include "doc/dokumentfil.h"
 #include "doc/vebodoc.h"
 #include "hjaelper.h"

@@ -25,8 +25,8 @@
 #include <cstdio>
 
 #include "app/childframe.h"
-#include "app/ikoner.h"
-#include "app/linkfelt.h"
+#include "ui/ikoner.h"
+#include "ui/linkfelt.h"
 #include "app/mainframe.h"
 #include "app/veboapp.h"
 #include "doc/vebodoc.h"

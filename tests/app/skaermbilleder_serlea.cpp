@@ -18,10 +18,10 @@
 #include <cstdio>
 
 #include "app/childframe.h"
-#include "app/dialogbygger.h"
+#include "ui/dialogbygger.h"
 #include "app/mainframe.h"
 #include "app/veboapp.h"
-#include "app/visning.h"
+#include "ui/visning.h"
 #include "doc/vebodoc.h"
 #include "res/serieleasingformer.h"
 

@@ -13,8 +13,8 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "app/dialogbygger.h"
-#include "app/ikoner.h"
+#include "ui/dialogbygger.h"
+#include "ui/ikoner.h"
 #include "res/terminsdialoger.h"
 #include "terminfixtur.h"
 #include "views/ensdlg.h"

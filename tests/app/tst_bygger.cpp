@@ -16,7 +16,7 @@
 #include <QTableView>
 #include <QtTest>
 
-#include "app/dialogbygger.h"
+#include "ui/dialogbygger.h"
 #include "hjaelper.h"
 
 namespace {

@@ -7,15 +7,15 @@
 #include <QStatusBar>
 #include <QtTest>
 
-#include "app/dialogbygger.h"
-#include "app/hjaelp.h"
+#include "ui/dialogbygger.h"
+#include "ui/hjaelp.h"
 #include "app/indstillingerdlg.h"
-#include "app/linkfelt.h"
+#include "ui/linkfelt.h"
 #include "app/mainframe.h"
 #include "app/nytdokumentdlg.h"
 #include "app/omdlg.h"
 #include "app/veboapp.h"
-#include "app/visning.h"
+#include "ui/visning.h"
 #include "hjaelper.h"
 #include "res/kommandoer.h"
 
@@ -83,6 +83,7 @@ private slots:
     void okUdenAendringerSkriverIntet()
     {
         CIndstillingerDlg dlg(m_pApp->m_indstillinger, 96);
+        Forbind(dlg);
         dlg.show();
         KontrolMedId<QPushButton>(dlg, IDOK)->click();
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
@@ -94,6 +95,7 @@ private slots:
     {
         m_pApp->m_indstillinger.m_nTopMargin = 12;
         CIndstillingerDlg dlg(m_pApp->m_indstillinger, 96);
+        Forbind(dlg);
         QCOMPARE(KontrolMedId<QLineEdit>(dlg, ID_TOP_MARGIN)->text(), QStringLiteral("12"));
         QCOMPARE(KontrolMedId<QLineEdit>(dlg, ID_SKRIFT_NAVN)->text(), QStringLiteral("Arial"));
         QCOMPARE(KontrolMedId<QLineEdit>(dlg, ID_SKRIFT_STOERRELSE)->text(), QStringLiteral("12"));
@@ -126,6 +128,7 @@ private slots:
     void skattesatsForUdskudtSkat()
     {
         CIndstillingerDlg dlg(m_pApp->m_indstillinger, 96);
+        Forbind(dlg);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
         auto* pSats = KontrolMedId<QLineEdit>(dlg, ID_SKATTESATS);
@@ -150,7 +153,7 @@ private slots:
         QSettings s(INDST_ORGANISATION, INDST_PROGRAM);
         QCOMPARE(s.allKeys().size(), 14);
         QCOMPARE(s.value("Skattesats").toDouble(), 22.5);
-        QCOMPARE(RapportIndstillinger().m_dSkattesats, 22.5);
+        QCOMPARE(m_pApp->RapportIndstillinger().m_dSkattesats, 22.5);
         CIndstillinger laest;
         laest.Laes(s);
         QCOMPARE(laest, m_pApp->m_indstillinger);
@@ -176,6 +179,7 @@ private slots:
         QFETCH(double, punkt);
         QFETCH(QString, vist);
         CIndstillingerDlg dlg(m_pApp->m_indstillinger, 96);
+        Forbind(dlg);
         QFont skrift(QStringLiteral("Liberation Serif"));
         skrift.setPointSizeF(punkt);
         dlg.SaetSkrifttype(skrift);
@@ -200,6 +204,7 @@ private slots:
     {
         const CIndstillinger foer = m_pApp->m_indstillinger;
         CIndstillingerDlg dlg(m_pApp->m_indstillinger, 96);
+        Forbind(dlg);
         KontrolMedId<QLineEdit>(dlg, ID_TOP_MARGIN)->setText(QStringLiteral("40"));
         KontrolMedId<QPushButton>(dlg, IDCANCEL)->click();
         QCOMPARE(m_pApp->m_indstillinger, foer);
@@ -293,6 +298,13 @@ private slots:
     }
 
 private:
+    // As the main window opens the dialog: the application writes what
+    // "&Ok" changed.
+    void Forbind(CIndstillingerDlg& dlg)
+    {
+        connect(&dlg, &CIndstillingerDlg::Aendret, m_pApp.get(), &CVeboApp::GemIndstillinger);
+    }
+
     std::unique_ptr<CTestIndstillinger> m_pIndst;
     std::unique_ptr<CVeboApp> m_pApp;
 };

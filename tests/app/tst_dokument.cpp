@@ -18,11 +18,11 @@
 #include <QtTest>
 
 #include "app/childframe.h"
-#include "app/dialogbygger.h"
-#include "app/hjaelp.h"
+#include "ui/dialogbygger.h"
+#include "ui/hjaelp.h"
 #include "app/mainframe.h"
 #include "app/veboapp.h"
-#include "app/visning.h"
+#include "ui/visning.h"
 #include "doc/dokumentfil.h"
 #include "doc/vebodoc.h"
 #include "hjaelper.h"

@@ -8,7 +8,7 @@
 #include <QtTest>
 
 #include "app/childframe.h"
-#include "app/ikoner.h"
+#include "ui/ikoner.h"
 #include "app/mainframe.h"
 #include "app/veboapp.h"
 #include "doc/dokumentfil.h"

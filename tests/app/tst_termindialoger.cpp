@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "app/dialogbygger.h"
+#include "ui/dialogbygger.h"
 #include "doc/dokumentfil.h"
 #include "hjaelper.h"
 #include "res/terminsdialoger.h"

@@ -8,7 +8,7 @@
 #include <QtTest>
 #include <map>
 
-#include "app/dialogbygger.h"
+#include "ui/dialogbygger.h"
 #include "hjaelper.h"
 #include "res/terminsdialoger.h"
 #include "terminfixtur.h"
