@@ -1,3 +1,7 @@
+// The form's assembly: its controls from the template, their wiring, the
+// field commit and the pages. Above 500 lines because those share the
+// form's fill and refusal state; what stands alone lives beside it
+// (skemamodel, aoplinje, renteeditor, vinduesminde).
 #include "views/formvisning.h"
 
 #include <QAction>
@@ -18,14 +22,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
-#include <QSettings>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTableView>
 #include <algorithm>
 
 #include "ui/hjaelp.h"
-#include "ui/indstillinger.h"
 #include "doc/dokumentfil.h"
 #include "doc/vebodoc.h"
 #include "res/kommandoer.h"
@@ -47,12 +49,6 @@ CDato FraQDate(const QDate& d)
 QString Q(const std::string& str)
 {
     return QString::fromStdString(str);
-}
-
-// A rate-change line: its date, two spaces, the rate.
-QString RenteLinje(const CDato& dt, const std::string& strSats)
-{
-    return Q(dt.Format("%d/%m-%y")) + QStringLiteral("  ") + Q(strSats);
 }
 
 QString Ren(const char* sz)
@@ -84,125 +80,7 @@ double StraekVandret(QWidget& form)
     return r;
 }
 
-// A column's width when none is stored: the given default, widened to its
-// header and to the widest text of its kind in the list's font.
-int StandardBredde(const SKolonne& k, const QFontMetrics& fm)
-{
-    using K = Kolonneindhold;
-    QString strProeve;
-    switch (k.m_indhold) {
-    case K::termin: strProeve = QStringLiteral("Skæv"); break;
-    case K::fra:
-    case K::til: strProeve = QStringLiteral("00/00-00"); break;
-    case K::restgaeld: strProeve = QStringLiteral("0.000.000,00"); break;
-    case K::information: break;
-    default: strProeve = QStringLiteral("000.000,00"); break;
-    }
-    const int nTekst = std::max(fm.horizontalAdvance(strProeve), fm.horizontalAdvance(QString::fromUtf8(k.m_szOverskrift)));
-    return std::max(k.m_nStandardBredde, nTekst + 14);
-}
-
 } // namespace
-
-std::vector<SKolonne> Skemakolonner(const std::string& p, bool bBidrag)
-{
-    using K = Kolonneindhold;
-    std::vector<SKolonne> arr{
-        {"Termin", K::termin, false, 60, p + "TerminCol"},
-        {"fra", K::fra, false, 60, p + "FraCol"},
-        {"til", K::til, false, 60, p + "TilCol"},
-        {"restgæld", K::restgaeld, true, 80, p + "RestCol"},
-        {"rente", K::rente, true, 60, p + "RenteCol"},
-        {"afdrag", K::afdrag, true, 60, p + "AfdragCol"},
-        {"ydelse", K::ydelse, true, 60, p + "YdelseCol"},
-        {"gebyr", K::gebyr, true, 60, p + "GebyrCol"},
-        {"bidrag", K::bidrag, true, 60, p + "BidragCol"},
-        {"samlet ydelse", K::samlet, true, 60, p + "SamletCol"},
-        {"information", K::information, false, 60, p + "InfoCol"},
-    };
-    if (!bBidrag) arr.erase(arr.begin() + 8);
-    return arr;
-}
-
-// --- the schedule model ---
-
-CSkemaModel::CSkemaModel(CFormvisning& form) : m_form(form) {}
-
-int CSkemaModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : static_cast<int>(m_form.Model().m_arrTerminer.size());
-}
-
-int CSkemaModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : static_cast<int>(m_form.Beskrivelse().m_arrKolonner.size());
-}
-
-QVariant CSkemaModel::data(const QModelIndex& index, int nRolle) const
-{
-    if (!index.isValid()) return {};
-    if (nRolle == Qt::DisplayRole || nRolle == Qt::AccessibleTextRole) return m_form.Celletekst(index.row(), index.column());
-    if (nRolle == Qt::TextAlignmentRole) {
-        const bool bHoejre = m_form.Beskrivelse().m_arrKolonner[static_cast<std::size_t>(index.column())].m_bHoejre;
-        return QVariant::fromValue(Qt::Alignment((bHoejre ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
-    }
-    return {};
-}
-
-QVariant CSkemaModel::headerData(int nSektion, Qt::Orientation retning, int nRolle) const
-{
-    const auto& arr = m_form.Beskrivelse().m_arrKolonner;
-    if (retning != Qt::Horizontal || nSektion < 0 || nSektion >= static_cast<int>(arr.size())) return {};
-    const SKolonne& k = arr[static_cast<std::size_t>(nSektion)];
-    if (nRolle == Qt::DisplayRole || nRolle == Qt::AccessibleTextRole) return Ren(k.m_szOverskrift);
-    if (nRolle == Qt::TextAlignmentRole)
-        return QVariant::fromValue(Qt::Alignment((k.m_bHoejre ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
-    return {};
-}
-
-void CSkemaModel::Nulstil()
-{
-    beginResetModel();
-    endResetModel();
-}
-
-// --- the ÅOP line ---
-
-CAopLinje::CAopLinje(QWidget* pForaelder) : QWidget(pForaelder)
-{
-    setObjectName(QStringLiteral("aop"));
-    m_pTekst = new QLabel(this);
-    m_pTekst->setTextFormat(Qt::PlainText);
-    m_pTekst->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_pTekst->setAccessibleName(QStringLiteral("ÅOP"));
-    hide();
-}
-
-void CAopLinje::Vis(const std::optional<CAop>& aop, bool bHarRaekker)
-{
-    if (!aop || !aop->m_bGaelder || !bHarRaekker) {
-        m_pTekst->clear();
-        hide();
-        return;
-    }
-    CTalFormat fmt;
-    auto beloeb = [&](const std::optional<double>& d) {
-        return d ? Q(fmt.FormatBeloeb(*d)) : QStringLiteral("kan ikke bestemmes");
-    };
-    QString str = QStringLiteral("ÅOP: ") + Q(AopTekst(*aop));
-    if (ErOverLoftet(*aop)) str += QStringLiteral(" (over loftet for forbrugslån)");
-    str += QStringLiteral("     Samlede kreditomkostninger: ") + beloeb(aop->m_dKreditomkostninger);
-    str += QStringLiteral("     Samlet tilbagebetalingsbeløb: ") + beloeb(aop->m_dSamletTilbagebetaling);
-    m_pTekst->setText(str);
-    m_pTekst->setAccessibleDescription(str);
-    m_pTekst->setGeometry(rect());
-    show();
-}
-
-QString CAopLinje::Tekst() const
-{
-    return m_pTekst->text();
-}
 
 // --- the form ---
 
@@ -210,7 +88,8 @@ CFormvisning::CFormvisning(CVeboDoc& doc, SFormBeskrivelse beskrivelse, CBeregni
     : CVisning(doc, beskrivelse.m_nType, pForaelder),
       m_beskrivelse(std::move(beskrivelse)),
       m_model(model),
-      m_skema(*this)
+      m_skema(m_beskrivelse.m_arrKolonner, m_model.m_arrTerminer, [this](int r, int c) { return Celletekst(r, c); }),
+      m_minde(m_beskrivelse.m_strNoegle, m_beskrivelse.m_arrKolonner)
 {
     setObjectName(QString::number(m_beskrivelse.m_pSkabelon->m_nId));
     ByggKontroller(*this, *m_beskrivelse.m_pSkabelon);
@@ -247,7 +126,15 @@ CFormvisning::CFormvisning(CVeboDoc& doc, SFormBeskrivelse beskrivelse, CBeregni
     const QSize min = DialogenhederTilPixels(du, DialogGrundenheder(font())).size();
     setMinimumSize(static_cast<int>(min.width() * dBredere), min.height() + nLinje);
 
-    m_arrKolonneBredder.assign(m_beskrivelse.m_arrKolonner.size(), 0);
+    CRenteeditor::SForm form{
+        [this] { MarkerAendret(); },
+        [this](CDato dtFra) { GenberegnFraDato(dtFra); },
+        [this](const std::string& strBesked) { VisBesked(strBesked.c_str(), "Fejl"); },
+    };
+    m_pRenteeditor = std::make_unique<CRenteeditor>(m_model,
+        CRenteeditor::SKontroller{m_pRenteliste, Kontrol<QLineEdit>(id.m_nRentesats), Kontrol<QDateEdit>(id.m_nGyldig),
+                                  Kontrol<QPushButton>(id.m_nNy), Kontrol<QPushButton>(id.m_nGem), Kontrol<QPushButton>(id.m_nFjern)},
+        std::move(form), m_bFylder, m_bAfviser);
     Forbind();
 }
 
@@ -255,6 +142,7 @@ CFormvisning::~CFormvisning()
 {
     // Fields lose the focus while the widgets are torn down, after the
     // members their handlers use are gone.
+    m_pRenteeditor.reset();
     for (QObject* p : m_arrVagter) delete p;
 }
 
@@ -429,35 +317,6 @@ void CFormvisning::Forbind()
     dato(id.m_nStart, &CBeregning::m_dtStart);
     dato(id.m_nFoerste, &CBeregning::m_dtFoersteTermin);
 
-    // The rate-change editor.
-    connect(Kontrol<QPushButton>(id.m_nNy), &QPushButton::clicked, this, &CFormvisning::NyRente);
-    connect(Kontrol<QPushButton>(id.m_nGem), &QPushButton::clicked, this, &CFormvisning::GemRente);
-    connect(Kontrol<QPushButton>(id.m_nFjern), &QPushButton::clicked, this, &CFormvisning::FjernRente);
-    connect(m_pRenteliste, &QListWidget::currentRowChanged, this, [this](int n) {
-        if (!m_bFylder && n >= 0) VisRente(n);
-    });
-    m_arrVagter.push_back(CFokusTab::Ved(Kontrol<QLineEdit>(id.m_nRentesats), [this] {
-        auto* p = Kontrol<QLineEdit>(m_beskrivelse.m_ider.m_nRentesats);
-        if (m_bAfviser) return;
-        CTalFormat fmt;
-        const std::optional<double> x = LaesTal(p->text().toStdString(), Talart::sats);
-        if (x) {
-            p->setText(Q(fmt.FormatRentesats(*x)));
-            return;
-        }
-        // The rate of the selected change, or none, stays.
-        const int n = m_pRenteliste->currentRow();
-        const auto& arr = m_model.m_arrRenter;
-        const QString strTekst = p->text();
-        p->setText(n >= 0 && n < static_cast<int>(arr.size()) ? Q(fmt.FormatRentesats(arr[static_cast<std::size_t>(n)].m_dRentesats))
-                                                              : QStringLiteral("0,00"));
-        m_bAfviser = true;
-        VisBesked(AfvisTekst("rentesats", strTekst.toStdString(), Talart::sats).m_strBesked.c_str(), "Fejl");
-        m_bAfviser = false;
-        p->setFocus(Qt::OtherFocusReason);
-        p->selectAll();
-    }));
-
     // The list: double-click edits a row, leaving it stores the column
     // widths, Ctrl+C and "Kopiér" copy rows.
     connect(m_pListe, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
@@ -510,12 +369,12 @@ void CFormvisning::Forbind()
 void CFormvisning::IndledendeOpdatering()
 {
     Udfyld();
-    LaesIndstillinger();
-    SaetKolonner();
+    m_minde.Laes();
+    m_minde.SaetKolonner(*m_pListe);
     OpdaterListe();
     m_pFaneblad->setCurrentIndex(0);
     VisSide(0);
-    StoerrelseFoerste();
+    if (auto* pRamme = qobject_cast<QMdiSubWindow*>(parentWidget())) m_minde.StoerrelseFoerste(*pRamme, *this);
     m_bInitialiseret = true;
     TilpasListe();
     // The form opens with the focus in the first field of its first page.
@@ -537,7 +396,7 @@ void CFormvisning::Udfyld()
     if (QDate d = TilQDate(m_model.m_dtStart); d.isValid()) Kontrol<QDateEdit>(id.m_nStart)->setDate(d);
     if (QDate d = TilQDate(m_model.m_dtFoersteTermin); d.isValid()) Kontrol<QDateEdit>(id.m_nFoerste)->setDate(d);
     m_bFylder = false;
-    FyldRenteliste();
+    m_pRenteeditor->Fyld();
 }
 
 void CFormvisning::VisSide(int nSide)
@@ -565,38 +424,7 @@ void CFormvisning::VisSide(int nSide)
 
 QString CFormvisning::Celletekst(int nRaekke, int nKolonne) const
 {
-    const auto& arr = m_model.m_arrTerminer;
-    if (nRaekke < 0 || nRaekke >= static_cast<int>(arr.size())) return {};
-    const CTermin& t = arr[static_cast<std::size_t>(nRaekke)];
-    CTalFormat fmt;
-    auto beloeb = [&](double x) { return Q(fmt.FormatBeloeb(x)); };
-    switch (m_beskrivelse.m_arrKolonner[static_cast<std::size_t>(nKolonne)].m_indhold) {
-    case Kolonneindhold::termin: {
-        if (t.m_bSkaev) return QStringLiteral("Skæv");
-        const int f = arr.front().m_bSkaev ? 1 : 0;
-        return QString::number(nRaekke + 1 - f);
-    }
-    case Kolonneindhold::fra: return Q(t.m_dtFra.Format("%d/%m-%y"));
-    case Kolonneindhold::til: return Q(t.m_dtTil.Format("%d/%m-%y"));
-    case Kolonneindhold::restgaeld: return beloeb(t.m_dRestgaeld);
-    case Kolonneindhold::rente: return beloeb(t.m_dRente);
-    case Kolonneindhold::afdrag: return beloeb(t.m_dAfdrag);
-    case Kolonneindhold::ydelse: return beloeb(t.m_dYdelse);
-    case Kolonneindhold::gebyr: return beloeb(t.m_dGebyr);
-    case Kolonneindhold::bidrag: return beloeb(t.m_dBidrag);
-    case Kolonneindhold::samlet: return beloeb(t.m_dGebyr + t.m_dBidrag + t.m_dYdelse);
-    case Kolonneindhold::information: return Q(t.m_strInformation);
-    }
-    return {};
-}
-
-void CFormvisning::SaetKolonner()
-{
-    const auto& arr = m_beskrivelse.m_arrKolonner;
-    for (std::size_t i = 0; i < arr.size(); ++i) {
-        const int n = m_arrKolonneBredder[i] > 0 ? m_arrKolonneBredder[i] : StandardBredde(arr[i], m_pListe->fontMetrics());
-        m_pListe->setColumnWidth(static_cast<int>(i), n);
-    }
+    return ::Celletekst(m_model.m_arrTerminer, nRaekke, m_beskrivelse.m_arrKolonner[static_cast<std::size_t>(nKolonne)].m_indhold);
 }
 
 void CFormvisning::OpdaterListe()
@@ -659,23 +487,9 @@ void CFormvisning::VaelgRaekke(int k)
 
 QString CFormvisning::KopiTekst() const
 {
-    const int nKolonner = m_skema.columnCount();
-    QStringList arrLinjer;
-    QStringList arrHoved;
-    for (int c = 0; c < nKolonner; ++c) arrHoved << m_skema.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-    arrLinjer << arrHoved.join(QLatin1Char('\t'));
     std::vector<int> arrRaekker;
     for (const QModelIndex& i : m_pListe->selectionModel()->selectedRows()) arrRaekker.push_back(i.row());
-    if (arrRaekker.empty())
-        for (int r = 0; r < m_skema.rowCount(); ++r) arrRaekker.push_back(r);
-    std::sort(arrRaekker.begin(), arrRaekker.end());
-    for (int r : arrRaekker) {
-        QStringList arr;
-        // A tab or line break inside a text would split the row.
-        for (int c = 0; c < nKolonner; ++c) arr << Celletekst(r, c).replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        arrLinjer << arr.join(QLatin1Char('\t'));
-    }
-    return arrLinjer.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    return m_skema.KopiTekst(std::move(arrRaekker));
 }
 
 void CFormvisning::Kopier()
@@ -686,131 +500,6 @@ void CFormvisning::Kopier()
 bool CFormvisning::KanUdskrive() const
 {
     return !m_model.m_arrTerminer.empty();
-}
-
-// --- the rate-change editor ---
-
-void CFormvisning::FyldRenteliste()
-{
-    m_bFylder = true;
-    m_pRenteliste->clear();
-    CTalFormat fmt;
-    for (const CRente& r : m_model.m_arrRenter) m_pRenteliste->addItem(RenteLinje(r.m_dtGyldigFra, fmt.FormatRentesats(r.m_dRentesats)));
-    m_bFylder = false;
-    if (m_pRenteliste->count() > 0) {
-        m_pRenteliste->setCurrentRow(m_pRenteliste->count() - 1);
-        VisRente(m_pRenteliste->count() - 1);
-    } else {
-        NyRente();
-    }
-}
-
-void CFormvisning::VisRente(int nLinje)
-{
-    if (nLinje < 0 || nLinje >= static_cast<int>(m_model.m_arrRenter.size())) return;
-    const CRente& r = m_model.m_arrRenter[static_cast<std::size_t>(nLinje)];
-    CTalFormat fmt;
-    Kontrol<QLineEdit>(m_beskrivelse.m_ider.m_nRentesats)->setText(Q(fmt.FormatRentesats(r.m_dRentesats)));
-    if (QDate d = TilQDate(r.m_dtGyldigFra); d.isValid()) Kontrol<QDateEdit>(m_beskrivelse.m_ider.m_nGyldig)->setDate(d);
-}
-
-void CFormvisning::NyRente()
-{
-    m_bFylder = true;
-    m_pRenteliste->setCurrentRow(-1);
-    m_pRenteliste->clearSelection();
-    m_bFylder = false;
-    Kontrol<QLineEdit>(m_beskrivelse.m_ider.m_nRentesats)->setText(QStringLiteral("0,00"));
-    Kontrol<QDateEdit>(m_beskrivelse.m_ider.m_nGyldig)->setDate(TilQDate(IDag()));
-}
-
-int CFormvisning::IndsaetRente(const CRente& r)
-{
-    // Before the first change dated on or after it: a change of the same
-    // date goes before the existing one.
-    auto& arr = m_model.m_arrRenter;
-    auto it = std::find_if(arr.begin(), arr.end(), [&](const CRente& x) { return x.m_dtGyldigFra >= r.m_dtGyldigFra; });
-    const int n = static_cast<int>(it - arr.begin());
-    arr.insert(it, r);
-    return n;
-}
-
-void CFormvisning::GemRente()
-{
-    const SFormIder& id = m_beskrivelse.m_ider;
-    CTalFormat fmt;
-    const double r = LaesTal(Kontrol<QLineEdit>(id.m_nRentesats)->text().toStdString(), Talart::sats).value_or(0);
-    if (r <= 0) return;
-    const CDato d = FraQDate(Kontrol<QDateEdit>(id.m_nGyldig)->date());
-    const QString t = RenteLinje(d, fmt.FormatBeloeb(r));
-    const int s = m_pRenteliste->selectionModel()->hasSelection() ? m_pRenteliste->currentRow() : -1;
-
-    auto indsaet = [&](const CRente& ny) {
-        const int n = IndsaetRente(ny);
-        m_bFylder = true;
-        m_pRenteliste->insertItem(n, t);
-        m_pRenteliste->setCurrentRow(n);
-        m_bFylder = false;
-    };
-    if (s < 0 || s >= static_cast<int>(m_model.m_arrRenter.size())) {
-        CRente ny;
-        ny.m_dtGyldigFra = d;
-        ny.m_dRentesats = r;
-        indsaet(ny);
-        MarkerAendret();
-        GenberegnFraDato(d);
-        return;
-    }
-    if (m_pRenteliste->item(s)->text() == t) return;
-    CRente& valgt = m_model.m_arrRenter[static_cast<std::size_t>(s)];
-    if (valgt.m_dtGyldigFra == d && valgt.m_dtGyldigFra.Status() == d.Status()) {
-        valgt.m_dRentesats = r;
-        m_bFylder = true;
-        m_pRenteliste->item(s)->setText(t);
-        m_pRenteliste->setCurrentRow(s);
-        m_bFylder = false;
-        MarkerAendret();
-        GenberegnFraDato(d);
-        return;
-    }
-    const CDato o = valgt.m_dtGyldigFra;
-    CRente flyttet = valgt;
-    flyttet.m_dtGyldigFra = d;
-    flyttet.m_dRentesats = r;
-    m_model.m_arrRenter.erase(m_model.m_arrRenter.begin() + s);
-    m_bFylder = true;
-    delete m_pRenteliste->takeItem(s);
-    m_bFylder = false;
-    indsaet(flyttet);
-    MarkerAendret();
-    GenberegnParret(o, d);
-}
-
-void CFormvisning::GenberegnParret(CDato o, CDato d)
-{
-    const CDato s = m_model.m_dtStart;
-    if (o < s) return GenberegnFraDato(d);
-    if (d < s) return GenberegnFraDato(o);
-    if (!m_model.m_arrTerminer.empty()) {
-        const CDato e = m_model.m_arrTerminer.back().m_dtTil;
-        if (e < o) return GenberegnFraDato(d);
-        if (e < d) return GenberegnFraDato(o);
-    }
-    GenberegnFraDato(o < d ? o : d);
-}
-
-void CFormvisning::FjernRente()
-{
-    const int s = m_pRenteliste->selectionModel()->hasSelection() ? m_pRenteliste->currentRow() : -1;
-    if (s < 0 || s >= static_cast<int>(m_model.m_arrRenter.size())) return;
-    const CDato dt = m_model.m_arrRenter[static_cast<std::size_t>(s)].m_dtGyldigFra;
-    m_model.m_arrRenter.erase(m_model.m_arrRenter.begin() + s);
-    m_bFylder = true;
-    delete m_pRenteliste->takeItem(s);
-    m_bFylder = false;
-    NyRente();
-    GenberegnFraDato(dt);
-    MarkerAendret();
 }
 
 // --- messages, help, saving ---
@@ -847,61 +536,9 @@ void CFormvisning::FoerGem()
 
 // --- size and settings ---
 
-void CFormvisning::LaesIndstillinger()
-{
-    QSettings s(INDST_ORGANISATION, INDST_PROGRAM);
-    const std::string& p = m_beskrivelse.m_strNoegle;
-    m_nBredde = s.value(Q(p + "Width"), 0).toInt();
-    m_nHoejde = s.value(Q(p + "Height"), 0).toInt();
-    m_bMaksimeret = s.value(Q(p + "MaximizeWindow"), 0).toInt() != 0;
-    for (std::size_t i = 0; i < m_arrKolonneBredder.size(); ++i)
-        m_arrKolonneBredder[i] = std::max(0, s.value(Q(m_beskrivelse.m_arrKolonner[i].m_strNoegle), 0).toInt());
-}
-
-void CFormvisning::SkrivIndstillinger()
-{
-    QSettings s(INDST_ORGANISATION, INDST_PROGRAM);
-    const std::string& p = m_beskrivelse.m_strNoegle;
-    s.setValue(Q(p + "Width"), m_nBredde);
-    s.setValue(Q(p + "Height"), m_nHoejde);
-    s.setValue(Q(p + "MaximizeWindow"), m_bMaksimeret ? 1 : 0);
-    for (std::size_t i = 0; i < m_arrKolonneBredder.size(); ++i)
-        s.setValue(Q(m_beskrivelse.m_arrKolonner[i].m_strNoegle), m_arrKolonneBredder[i]);
-}
-
 void CFormvisning::GemKolonneBredder()
 {
-    if (!m_bInitialiseret) return;
-    bool bAendret = false;
-    for (std::size_t i = 0; i < m_arrKolonneBredder.size(); ++i) {
-        const int n = m_pListe->columnWidth(static_cast<int>(i));
-        bAendret |= n != m_arrKolonneBredder[i];
-    }
-    if (!bAendret) return;
-    for (std::size_t i = 0; i < m_arrKolonneBredder.size(); ++i) m_arrKolonneBredder[i] = m_pListe->columnWidth(static_cast<int>(i));
-    SkrivIndstillinger();
-}
-
-void CFormvisning::StoerrelseFoerste()
-{
-    auto* pRamme = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (!pRamme || !pRamme->mdiArea()) return;
-    const QRect M = pRamme->mdiArea()->viewport()->rect();
-    // The frame never cuts the form: on a small screen the document area
-    // scrolls instead (its scroll bars show as needed).
-    const QSize kant = pRamme->size() - size();
-    pRamme->setMinimumSize(minimumSize() + kant.expandedTo(QSize(0, 0)));
-    if ((m_nBredde != 0 && m_nHoejde != 0) || m_bMaksimeret) {
-        // A stored size larger than the main window is cut to it.
-        m_nHoejde = std::min(m_nHoejde, M.height() - 100);
-        m_nBredde = std::min(m_nBredde, M.width() - 20);
-        pRamme->resize(m_nBredde, m_nHoejde);
-        if (m_bMaksimeret) pRamme->showMaximized();
-    } else {
-        const QRect V = pRamme->geometry();
-        pRamme->resize(static_cast<int>((M.right() - V.left()) * 0.9090909090909091),
-            static_cast<int>((M.bottom() - V.top()) * 0.9090909090909091));
-    }
+    if (m_bInitialiseret) m_minde.NoterKolonner(*m_pListe);
 }
 
 void CFormvisning::TilpasListe()
@@ -924,16 +561,5 @@ void CFormvisning::resizeEvent(QResizeEvent* pHaendelse)
     CVisning::resizeEvent(pHaendelse);
     if (!m_bInitialiseret) return;
     TilpasListe();
-    auto* pRamme = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (!pRamme) return;
-    const bool bMaks = pRamme->isMaximized();
-    if (bMaks == m_bMaksimeret && (bMaks || (pRamme->width() == m_nBredde && pRamme->height() == m_nHoejde))) return;
-    if (bMaks) {
-        m_bMaksimeret = true;
-    } else {
-        m_bMaksimeret = false;
-        m_nBredde = pRamme->width();
-        m_nHoejde = pRamme->height();
-    }
-    SkrivIndstillinger();
+    if (auto* pRamme = qobject_cast<QMdiSubWindow*>(parentWidget())) m_minde.NoterRamme(*pRamme);
 }

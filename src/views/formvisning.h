@@ -12,19 +12,27 @@
 // and binds its field table in its constructor (BindFelter), and implements
 // the calculation, the row editor and what a change of the rate timeline
 // recalculates.
+//
+// The parts live beside it: the schedule list's model and copy text
+// (skemamodel.h), the ÅOP line (aoplinje.h), the rate-change editor
+// (renteeditor.h) and the window and column memory (vinduesminde.h).
 
-#include <QAbstractTableModel>
 #include <QPointer>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "ui/dialogbygger.h"
-#include "ui/visning.h"
 #include "model/aop.h"
 #include "model/felter.h"
+#include "ui/dialogbygger.h"
+#include "ui/visning.h"
+#include "views/aoplinje.h"
+#include "views/renteeditor.h"
+#include "views/skemamodel.h"
 #include "views/terminflow.h"
+#include "views/vinduesminde.h"
 
 class QComboBox;
 class QDateEdit;
@@ -35,23 +43,6 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTableView;
-class CAopLinje;
-class CFormvisning;
-
-// What a schedule-list column shows of a row.
-enum class Kolonneindhold { termin, fra, til, restgaeld, rente, afdrag, ydelse, gebyr, bidrag, samlet, information };
-
-struct SKolonne {
-    const char* m_szOverskrift;
-    Kolonneindhold m_indhold;
-    bool m_bHoejre;             // right-aligned (amounts)
-    int m_nStandardBredde;      // pixels, when no width is stored
-    std::string m_strNoegle;    // settings key of the stored width
-};
-
-// The schedule columns of a loan (11, with "bidrag") or a lease (10), their
-// settings keys starting with strPrefix ("Ann", "Ser", "Lease").
-std::vector<SKolonne> Skemakolonner(const std::string& strPrefix, bool bBidrag);
 
 // The ids of the controls the framework itself drives.
 struct SFormIder {
@@ -70,21 +61,6 @@ struct SFormBeskrivelse {
     std::vector<int> m_arrSideBeskrivelse;
     std::vector<SKolonne> m_arrKolonner;
     std::vector<int> m_arrHjaelp;       // controls whose F1 opens their own help context
-};
-
-// The schedule as a table model: texts are made when a row is shown, so a
-// list of thousands of rows fills at once.
-class CSkemaModel : public QAbstractTableModel {
-public:
-    explicit CSkemaModel(CFormvisning& form);
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int nRolle) const override;
-    QVariant headerData(int nSektion, Qt::Orientation retning, int nRolle) const override;
-    void Nulstil();
-
-private:
-    CFormvisning& m_form;
 };
 
 class CFormvisning : public CVisning, public CForloebsform {
@@ -136,7 +112,7 @@ public:
     // the focus, and false is returned.
     bool GemFelt(int nId);
     // The stored column widths and window size of the kind (0 = none).
-    const std::vector<int>& KolonneBredder() const { return m_arrKolonneBredder; }
+    const std::vector<int>& KolonneBredder() const { return m_minde.KolonneBredder(); }
 
 protected:
     // Binds the kind's field table: each field commits on focus loss by its
@@ -224,18 +200,7 @@ private:
     // "&Beregn …", marking the document changed only when a save would
     // write something else than before.
     void BeregnOgMarker();
-    void FyldRenteliste();
-    void VisRente(int nLinje);
-    void NyRente();
-    void GemRente();
-    void FjernRente();
-    void GenberegnParret(CDato o, CDato d);
-    int IndsaetRente(const CRente& r);
-    void LaesIndstillinger();
-    void SkrivIndstillinger();
-    void SaetKolonner();
     void GemKolonneBredder();
-    void StoerrelseFoerste();
     void TilpasListe();
     void Kopier();
 
@@ -256,21 +221,8 @@ private:
     // While "&Beregn …" runs, a change is noted here and judged at the end.
     bool m_bUnderBeregning = false;
     bool m_bAendretUnderBeregning = false;
-    int m_nBredde = 0, m_nHoejde = 0;
-    bool m_bMaksimeret = false;
-    std::vector<int> m_arrKolonneBredder;
+    CVinduesminde m_minde;
+    // Last, so it goes first: its handlers use the flags above.
+    std::unique_ptr<CRenteeditor> m_pRenteeditor;
 };
 
-// The ÅOP, the total cost of credit and the total amount repayable of a
-// calculated loan, read-only, with the marker above the consumer-loan
-// ceiling; hidden while there is no schedule.
-class CAopLinje : public QWidget {
-    Q_OBJECT
-public:
-    explicit CAopLinje(QWidget* pForaelder);
-    void Vis(const std::optional<CAop>& aop, bool bHarRaekker);
-    QString Tekst() const;
-
-private:
-    QLabel* m_pTekst;
-};
