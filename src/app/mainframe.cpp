@@ -1,61 +1,37 @@
+// The main window's construction, menus, bars, windows and command routing;
+// printing is in mainframe_udskrift.cpp, help in mainframe_hjaelp.cpp.
 #include "app/mainframe.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPageSetupDialog>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
-#include <QToolButton>
 
 #include "app/childframe.h"
-#include "ui/hjaelp.h"
-#include "ui/ikoner.h"
 #include "app/indstillingerdlg.h"
+#include "app/kommando.h"
 #include "app/omdlg.h"
 #include "app/tastaturlaas.h"
 #include "app/veboapp.h"
-#include "report/rapport.h"
 #include "res/menuer.h"
-#include "tegn/rapportpdf.h"
 #include "res/strenge.h"
+#include "ui/hjaelp.h"
+#include "ui/ikoner.h"
 
 namespace {
 
-constexpr char ID_EGENSKAB[] = "kalvoId";
 constexpr char VINDUE_EGENSKAB[] = "kalvoVindue";
-
-int IdFor(const QAction* pHandling)
-{
-    return pHandling ? pHandling->property(ID_EGENSKAB).toInt() : 0;
-}
-
-// The prompt and tooltip of a command from the string table.
-std::pair<QString, QString> Streng(int nId)
-{
-    for (const SStreng& s : STRENGE) {
-        if (s.m_nId != nId) continue;
-        const QString tekst = QString::fromUtf8(s.m_szTekst);
-        const int nSkift = tekst.indexOf(QLatin1Char('\n'));
-        if (nSkift < 0) return {tekst, QString()};
-        return {tekst.left(nSkift), tekst.mid(nSkift + 1)};
-    }
-    return {};
-}
 
 // "&1 /home/x/…/fil.kv", shortened like the Windows program's list.
 QString SidsteFilTekst(int i, const QString& strSti)
@@ -122,8 +98,8 @@ void CMainFrame::LavHandlinger()
 {
     auto lav = [this](int nId, const QString& strTekst) {
         auto* p = new QAction(strTekst, this);
-        p->setProperty(ID_EGENSKAB, nId);
-        auto [prompt, tip] = Streng(nId);
+        SaetKommandoId(p, nId);
+        auto [prompt, tip] = KommandoStreng(nId);
         p->setStatusTip(prompt);
         if (!tip.isEmpty()) p->setToolTip(tip);
         connect(p, &QAction::triggered, this, [this, nId] { UdfoerKommando(nId); });
@@ -164,7 +140,7 @@ void CMainFrame::LavHandlinger()
     for (int i = 0; i < ANTAL_SIDSTE_FILER; ++i) {
         const int nId = KMD_SIDST_AABNET + i;
         auto* p = new QAction(this);
-        p->setProperty(ID_EGENSKAB, nId);
+        SaetKommandoId(p, nId);
         p->setStatusTip(QString::fromUtf8(STR_SIDST_AABNET));
         connect(p, &QAction::triggered, this, [this, nId] { UdfoerKommando(nId); });
         m_arrSidste << p;
@@ -431,7 +407,7 @@ void CMainFrame::OpdaterKommandoer()
         const QString strTekst = t.m_strTekst.isEmpty() ? p->property("kalvoMenuTekst").toString() : t.m_strTekst;
         if (p->text() != strTekst) p->setText(strTekst);
     }
-    for (QAction* p : m_arrSidste) opdater(IdFor(p), p);
+    for (QAction* p : m_arrSidste) opdater(KommandoId(p), p);
 }
 
 void CMainFrame::UdfoerKommando(int nId)
@@ -487,75 +463,6 @@ void CMainFrame::UdfoerKommando(int nId)
     OpdaterKommandoer();
 }
 
-void CMainFrame::Udskriv()
-{
-    CChildFrame* pVindue = AktivtVindue();
-    if (!pVindue || !pVindue->Visning()->KanUdskrive()) return;
-    QPrinter& printer = m_app.Printer();
-    QPrintDialog dlg(&printer, this);
-    dlg.setOption(QAbstractPrintDialog::PrintPageRange);
-    if (pVindue->Dokument().AktivModel())
-        dlg.setMinMax(1, std::max(1, TaelSider(CRapport(pVindue->Dokument()), m_app.RapportIndstillinger(), printer)));
-    if (dlg.exec() != QDialog::Accepted) return;
-    pVindue->Visning()->Udskriv(printer);
-    // A printer that cannot be opened, or a job that fails, is not a
-    // finished print.
-    if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
-        QString strHvor = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-        QMessageBox::warning(this, QStringLiteral("Fejl"),
-            QStringLiteral("Udskriften kunne ikke laves på %1.").arg(QDir::toNativeSeparators(strHvor)));
-    }
-}
-
-void CMainFrame::VisUdskrift(CVisning* pVisning)
-{
-    if (!pVisning || !pVisning->KanUdskrive()) return;
-    QPrinter& printer = m_app.Printer();
-    // The preview shows every page, whatever range was printed last.
-    printer.setPrintRange(QPrinter::AllPages);
-    QPrintPreviewDialog dlg(&printer, this);
-    dlg.setObjectName(QStringLiteral("visUdskrift"));
-    dlg.setWindowTitle(QStringLiteral("Vis udskrift"));
-    connect(&dlg, &QPrintPreviewDialog::paintRequested, pVisning, [pVisning](QPrinter* p) { pVisning->Udskriv(*p); });
-    // "&Luk" ends the preview, as Esc does.
-    if (auto* pLinje = dlg.findChild<QToolBar*>()) {
-        auto* pLuk = new QAction(QStringLiteral("&Luk"), &dlg);
-        pLuk->setProperty(ID_EGENSKAB, static_cast<int>(KMD_LUK_VIS_UDSKRIFT));
-        auto [prompt, tip] = Streng(KMD_LUK_VIS_UDSKRIFT);
-        pLuk->setStatusTip(prompt);
-        pLuk->setToolTip(tip);
-        connect(pLuk, &QAction::triggered, &dlg, &QDialog::reject);
-        pLinje->addSeparator();
-        pLinje->addAction(pLuk);
-    }
-    dlg.exec();
-}
-
-void CMainFrame::GemSomPdf()
-{
-    CChildFrame* pVindue = AktivtVindue();
-    if (!pVindue || !pVindue->Visning()->KanUdskrive()) return;
-    CVeboDoc& doc = pVindue->Dokument();
-    QString start = QString::fromStdString(doc.m_strSti);
-    if (start.isEmpty()) start = QString::fromStdString(doc.Titel());
-    else start = QFileInfo(start).path() + QLatin1Char('/') + QFileInfo(start).completeBaseName();
-    start += QStringLiteral(".pdf");
-    QFileDialog dlg(this, QStringLiteral("Gem som PDF"), start, QStringLiteral("PDF (*.pdf);;Alle filer (*)"));
-    dlg.setObjectName(QStringLiteral("gemSomPdf"));
-    dlg.setAcceptMode(QFileDialog::AcceptSave);
-    dlg.setDefaultSuffix(QStringLiteral("pdf"));
-    dlg.selectFile(start);
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return;
-    const QString sti = dlg.selectedFiles().front();
-    QString fejl;
-    if (!pVindue->Visning()->SkrivPdf(sti, fejl)) {
-        QMessageBox::warning(this, QStringLiteral("Fejl"),
-            fejl.isEmpty() ? QStringLiteral("Filen %1 kan ikke skrives.").arg(sti) : fejl);
-        return;
-    }
-    VisStatus(QStringLiteral("Udskriften er gemt som %1").arg(QDir::toNativeSeparators(sti)));
-}
-
 void CMainFrame::ArrangerIkoner()
 {
     int x = 0;
@@ -578,83 +485,6 @@ void CMainFrame::KomFrem()
         pModal->raise();
         pModal->activateWindow();
     }
-}
-
-std::uint32_t CMainFrame::HjaelpKontekst() const
-{
-    if (CChildFrame* pVindue = AktivtVindue()) {
-        if (std::uint32_t n = pVindue->Visning()->HjaelpKontekst(QApplication::focusWidget())) return n;
-        return HjaelpKontekstRessource(RES_DOKUMENT);
-    }
-    return HjaelpKontekstRessource(RES_HOVEDVINDUE);
-}
-
-std::uint32_t CMainFrame::HjaelpKontekstFor(QWidget* pWidget, QPoint pos) const
-{
-    if (auto* pMenu = qobject_cast<QMenu*>(pWidget)) {
-        if (int nId = IdFor(pMenu->actionAt(pos))) return HjaelpKontekstKommando(nId);
-    }
-    if (auto* pKnap = qobject_cast<QToolButton*>(pWidget)) {
-        if (int nId = IdFor(pKnap->defaultAction())) return HjaelpKontekstKommando(nId);
-    }
-    for (QWidget* p = pWidget; p; p = p->parentWidget()) {
-        if (auto* pVisning = qobject_cast<CVisning*>(p)) {
-            if (std::uint32_t n = pVisning->HjaelpKontekst(pWidget)) return n;
-            return HjaelpKontekstRessource(RES_DOKUMENT);
-        }
-        if (qobject_cast<CChildFrame*>(p)) return HjaelpKontekstRessource(RES_DOKUMENT);
-    }
-    return HjaelpKontekstRessource(RES_HOVEDVINDUE);
-}
-
-void CMainFrame::StartHjaelpetilstand()
-{
-    if (m_bHjaelpetilstand) return;
-    m_bHjaelpetilstand = true;
-    QApplication::setOverrideCursor(Qt::WhatsThisCursor);
-    statusBar()->clearMessage();
-    m_pKlar->setText(QString::fromUtf8(STR_KONTEKST_HJAELP));
-}
-
-void CMainFrame::SlutHjaelpetilstand()
-{
-    if (!m_bHjaelpetilstand) return;
-    m_bHjaelpetilstand = false;
-    QApplication::restoreOverrideCursor();
-    m_pKlar->setText(QString::fromUtf8(STR_KLAR));
-}
-
-bool CMainFrame::eventFilter(QObject* pObjekt, QEvent* pHaendelse)
-{
-    const QEvent::Type type = pHaendelse->type();
-    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
-        OpdaterLaasIndikatorer();
-        auto* pTast = static_cast<QKeyEvent*>(pHaendelse);
-        if (type == QEvent::KeyPress && m_bHjaelpetilstand && pTast->key() == Qt::Key_Escape) {
-            SlutHjaelpetilstand();
-            return true;
-        }
-        // F1 on a highlighted menu item asks for that command's topic.
-        auto* pMenu = qobject_cast<QMenu*>(pObjekt);
-        if (type == QEvent::KeyPress && pMenu && pTast->key() == Qt::Key_F1 && pMenu->activeAction()) {
-            CHjaelp::Vis(HjaelpKontekstKommando(IdFor(pMenu->activeAction())));
-            return true;
-        }
-    }
-    if (m_bHjaelpetilstand && type == QEvent::MouseButtonPress && pObjekt->isWidgetType()) {
-        auto* pWidget = static_cast<QWidget*>(pObjekt);
-        // Clicks on the menu bar still open menus, so a menu item can be chosen.
-        if (!qobject_cast<QMenuBar*>(pWidget)) {
-            auto* pMus = static_cast<QMouseEvent*>(pHaendelse);
-            const std::uint32_t nKontekst = HjaelpKontekstFor(pWidget, pMus->position().toPoint());
-            SlutHjaelpetilstand();
-            if (auto* pMenu = qobject_cast<QMenu*>(pWidget)) pMenu->close();
-            CHjaelp::Vis(nKontekst);
-            return true;
-        }
-    }
-    if (pObjekt == this && type == QEvent::WindowActivate) OpdaterLaasIndikatorer();
-    return QMainWindow::eventFilter(pObjekt, pHaendelse);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* pHaendelse)
