@@ -1,7 +1,10 @@
 #include "ui/dialogbygger.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -107,6 +110,28 @@ CDatoFelt::CDatoFelt(QWidget* pForaelder) : QDateEdit(pForaelder)
     // the text whenever the cursor changes section; typed text is edited
     // freely instead and read by Afslut.
     QObject::disconnect(lineEdit(), &QLineEdit::cursorPositionChanged, nullptr, nullptr);
+    const QLocale dansk(QLocale::Danish, QLocale::Denmark);
+    setLocale(dansk);
+    setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    setCalendarPopup(true);
+    // The days an OLE date can hold.
+    setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
+    // The calendar spreads its columns evenly over its width, which it
+    // reckons from the day numbers; the weekday names ("man.", "tirs.")
+    // are wider and were cut. Each column gets room for the widest name,
+    // in the header's bold face, and a margin on either side.
+    QCalendarWidget* pKalender = calendarWidget();
+    pKalender->setLocale(dansk);
+    QFont fed = pKalender->font();
+    fed.setBold(true);
+    const QFontMetrics maal(fed);
+    int nBredeste = maal.horizontalAdvance(QStringLiteral("00"));
+    for (int nDag = 1; nDag <= 7; ++nDag) {
+        nBredeste = std::max({nBredeste, maal.horizontalAdvance(dansk.dayName(nDag, QLocale::ShortFormat)),
+                              maal.horizontalAdvance(dansk.standaloneDayName(nDag, QLocale::ShortFormat))});
+    }
+    const int nKolonner = pKalender->verticalHeaderFormat() == QCalendarWidget::NoVerticalHeader ? 7 : 8;
+    pKalender->setMinimumWidth(nKolonner * (nBredeste + 2 * maal.averageCharWidth()));
 }
 
 QString CDatoFelt::Vist() const
@@ -299,12 +324,6 @@ QTableView* LavListe(QWidget& vaert)
 QDateEdit* LavDato(QWidget& vaert)
 {
     auto* p = new CDatoFelt(&vaert);
-    const QLocale dansk(QLocale::Danish, QLocale::Denmark);
-    p->setLocale(dansk);
-    p->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    p->setCalendarPopup(true);
-    // The days an OLE date can hold.
-    p->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
     p->setDate(QDate::currentDate());
     return p;
 }

@@ -92,7 +92,8 @@ private:
 // Typing over the selected day replaces the whole date. The date changes
 // when the field is left or Enter is pressed; a date that does not exist
 // (31-02-2027) is refused with a message and the old date stays. Tab or
-// Shift+Tab into the field selects the day.
+// Shift+Tab into the field selects the day. Dates are Danish (dd-MM-yyyy)
+// from 01-01-0100 to 31-12-9999, with a calendar whose weekday names fit.
 class CDatoFelt : public QDateEdit {
     Q_OBJECT
 public:

@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include "app/dialogbygger.h"
 #include "model/beregning.h"
 #include "model/haendelse.h"
 #include "views/formvisning.h"
@@ -32,9 +33,7 @@ CDato FraQDate(const QDate& d) { return CDato(d.year(), d.month(), d.day()); }
 
 QDateEdit* Datofelt(QWidget* pForaelder, const QString& strNavn)
 {
-    auto* p = new QDateEdit(pForaelder);
-    p->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    p->setCalendarPopup(true);
+    auto* p = new CDatoFelt(pForaelder);
     p->setObjectName(strNavn);
     return p;
 }

@@ -15,7 +15,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStyle>
-#include <QStyleOptionSpinBox>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -119,11 +119,13 @@ int main(int argc, char* argv[])
 
     // The calendar of the date field.
     pMdi->horizontalScrollBar()->setValue(pMdi->horizontalScrollBar()->maximum());
-    QStyleOptionSpinBox opt;
+    // The arrow is where a combo box has it; the date field asks the style the same way.
+    QStyleOptionComboBox opt;
     opt.initFrom(pDato);
+    opt.editable = true;
     opt.subControls = QStyle::SC_ComboBoxArrow;
     const QRect pil = pDato->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, pDato);
-    QTest::mouseClick(pDato, Qt::LeftButton, {}, pil.isValid() ? pil.center() : QPoint(pDato->width() - 5, pDato->height() / 2));
+    QTest::mouseClick(pDato, Qt::LeftButton, {}, pil.center());
     Vent(300);
     if (!QApplication::activePopupWidget()) QTest::keyClick(pDato, Qt::Key_F4);
     Vent(300);

@@ -5,6 +5,7 @@
 // the next control, so the first-term date and the contribution changed.
 
 #include <QAbstractButton>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -12,6 +13,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
@@ -89,6 +92,7 @@ private slots:
     void tastaturvejen();
     void udbetalingKanFokuseresOgKopieres();
     void lilleSkaermNaarAlleKontroller();
+    void kalenderensUgedageHeleFremme();
 
 private:
     CFormvisning* NyForm(int nType)
@@ -429,6 +433,48 @@ void TstIndtastning::lilleSkaermNaarAlleKontroller()
                     .arg(pVue->width()).arg(pVue->height())));
             }
         }
+    }
+}
+
+// The calendar spread its columns from the day numbers, and at an ordinary
+// font "man." showed as "m...": every weekday name of the open calendar
+// fits its column, in the form and in the events editor.
+void TstIndtastning::kalenderensUgedageHeleFremme()
+{
+    m_pHoved->resize(1024, 768);
+    CFormvisning* pForm = NyForm(CVeboDoc::annuitet);
+    QVERIFY(pForm);
+    QList<QDateEdit*> datoer{pForm->Kontrol<QDateEdit>(ID_ANN_START)};
+    if (auto* p = pForm->findChild<QDateEdit*>(QStringLiteral("haendelsesfra"))) datoer << p;
+    QCOMPARE(datoer.size(), 2);
+    for (QDateEdit* pDato : datoer) {
+        // Opened as a person opens it: a click on the arrow.
+        if (pDato->objectName() == QStringLiteral("haendelsesfra")) pForm->findChild<QTabWidget*>()->setCurrentIndex(2);
+        QApplication::processEvents();
+        QStyleOptionComboBox opt;
+        opt.initFrom(pDato);
+        opt.editable = true;
+        opt.subControls = QStyle::SC_ComboBoxArrow;
+        const QRect pil = pDato->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, pDato);
+        QTest::mouseClick(pDato, Qt::LeftButton, {}, pil.center());
+        QCalendarWidget* pKalender = pDato->calendarWidget();
+        QTRY_VERIFY(pKalender->isVisible());
+        auto* pTabel = pKalender->findChild<QTableView*>();
+        QVERIFY(pTabel);
+        QFont fed = pTabel->font();
+        fed.setBold(true);
+        const QFontMetrics maal(fed);
+        int nNavne = 0;
+        for (int c = 0; c < pTabel->model()->columnCount(); ++c) {
+            const QString navn = pTabel->model()->index(0, c).data().toString();
+            if (navn.isEmpty() || pTabel->isColumnHidden(c)) continue;
+            ++nNavne;
+            QVERIFY2(pTabel->columnWidth(c) >= maal.horizontalAdvance(navn),
+                     qPrintable(QStringLiteral("%1: %2 px for %3 px").arg(navn).arg(pTabel->columnWidth(c)).arg(maal.horizontalAdvance(navn))));
+        }
+        QCOMPARE(nNavne, 7);
+        QCOMPARE(pTabel->model()->index(0, pTabel->model()->columnCount() - 7).data().toString(), QStringLiteral("man."));
+        pKalender->window()->close();
     }
 }
 
