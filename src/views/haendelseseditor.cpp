@@ -14,7 +14,7 @@
 #include <QTabWidget>
 #include <QTableView>
 
-#include "app/dialogbygger.h"
+#include "ui/dialogbygger.h"
 #include "model/beregning.h"
 #include "model/haendelse.h"
 #include "views/formvisning.h"
