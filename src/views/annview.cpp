@@ -2,6 +2,7 @@
 
 #include "doc/vebodoc.h"
 #include "model/advarsel.h"
+#include "model/annuitetsregler.h"
 #include "res/annuitetsform.h"
 #include "views/haendelseseditor.h"
 #include "views/valgdlg.h"
@@ -63,31 +64,11 @@ void CAnnView::Dobbeltklik(int k)
     OpdaterAop();
 }
 
-void CAnnView::GenberegnFraDato(CDato a)
+void CAnnView::GenberegnFraDato(CDato dtFra)
 {
-    auto& arr = m_ann.m_arrTerminer;
-    if (arr.empty()) return;
-    // A change before the loan starts waits for the next calculation.
-    if (arr.front().m_dtFra > a) return;
-    int b = -1;
-    for (std::size_t i = 0; i < arr.size(); ++i) {
-        if (arr[i].m_dtTil >= a) {
-            b = static_cast<int>(i);
-            break;
-        }
-    }
-    // A change after the last row has no row to recalculate from.
-    if (b < 0) return;
-    if (SpoergFremover(CVeboDoc::annuitet, this)) {
-        m_ann.GenberegnFra(b);
-        m_ann.LigeYdelser(b + 1);
-    } else if (!m_ann.TilpasForloeb(b)) {
-        m_ann.GenberegnFra(b);
-        m_ann.LigeYdelser(b + 1);
-    }
-    m_ann.GenberegnFra(b);
-    m_ann.BeregnBidrag();
-    OpdaterListeBevarValg();
+    const int b =
+        GenberegnAnnuitetFraDato(m_ann, dtFra, [this] { return SpoergFremover(CVeboDoc::annuitet, this); });
+    if (b >= 0) OpdaterListeBevarValg();
 }
 
 int CAnnView::RegnskabsAar() const

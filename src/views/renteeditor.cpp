@@ -6,12 +6,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <algorithm>
 
 #include "core/tallaesning.h"
 #include "core/talformat.h"
 #include "model/afvisning.h"
 #include "model/beregning.h"
+#include "model/renteliste.h"
 #include "views/fokustab.h"
 
 namespace {
@@ -120,17 +120,6 @@ void CRenteeditor::NyRente()
     m_k.m_pGyldig->setDate(TilQDate(IDag()));
 }
 
-int CRenteeditor::IndsaetRente(const CRente& r)
-{
-    // Before the first change dated on or after it: a change of the same
-    // date goes before the existing one.
-    auto& arr = m_model.m_arrRenter;
-    auto it = std::find_if(arr.begin(), arr.end(), [&](const CRente& x) { return x.m_dtGyldigFra >= r.m_dtGyldigFra; });
-    const int n = static_cast<int>(it - arr.begin());
-    arr.insert(it, r);
-    return n;
-}
-
 void CRenteeditor::GemRente()
 {
     QListWidget* pListe = m_k.m_pListe;
@@ -142,7 +131,7 @@ void CRenteeditor::GemRente()
     const int s = pListe->selectionModel()->hasSelection() ? pListe->currentRow() : -1;
 
     auto indsaet = [&](const CRente& ny) {
-        const int n = IndsaetRente(ny);
+        const int n = IndsaetRente(m_model.m_arrRenter, ny);
         m_bFylder = true;
         pListe->insertItem(n, t);
         pListe->setCurrentRow(n);
@@ -179,20 +168,7 @@ void CRenteeditor::GemRente()
     m_bFylder = false;
     indsaet(flyttet);
     m_form.m_aendret();
-    GenberegnParret(o, d);
-}
-
-void CRenteeditor::GenberegnParret(CDato o, CDato d)
-{
-    const CDato s = m_model.m_dtStart;
-    if (o < s) return m_form.m_genberegn(d);
-    if (d < s) return m_form.m_genberegn(o);
-    if (!m_model.m_arrTerminer.empty()) {
-        const CDato e = m_model.m_arrTerminer.back().m_dtTil;
-        if (e < o) return m_form.m_genberegn(d);
-        if (e < d) return m_form.m_genberegn(o);
-    }
-    m_form.m_genberegn(o < d ? o : d);
+    m_form.m_genberegn(GenberegnFraFlytning(m_model, o, d));
 }
 
 void CRenteeditor::FjernRente()

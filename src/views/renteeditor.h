@@ -12,7 +12,6 @@
 #include "core/dato.h"
 
 class CBeregning;
-class CRente;
 class QDateEdit;
 class QLineEdit;
 class QListWidget;
@@ -56,8 +55,6 @@ private:
     void NyRente();
     void GemRente();
     void FjernRente();
-    void GenberegnParret(CDato o, CDato d);
-    int IndsaetRente(const CRente& r);
     void SatsForladt();
 
     CBeregning& m_model;

@@ -8,6 +8,7 @@
 
 #include "doc/vebodoc.h"
 #include "model/ann.h"
+#include "model/raekkeregler.h"
 #include "model/ser.h"
 #include "views/ensdlg.h"
 #include "views/termindlg.h"
@@ -17,37 +18,42 @@
 namespace {
 
 // What differs between the kinds: the amount a row edit carries to later
-// rows (the payment, or a serial loan's principal) and the schedule
-// operations that act on it.
+// rows (the payment, or a serial loan's principal) and the rules that
+// follow an edit or level the payments (model/raekkeregler.h).
 struct SArt {
     int m_nArt;
     double CTermin::*m_pVaerdi;
-    std::function<void(int)> m_genberegn;
-    std::function<bool(int)> m_tilpas;
-    std::function<void(int)> m_lige;
-    std::function<void()> m_bidrag;     // empty for leasing, which has no contributions
+    std::function<bool(int k, bool bSamme, double dFoer, const FremoverSpoergsmaal&)> m_foelg;
+    std::function<void(int)> m_ens;
 
     bool ErSerie() const { return m_nArt == CVeboDoc::serie; }
 };
 
 SArt Annuitet(CAnn& m)
 {
-    return {CVeboDoc::annuitet, &CTermin::m_dYdelse, [&m](int k) { m.GenberegnFra(k); },
-            [&m](int k) { return m.TilpasForloeb(k); }, [&m](int k) { m.LigeYdelser(k); },
-            [&m] { m.BeregnBidrag(); }};
+    return {CVeboDoc::annuitet, &CTermin::m_dYdelse,
+            [&m](int k, bool bSamme, double dFoer, const FremoverSpoergsmaal& f) {
+                return FoelgRaekkeAnnuitet(m, k, bSamme, dFoer, f);
+            },
+            [&m](int k) { EnsYdelserFraAnnuitet(m, k); }};
 }
 
 SArt Serie(CSer& m)
 {
-    return {CVeboDoc::serie, &CTermin::m_dAfdrag, [&m](int k) { m.GenberegnSerie(k); },
-            [&m](int k) { return m.TilpasSerie(k); }, [&m](int k) { m.LigeAfdrag(k); },
-            [&m] { m.BeregnBidrag(); }};
+    return {CVeboDoc::serie, &CTermin::m_dAfdrag,
+            [&m](int k, bool bSamme, double dFoer, const FremoverSpoergsmaal& f) {
+                return FoelgRaekkeSerie(m, k, bSamme, dFoer, f);
+            },
+            [&m](int k) { EnsAfdragFraSerie(m, k); }};
 }
 
 SArt Leasing(CLeasing& m)
 {
-    return {CVeboDoc::leasing, &CTermin::m_dYdelse, [&m](int k) { m.GenberegnFra(k); },
-            [&m](int k) { return m.TilpasForloeb(k); }, [&m](int k) { m.LigeYdelser(k); }, {}};
+    return {CVeboDoc::leasing, &CTermin::m_dYdelse,
+            [&m](int k, bool bSamme, double dFoer, const FremoverSpoergsmaal& f) {
+                return FoelgRaekkeLeasing(m, k, bSamme, dFoer, f);
+            },
+            [&m](int k) { EnsYdelserFraLeasing(m, k); }};
 }
 
 int AntalRaekker(const CBeregning& m)
@@ -78,12 +84,6 @@ bool Aendret(const CBeregning& m, int k, const SFoer& foer, bool bSamme, const S
         || std::fabs(t.*art.m_pVaerdi - foer.m_dVaerdi) > 0.01;
 }
 
-void GivSenereRaekker(CBeregning& m, int k, const SArt& art)
-{
-    const double dVaerdi = m.m_arrTerminer[k].*art.m_pVaerdi;
-    for (int i = k + 1; i < AntalRaekker(m); ++i) m.m_arrTerminer[i].*art.m_pVaerdi = dVaerdi;
-}
-
 void VisRaekke(CForloebsform& form, const CBeregning& m, int k)
 {
     form.OpdaterListe();
@@ -91,32 +91,11 @@ void VisRaekke(CForloebsform& form, const CBeregning& m, int k)
     form.MarkerAendret();
 }
 
-// The edited row k leads; the rest follows it. The box carries row k's
-// amount to every later row (again after the re-fit, which appends rows with
-// the last row's amount); otherwise a changed amount asks what shall give.
-void Tilpas(CForloebsform& form, CBeregning& m, int k, bool bSamme, const SFoer& foer, const SArt& art)
+// The edited row k leads; the rest follows it, asking what shall give.
+void Tilpas(CForloebsform& form, int k, bool bSamme, const SFoer& foer, const SArt& art)
 {
-    if (bSamme) {
-        GivSenereRaekker(m, k, art);
-        art.m_tilpas(k);
-        GivSenereRaekker(m, k, art);
-        art.m_genberegn(k);
-    } else if (std::fabs(m.m_arrTerminer[k].*art.m_pVaerdi - foer.m_dVaerdi) > 0.01) {
-        if (SpoergFremover(art.m_nArt, form.DialogForaelder())) {
-            art.m_genberegn(k);
-            art.m_lige(k + 1);
-            art.m_genberegn(k);
-            art.m_tilpas(k);
-        } else {
-            // A re-fit that fails (the debt stops falling) leaves the rows as
-            // recomputed from k, which the recalculation repeats.
-            art.m_tilpas(k);
-            art.m_genberegn(k);
-        }
-    } else {
-        return;
-    }
-    if (art.m_bidrag) art.m_bidrag();
+    const int nArt = art.m_nArt;
+    art.m_foelg(k, bSamme, foer.m_dVaerdi, [&form, nArt] { return SpoergFremover(nArt, form.DialogForaelder()); });
 }
 
 void RetLaaneTermin(CForloebsform& form, CBeregning& m, int k, const SArt& art)
@@ -134,7 +113,7 @@ void RetLaaneTermin(CForloebsform& form, CBeregning& m, int k, const SArt& art)
     if (nSvar == QDialog::Accepted) {
         dlg.Overfoer(m.m_arrTerminer[k]);
         bSamme = dlg.SammeForResten();
-        Tilpas(form, m, k, bSamme, foer, art);
+        Tilpas(form, k, bSamme, foer, art);
     }
     if (Aendret(m, k, foer, bSamme, art)) VisRaekke(form, m, k);
 }
@@ -155,9 +134,7 @@ void EnsFra(CForloebsform& form, CBeregning& m, const SArt& art)
     if (dlg.exec() != QDialog::Accepted || dlg.Resultat() < 0) return;
     const int k = dlg.Resultat() + f;
     const std::vector<CTermin> arrFoer = m.m_arrTerminer;
-    art.m_lige(k);
-    art.m_genberegn(k);
-    if (art.m_bidrag) art.m_bidrag();
+    art.m_ens(k);
     form.OpdaterListe();
     if (nValgt >= 0 && nValgt < AntalRaekker(m)) form.VaelgRaekke(nValgt);
     // Levelled payments cannot be rebuilt from the fields; a document closed
@@ -189,14 +166,11 @@ void RetTerminLeasing(CForloebsform& form, CLeasing& model, int k)
         bSamme = dlg.SammeForResten();
         // The last row only has to end near the residual value; when it does,
         // nothing else needs to move.
-        if (k == AntalRaekker(model) - 1) {
-            model.GenberegnFra(k);
-            if (model.m_arrTerminer.back().m_dRestgaeld < model.m_dRestvaerdi + 1) {
-                VisRaekke(form, model, k);
-                return;
-            }
+        if (SidsteLeasingraekkeRammer(model, k)) {
+            VisRaekke(form, model, k);
+            return;
         }
-        Tilpas(form, model, k, bSamme, foer, art);
+        Tilpas(form, k, bSamme, foer, art);
     }
     const bool bSpoerg = k != AntalRaekker(model) - 1;
     // A fit to the residual value changes later rows; show and keep it even

@@ -1,9 +1,9 @@
 #pragma once
 // What the three forms run around their schedule: editing a row, equal
 // payments (serial loans: principals) from a chosen term, and the payout
-// amount at a date. Each flow opens its dialogs, calls the schedule
-// operations in the order the form needs, and then refreshes the form's
-// list through CForloebsform. A form only connects them:
+// amount at a date. Each flow opens its dialogs, applies the rules of
+// model/raekkeregler.h (the order of the schedule operations), refreshes
+// the form's list through CForloebsform. A form only connects them:
 //
 //   double-click on list row k        RetTerminAnnuitet / RetTerminSerie /
 //                                     RetTerminLeasing(form, model, k)
