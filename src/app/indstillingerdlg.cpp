@@ -29,7 +29,7 @@ CIndstillingerDlg::CIndstillingerDlg(CIndstillinger& indst, int nDpi, QWidget* p
 {
     ByggDialog(*this, DLG_INDSTILLINGER);
     m_nHoejde = HoejdeForPunkt(m_indst.m_nFontPointSize);
-    m_strNavn = m_indst.m_strFontName;
+    m_strNavn = QString::fromStdString(m_indst.m_strFontName);
     m_nHoejdeFoer = m_nHoejde;
     m_strNavnFoer = m_strNavn;
     VisSkrifttype();
@@ -104,7 +104,7 @@ void CIndstillingerDlg::accept()
         && dSats == m_indst.m_dSkattesats;
     if (!bUaendret) {
         m_indst.m_nFontPointSize = PunktForHoejde(m_nHoejde);
-        m_indst.m_strFontName = m_strNavn;
+        m_indst.m_strFontName = m_strNavn.toStdString();
         m_indst.m_nTopMargin = nTop;
         m_indst.m_nBottomMargin = nBund;
         m_indst.m_nLeftMargin = nVenstre;

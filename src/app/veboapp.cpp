@@ -21,20 +21,11 @@ namespace {
 
 CVeboApp* g_pInstans = nullptr;
 
-// The type code a .kv file starts with, or 0 when it holds fewer than four
-// bytes (the reader then reports the file). bKanAabnes says whether the file
-// could be opened at all.
-int KigPaaType(const QString& strSti, bool& bKanAabnes)
+// Whether strSti is a file that can be opened for reading.
+bool KanAabnes(const QString& strSti)
 {
     QFile fil(strSti);
-    bKanAabnes = QFileInfo(strSti).isFile() && fil.open(QIODevice::ReadOnly);
-    if (!bKanAabnes) return 0;
-    QByteArray b = fil.read(4);
-    if (b.size() < 4) return 0;
-    return static_cast<int>(static_cast<quint32>(static_cast<unsigned char>(b[0]))
-        | static_cast<quint32>(static_cast<unsigned char>(b[1])) << 8
-        | static_cast<quint32>(static_cast<unsigned char>(b[2])) << 16
-        | static_cast<quint32>(static_cast<unsigned char>(b[3])) << 24);
+    return QFileInfo(strSti).isFile() && fil.open(QIODevice::ReadOnly);
 }
 
 // Annuity and serial by their codes; anything else opens as leasing.
@@ -120,16 +111,7 @@ void CVeboApp::GemIndstillinger()
 
 CRapportIndstillinger CVeboApp::RapportIndstillinger() const
 {
-    const CIndstillinger& s = m_indstillinger;
-    CRapportIndstillinger ind;
-    ind.m_strFontName = s.m_strFontName.toStdString();
-    ind.m_nFontPointSize = s.m_nFontPointSize;
-    ind.m_nTopMargin = s.m_nTopMargin;
-    ind.m_nBottomMargin = s.m_nBottomMargin;
-    ind.m_dSkattesats = s.m_dSkattesats;
-    ind.m_nLeftMargin = s.m_nLeftMargin;
-    ind.m_nRightMargin = s.m_nRightMargin;
-    return ind;
+    return m_indstillinger;
 }
 
 void CVeboApp::GemSidsteFiler()
@@ -180,9 +162,9 @@ CChildFrame* CVeboApp::NytDokument(int nType)
 CChildFrame* CVeboApp::OpenDocumentFile(const QString& strSti, bool bMeldFejl)
 {
     const QString sti = QFileInfo(strSti).absoluteFilePath();
-    bool bKanAabnes = false;
-    int nKig = KigPaaType(sti, bKanAabnes);
-    if (!bKanAabnes) {
+    // A file that is not there, or cannot be opened, gets its own message;
+    // what is in it is the reader's to judge.
+    if (!KanAabnes(sti)) {
         if (bMeldFejl) VisFejl(QStringLiteral("Filen %1 findes ikke eller kan ikke åbnes.").arg(sti));
         return nullptr;
     }
@@ -192,9 +174,9 @@ CChildFrame* CVeboApp::OpenDocumentFile(const QString& strSti, bool bMeldFejl)
         VisFejl(QString::fromStdString(strFejl));
         return nullptr;
     }
-    // A .kv file names its kind in its first four bytes; other formats say
-    // it inside, and the reader has put it in the document.
-    int nType = FilformatForSti(sti.toStdString()) == Filformat::kv ? nKig : pDoc->m_nType;
+    // The reader has put the file's kind in the document (a .kv file's first
+    // four bytes, a JSON file's "type").
+    const int nType = pDoc->m_nType;
     CChildFrame* pVindue = VisDokument(std::move(pDoc), ArtForKode(nType));
     TilfoejSidsteFil(sti);
     return pVindue;

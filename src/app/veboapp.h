@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "app/dokumenttype.h"
-#include "report/tegneflade.h"
 #include "ui/indstillinger.h"
 
 class CChildFrame;

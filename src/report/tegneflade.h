@@ -5,7 +5,10 @@
 
 #include <string>
 
-// The report font and page margins of the user's settings.
+// The report font, page margins and deferred-tax rate of the user's
+// settings: the one type the reports, kalvo-tegn and the desktop program's
+// settings store (which extends it) share. The names they are stored under
+// are in core/indstillingsnoegler.h.
 struct CRapportIndstillinger {
     std::string m_strFontName = "Arial";
     int m_nFontPointSize = 12;
@@ -15,6 +18,8 @@ struct CRapportIndstillinger {
     int m_nRightMargin = 10;
     // Percent; the rate of the deferred tax in the leasing statement.
     double m_dSkattesats = 22;
+
+    bool operator==(const CRapportIndstillinger&) const = default;
 };
 
 class CTegneflade {

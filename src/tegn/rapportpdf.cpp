@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QSettings>
 
 #include "tegn/qtflade.h"
 
@@ -58,25 +57,4 @@ bool SkrivRapportPdf(const CRapport& rapport, const CRapportIndstillinger& ind, 
         return false;
     }
     return true;
-}
-
-CRapportIndstillinger LaesRapportIndstillinger(QSettings& s)
-{
-    CRapportIndstillinger ind;
-    auto tal = [&s](const char* szNavn, int& n) {
-        bool bOk = false;
-        const int v = s.value(QLatin1String(szNavn)).toInt(&bOk);
-        if (bOk) n = v;
-    };
-    tal("FontPointSize", ind.m_nFontPointSize);
-    tal("TopMargin", ind.m_nTopMargin);
-    tal("BottomMargin", ind.m_nBottomMargin);
-    tal("LeftMargin", ind.m_nLeftMargin);
-    tal("RightMargin", ind.m_nRightMargin);
-    const QVariant navn = s.value(QStringLiteral("FontName"));
-    if (navn.isValid()) ind.m_strFontName = navn.toString().toStdString();
-    bool bOk = false;
-    const double d = s.value(QStringLiteral("Skattesats")).toDouble(&bOk);
-    if (bOk && d >= 0 && d <= 100) ind.m_dSkattesats = d;
-    return ind;
 }

@@ -9,7 +9,6 @@
 class QPagedPaintDevice;
 class QPaintDevice;
 class QPainter;
-class QSettings;
 
 // Draws pages nFra..nTil (nTil 0: to the last) of the report on an active
 // painter of enhed, starting a new page between them. Returns the page count.
@@ -24,7 +23,3 @@ int TaelSider(const CRapport& rapport, const CRapportIndstillinger& ind, QPaintD
 // every page is written. false with a Danish message otherwise.
 bool SkrivRapportPdf(const CRapport& rapport, const CRapportIndstillinger& ind, const QString& strTitel,
                      const QString& strSti, QString& strFejl);
-
-// The report font and margins of the user's settings ("FontName",
-// "FontPointSize", "TopMargin", …); missing values give the defaults.
-CRapportIndstillinger LaesRapportIndstillinger(QSettings& s);

@@ -2,6 +2,8 @@
 
 #include <QSettings>
 
+#include "tegn/rapportindstillinger.h"
+
 namespace {
 
 int LaesTal(QSettings& s, const char* szNavn, int nStandard)
@@ -13,7 +15,7 @@ int LaesTal(QSettings& s, const char* szNavn, int nStandard)
 
 QString SidsteNoegle(int i)
 {
-    return QStringLiteral("Recent File List/File%1").arg(i + 1);
+    return QLatin1String(INDST_SIDSTE_FILER) + QString::number(i + 1);
 }
 
 } // namespace
@@ -21,44 +23,26 @@ QString SidsteNoegle(int i)
 void CIndstillinger::Laes(QSettings& s)
 {
     CIndstillinger std;
-    m_nTopMargin = LaesTal(s, "TopMargin", std.m_nTopMargin);
-    m_nBottomMargin = LaesTal(s, "BottomMargin", std.m_nBottomMargin);
-    m_nLeftMargin = LaesTal(s, "LeftMargin", std.m_nLeftMargin);
-    m_nRightMargin = LaesTal(s, "RightMargin", std.m_nRightMargin);
-    m_bMaximizeWindow = LaesTal(s, "MaximizeWindow", 0) != 0;
-    m_nX = LaesTal(s, "X", std.m_nX);
-    m_nY = LaesTal(s, "Y", std.m_nY);
-    m_nCX = LaesTal(s, "CX", std.m_nCX);
-    m_nCY = LaesTal(s, "CY", std.m_nCY);
-    m_bToolbarOn = LaesTal(s, "ToolbarOn", 1) != 0;
-    m_bStatusbarOn = LaesTal(s, "StatusbarOn", 1) != 0;
-    m_nFontPointSize = LaesTal(s, "FontPointSize", std.m_nFontPointSize);
-    QVariant navn = s.value("FontName");
-    m_strFontName = navn.isValid() ? navn.toString() : std.m_strFontName;
-    bool bOk = false;
-    const double d = s.value("Skattesats").toDouble(&bOk);
-    m_dSkattesats = bOk && d >= 0 && d <= 100 ? d : std.m_dSkattesats;
+    static_cast<CRapportIndstillinger&>(*this) = LaesRapportIndstillinger(s);
+    m_bMaximizeWindow = LaesTal(s, INDST_MAKSIMERET, 0) != 0;
+    m_nX = LaesTal(s, INDST_X, std.m_nX);
+    m_nY = LaesTal(s, INDST_Y, std.m_nY);
+    m_nCX = LaesTal(s, INDST_BREDDE, std.m_nCX);
+    m_nCY = LaesTal(s, INDST_HOEJDE, std.m_nCY);
+    m_bToolbarOn = LaesTal(s, INDST_VAERKTOEJSLINJE, 1) != 0;
+    m_bStatusbarOn = LaesTal(s, INDST_STATUSLINJE, 1) != 0;
 }
 
 void CIndstillinger::Skriv(QSettings& s) const
 {
-    s.setValue("TopMargin", m_nTopMargin);
-    s.setValue("BottomMargin", m_nBottomMargin);
-    s.setValue("LeftMargin", m_nLeftMargin);
-    s.setValue("RightMargin", m_nRightMargin);
-    s.setValue("MaximizeWindow", m_bMaximizeWindow ? 1 : 0);
-    s.setValue("X", m_nX);
-    s.setValue("Y", m_nY);
-    s.setValue("CX", m_nCX);
-    s.setValue("CY", m_nCY);
-    s.setValue("ToolbarOn", m_bToolbarOn ? 1 : 0);
-    s.setValue("StatusbarOn", m_bStatusbarOn ? 1 : 0);
-    s.setValue("FontPointSize", m_nFontPointSize);
-    s.setValue("FontName", m_strFontName);
-    if (m_dSkattesats != CIndstillinger().m_dSkattesats)
-        s.setValue("Skattesats", m_dSkattesats);
-    else
-        s.remove("Skattesats");
+    SkrivRapportIndstillinger(s, *this);
+    s.setValue(INDST_MAKSIMERET, m_bMaximizeWindow ? 1 : 0);
+    s.setValue(INDST_X, m_nX);
+    s.setValue(INDST_Y, m_nY);
+    s.setValue(INDST_BREDDE, m_nCX);
+    s.setValue(INDST_HOEJDE, m_nCY);
+    s.setValue(INDST_VAERKTOEJSLINJE, m_bToolbarOn ? 1 : 0);
+    s.setValue(INDST_STATUSLINJE, m_bStatusbarOn ? 1 : 0);
     s.sync();
 }
 

@@ -1,23 +1,22 @@
 #pragma once
-// The user's settings: report font and margins, main-window placement and
-// the visibility of the two bars. They live under organisation "Mavro",
-// application "Kalvo" (HKCU\Software\Mavro\Kalvo on Windows,
-// ~/.config/Mavro/Kalvo.conf on Linux), directly in the application's key.
+// The desktop program's settings store: the report font, margins and tax
+// rate (the part kalvo-tegn reads too), the main window's placement and the
+// visibility of the two bars, and the recent-file list. The names they are
+// stored under, and where a new setting goes, are in
+// core/indstillingsnoegler.h.
 
 #include <QString>
 #include <QStringList>
 
+#include "core/indstillingsnoegler.h"
+#include "report/tegneflade.h"
+
 class QSettings;
 
-inline constexpr const char* INDST_ORGANISATION = "Mavro";
-inline constexpr const char* INDST_PROGRAM = "Kalvo";
 inline constexpr int ANTAL_SIDSTE_FILER = 4;
 
-struct CIndstillinger {
-    int m_nTopMargin = 10;          // mm
-    int m_nBottomMargin = 10;
-    int m_nLeftMargin = 10;
-    int m_nRightMargin = 10;
+// The report part is the base: the views print with it as it is.
+struct CIndstillinger : CRapportIndstillinger {
     bool m_bMaximizeWindow = false;
     int m_nX = 0;                   // main window, screen pixels; all 0 = never placed
     int m_nY = 0;
@@ -25,9 +24,6 @@ struct CIndstillinger {
     int m_nCY = 0;
     bool m_bToolbarOn = true;
     bool m_bStatusbarOn = true;
-    int m_nFontPointSize = 12;      // report font
-    QString m_strFontName = QStringLiteral("Arial");
-    double m_dSkattesats = 22;      // deferred tax of the leasing report, percent
 
     // A missing or unreadable value gives its default.
     void Laes(QSettings& s);

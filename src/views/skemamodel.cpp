@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <algorithm>
 
+#include "core/indstillingsnoegler.h"
 #include "core/talformat.h"
 
 namespace {
@@ -23,17 +24,17 @@ std::vector<SKolonne> Skemakolonner(const std::string& p, bool bBidrag)
 {
     using K = Kolonneindhold;
     std::vector<SKolonne> arr{
-        {"Termin", K::termin, false, 60, p + "TerminCol"},
-        {"fra", K::fra, false, 60, p + "FraCol"},
-        {"til", K::til, false, 60, p + "TilCol"},
-        {"restgæld", K::restgaeld, true, 80, p + "RestCol"},
-        {"rente", K::rente, true, 60, p + "RenteCol"},
-        {"afdrag", K::afdrag, true, 60, p + "AfdragCol"},
-        {"ydelse", K::ydelse, true, 60, p + "YdelseCol"},
-        {"gebyr", K::gebyr, true, 60, p + "GebyrCol"},
-        {"bidrag", K::bidrag, true, 60, p + "BidragCol"},
-        {"samlet ydelse", K::samlet, true, 60, p + "SamletCol"},
-        {"information", K::information, false, 60, p + "InfoCol"},
+        {"Termin", K::termin, false, 60, p + INDST_KOLONNE_TERMIN},
+        {"fra", K::fra, false, 60, p + INDST_KOLONNE_FRA},
+        {"til", K::til, false, 60, p + INDST_KOLONNE_TIL},
+        {"restgæld", K::restgaeld, true, 80, p + INDST_KOLONNE_REST},
+        {"rente", K::rente, true, 60, p + INDST_KOLONNE_RENTE},
+        {"afdrag", K::afdrag, true, 60, p + INDST_KOLONNE_AFDRAG},
+        {"ydelse", K::ydelse, true, 60, p + INDST_KOLONNE_YDELSE},
+        {"gebyr", K::gebyr, true, 60, p + INDST_KOLONNE_GEBYR},
+        {"bidrag", K::bidrag, true, 60, p + INDST_KOLONNE_BIDRAG},
+        {"samlet ydelse", K::samlet, true, 60, p + INDST_KOLONNE_SAMLET},
+        {"information", K::information, false, 60, p + INDST_KOLONNE_INFO},
     };
     if (!bBidrag) arr.erase(arr.begin() + 8);
     return arr;

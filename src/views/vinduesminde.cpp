@@ -6,7 +6,7 @@
 #include <QTableView>
 #include <algorithm>
 
-#include "ui/indstillinger.h"
+#include "core/indstillingsnoegler.h"
 
 namespace {
 
@@ -26,9 +26,9 @@ void CVinduesminde::Laes()
 {
     QSettings s(INDST_ORGANISATION, INDST_PROGRAM);
     const std::string& p = m_strPrefix;
-    m_nBredde = s.value(Q(p + "Width"), 0).toInt();
-    m_nHoejde = s.value(Q(p + "Height"), 0).toInt();
-    m_bMaksimeret = s.value(Q(p + "MaximizeWindow"), 0).toInt() != 0;
+    m_nBredde = s.value(Q(p + INDST_FORM_BREDDE), 0).toInt();
+    m_nHoejde = s.value(Q(p + INDST_FORM_HOEJDE), 0).toInt();
+    m_bMaksimeret = s.value(Q(p + INDST_FORM_MAKSIMERET), 0).toInt() != 0;
     for (std::size_t i = 0; i < m_arrKolonneBredder.size(); ++i)
         m_arrKolonneBredder[i] = std::max(0, s.value(Q(m_arrKolonner[i].m_strNoegle), 0).toInt());
 }
@@ -37,9 +37,9 @@ void CVinduesminde::Skriv() const
 {
     QSettings s(INDST_ORGANISATION, INDST_PROGRAM);
     const std::string& p = m_strPrefix;
-    s.setValue(Q(p + "Width"), m_nBredde);
-    s.setValue(Q(p + "Height"), m_nHoejde);
-    s.setValue(Q(p + "MaximizeWindow"), m_bMaksimeret ? 1 : 0);
+    s.setValue(Q(p + INDST_FORM_BREDDE), m_nBredde);
+    s.setValue(Q(p + INDST_FORM_HOEJDE), m_nHoejde);
+    s.setValue(Q(p + INDST_FORM_MAKSIMERET), m_bMaksimeret ? 1 : 0);
     for (std::size_t i = 0; i < m_arrKolonneBredder.size(); ++i)
         s.setValue(Q(m_arrKolonner[i].m_strNoegle), m_arrKolonneBredder[i]);
 }

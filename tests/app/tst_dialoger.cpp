@@ -18,6 +18,7 @@
 #include "ui/visning.h"
 #include "hjaelper.h"
 #include "res/kommandoer.h"
+#include "tegn/rapportindstillinger.h"
 
 class CUrlModtager : public QObject {
     Q_OBJECT
@@ -163,6 +164,30 @@ private slots:
         QVERIFY(!s.contains("Skattesats"));
     }
 
+    // kalvo-cli report prints with the report part of what the program
+    // wrote, read by the names of the one settings home.
+    void rapportdelenLaesesSomKalvoTegnLaeserDen()
+    {
+        CIndstillinger ind;
+        ind.m_strFontName = "Liberation Serif";
+        ind.m_nFontPointSize = 9;
+        ind.m_nTopMargin = 7;
+        ind.m_nBottomMargin = 8;
+        ind.m_nLeftMargin = 21;
+        ind.m_nRightMargin = 3;
+        ind.m_dSkattesats = 25.5;
+        ind.m_nX = 40;
+        {
+            QSettings s(INDST_ORGANISATION, INDST_PROGRAM);
+            ind.Skriv(s);
+        }
+        QSettings s(INDST_ORGANISATION, INDST_PROGRAM);
+        QVERIFY(LaesRapportIndstillinger(s) == static_cast<const CRapportIndstillinger&>(ind));
+        CIndstillinger laest;
+        laest.Laes(s);
+        QCOMPARE(laest, ind);
+    }
+
     void skriftstoerrelseHoldesMellem8Og24_data()
     {
         QTest::addColumn<double>("punkt");
@@ -187,7 +212,7 @@ private slots:
         QCOMPARE(KontrolMedId<QLineEdit>(dlg, ID_SKRIFT_NAVN)->text(), QStringLiteral("Liberation Serif"));
         KontrolMedId<QPushButton>(dlg, IDOK)->click();
         QCOMPARE(m_pApp->m_indstillinger.m_nFontPointSize, vist.toInt());
-        QCOMPARE(m_pApp->m_indstillinger.m_strFontName, QStringLiteral("Liberation Serif"));
+        QCOMPARE(QString::fromStdString(m_pApp->m_indstillinger.m_strFontName), QStringLiteral("Liberation Serif"));
     }
 
     void hoejdeOgPunktVed96Dpi()

@@ -54,7 +54,7 @@ private slots:
         QCOMPARE(s.m_nBottomMargin, 10);
         QCOMPARE(s.m_nLeftMargin, 10);
         QCOMPARE(s.m_nRightMargin, 10);
-        QCOMPARE(s.m_strFontName, QStringLiteral("Arial"));
+        QCOMPARE(QString::fromStdString(s.m_strFontName), QStringLiteral("Arial"));
         QCOMPARE(s.m_nFontPointSize, 12);
         QVERIFY(s.m_bToolbarOn && s.m_bStatusbarOn && !s.m_bMaximizeWindow);
 

@@ -9,6 +9,8 @@
 #include <QSettings>
 
 #include "cli/kommandoer.h"
+#include "core/indstillingsnoegler.h"
+#include "tegn/rapportindstillinger.h"
 #include "tegn/rapportpdf.h"
 
 int TegnRapport(const std::vector<std::string>& arrOrd)
@@ -36,7 +38,7 @@ int TegnRapport(const std::vector<std::string>& arrOrd)
 
     // The report names the file as the desktop program does: its full path.
     doc.m_strSti = QFileInfo(QString::fromStdString(strInd)).absoluteFilePath().toStdString();
-    QSettings s(QStringLiteral("Mavro"), QStringLiteral("Kalvo"));
+    QSettings s(INDST_ORGANISATION, INDST_PROGRAM);
     const CRapport rapport(doc);
     CRapportIndstillinger ind = LaesRapportIndstillinger(s);
     if (dSkattesats) ind.m_dSkattesats = *dSkattesats;

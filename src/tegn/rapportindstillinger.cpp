@@ -1,0 +1,40 @@
+#include "tegn/rapportindstillinger.h"
+
+#include <QSettings>
+
+#include "core/indstillingsnoegler.h"
+
+CRapportIndstillinger LaesRapportIndstillinger(QSettings& s)
+{
+    CRapportIndstillinger ind;
+    auto tal = [&s](const char* szNavn, int& n) {
+        bool bOk = false;
+        const int v = s.value(QLatin1String(szNavn)).toInt(&bOk);
+        if (bOk) n = v;
+    };
+    tal(INDST_FONT_STOERRELSE, ind.m_nFontPointSize);
+    tal(INDST_TOP_MARGIN, ind.m_nTopMargin);
+    tal(INDST_BUND_MARGIN, ind.m_nBottomMargin);
+    tal(INDST_VENSTRE_MARGIN, ind.m_nLeftMargin);
+    tal(INDST_HOEJRE_MARGIN, ind.m_nRightMargin);
+    const QVariant navn = s.value(QLatin1String(INDST_FONT_NAVN));
+    if (navn.isValid()) ind.m_strFontName = navn.toString().toStdString();
+    bool bOk = false;
+    const double d = s.value(QLatin1String(INDST_SKATTESATS)).toDouble(&bOk);
+    if (bOk && d >= 0 && d <= 100) ind.m_dSkattesats = d;
+    return ind;
+}
+
+void SkrivRapportIndstillinger(QSettings& s, const CRapportIndstillinger& ind)
+{
+    s.setValue(QLatin1String(INDST_TOP_MARGIN), ind.m_nTopMargin);
+    s.setValue(QLatin1String(INDST_BUND_MARGIN), ind.m_nBottomMargin);
+    s.setValue(QLatin1String(INDST_VENSTRE_MARGIN), ind.m_nLeftMargin);
+    s.setValue(QLatin1String(INDST_HOEJRE_MARGIN), ind.m_nRightMargin);
+    s.setValue(QLatin1String(INDST_FONT_STOERRELSE), ind.m_nFontPointSize);
+    s.setValue(QLatin1String(INDST_FONT_NAVN), QString::fromStdString(ind.m_strFontName));
+    if (ind.m_dSkattesats != CRapportIndstillinger().m_dSkattesats)
+        s.setValue(QLatin1String(INDST_SKATTESATS), ind.m_dSkattesats);
+    else
+        s.remove(QLatin1String(INDST_SKATTESATS));
+}
