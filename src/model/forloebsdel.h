@@ -1,6 +1,6 @@
 #pragma once
 // Row helpers that the fixed-payment schedule (forloeb.cpp) and the serial
-// schedule (serie.cpp) share: both build the same row dates and the same
+// schedule (ser.cpp) share: both build the same row dates and the same
 // irregular first row. Internal to the model.
 
 #include <vector>

@@ -1,4 +1,4 @@
-#include "views/terminomregning.h"
+#include "model/terminomregning.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "model/beregning.h"
 #include "res/terminsdialoger.h"
 #include "views/fokustab.h"
-#include "views/terminomregning.h"
+#include "model/terminomregning.h"
 
 CTerminDlg::CTerminDlg(CBeregning& model, int k, bool bSerie, QWidget* pForaelder)
     : QDialog(pForaelder), m_model(model), m_k(k)

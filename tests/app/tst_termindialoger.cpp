@@ -19,7 +19,7 @@
 #include "views/ensdlg.h"
 #include "views/foersteydelsedlg.h"
 #include "views/termindlg.h"
-#include "views/terminomregning.h"
+#include "model/terminomregning.h"
 #include "views/udbetaldlg.h"
 #include "views/valgdlg.h"
 
