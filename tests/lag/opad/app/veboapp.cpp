@@ -1,0 +1,2 @@
+#include "views/annview.h"
+#include "cli/kommandoer.h"

@@ -1,0 +1,2 @@
+#include "tegn/qtflade.h"
+#include "ui/visning.h"

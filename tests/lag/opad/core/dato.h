@@ -1,0 +1,4 @@
+#pragma once
+#include <vector>
+#include "core/dato.h"
+#include "model/beregning.h"

@@ -1,0 +1,3 @@
+#include "report/rapport.h"
+#include "res/strenge.h"
+#include "../app/veboapp.h"

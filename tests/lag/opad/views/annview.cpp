@@ -1,0 +1,3 @@
+#include "views/annview.h"
+#include "app/veboapp.h"
+#include "res/strenge.h"
