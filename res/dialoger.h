@@ -1,6 +1,7 @@
 #pragma once
 // The shell's dialog templates.
 
+#include "core/version.h"
 #include "kommandoer.h"
 #include "skabelon.h"
 
@@ -47,7 +48,7 @@ inline const SDialogSkabelon DLG_OM{
     RES_OM, "Om Kalvo", 235, 73, 8, "MS Sans Serif", {
         {Kontroltype::standardknap, IDOK, "OK", 178, 7, 50, 16},
         {Kontroltype::ikon, ID_STATISK, "", 7, 7, 21, 20},
-        {Kontroltype::tekst, ID_STATISK, "Kalvo      version 1.02", 40, 8, 130, 9},
+        {Kontroltype::tekst, ID_STATISK, "Kalvo      version " KALVO_VERSION, 40, 8, 130, 9},
         {Kontroltype::tekst, ID_STATISK, KALVO_MAKER_NOTICE, 40, 20, 130, 9},
         {Kontroltype::tekst, ID_STATISK, "Hjemmeside", 40, 40, 60, 9},
         {Kontroltype::link, ID_LINK_HJEMMESIDE, "", 102, 40, 120, 9},

@@ -1,6 +1,7 @@
 #pragma once
 // The string table: a status-bar prompt, and after "\n" a tooltip.
 
+#include "core/version.h"
 #include "kommandoer.h"
 
 struct SStreng {
@@ -34,7 +35,7 @@ inline const SStreng STRENGE[]{
 inline constexpr const char* STR_SIDST_AABNET = "Åbn dette lån eller leasing";
 
 inline constexpr const char* STR_PROGRAM = "Kalvo";               // first line names the single-instance server
-inline constexpr const char* STR_HOVEDTITEL = "Kalvo 1.02";
+inline constexpr const char* STR_HOVEDTITEL = "Kalvo " KALVO_VERSION;
 inline constexpr const char* STR_KLAR = "For hjælp, tryk F1";
 inline constexpr const char* STR_KONTEKST_HJAELP = "Vælg et element der ønskes hjælp til";
 inline constexpr const char* STR_FILFILTER = "Kalvo (*.kv)";

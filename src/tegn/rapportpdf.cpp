@@ -6,6 +6,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#include "core/version.h"
 #include "tegn/qtflade.h"
 
 int TegnRapport(const CRapport& rapport, const CRapportIndstillinger& ind, QPainter& painter,
@@ -42,7 +43,7 @@ bool SkrivRapportPdf(const CRapport& rapport, const CRapportIndstillinger& ind, 
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setResolution(1200);
-        pdf.setCreator(QStringLiteral("Kalvo 1.02"));
+        pdf.setCreator(QStringLiteral("Kalvo " KALVO_VERSION));
         pdf.setTitle(strTitel);
         QPainter painter;
         if (!painter.begin(&pdf)) {
