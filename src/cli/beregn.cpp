@@ -53,8 +53,7 @@ FoersteYdelseSpoergsmaal FoersteYdelse(std::optional<double> foersteYdelse)
 {
     return [foersteYdelse](double dYdelse, double) {
         if (!foersteYdelse) return dYdelse;
-        CTalFormat f;
-        return f.LaesBeloeb(f.FormatRentesats(*foersteYdelse));
+        return LaesBeloeb(FormatRentesats(*foersteYdelse));
     };
 }
 

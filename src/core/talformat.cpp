@@ -55,7 +55,7 @@ double LaesDecimaltal(const std::string& s)
     return bMinus ? -d : d;
 }
 
-std::string CTalFormat::FormatBeloeb(double x)
+std::string FormatBeloeb(double x)
 {
     std::string t = FormatFast(x, 2);
     size_t komma = t.find('.');
@@ -66,29 +66,26 @@ std::string CTalFormat::FormatBeloeb(double x)
     size_t foerste = (!t.empty() && t[0] == '-') ? 1 : 0;
     for (size_t i = komma; i >= foerste + 4 && ErCiffer(t[i - 4]); i -= 3) t.insert(i - 3, 1, '.');
     if (t == "-0,00") t = "0,00";
-    m_strArbejde = t;
     return t;
 }
 
-std::string CTalFormat::FormatRentesats(double x)
+std::string FormatRentesats(double x)
 {
     std::string t = FormatFast(x, 6);
     size_t komma = t.find('.');
     if (komma != std::string::npos) t[komma] = ',';
     while (komma != std::string::npos && t.size() - komma - 1 > 2 && t.back() == '0') t.pop_back();
-    m_strArbejde = t;
     return t;
 }
 
-std::string CTalFormat::FormatHeleKroner(double x)
+std::string FormatHeleKroner(double x)
 {
     std::string t = FormatBeloeb(x);
     if (t.size() >= 3) t.resize(t.size() - 3);
-    m_strArbejde = t;
     return t;
 }
 
-double CTalFormat::LaesBeloeb(const std::string& strTekst)
+double LaesBeloeb(const std::string& strTekst)
 {
     std::string t;
     t.reserve(strTekst.size());
@@ -99,12 +96,14 @@ double CTalFormat::LaesBeloeb(const std::string& strTekst)
     return LaesDecimaltal(t);
 }
 
-std::string CTalFormat::OmformatBeloeb()
-{
-    return FormatBeloeb(LaesBeloeb(m_strArbejde));
-}
-
-double CTalFormat::Afrund(double x)
+double Afrund(double x)
 {
     return std::floor(x * 100.0 + 0.5) * 0.01;
 }
+
+std::string CTalFormat::FormatBeloeb(double x) { return m_strArbejde = ::FormatBeloeb(x); }
+std::string CTalFormat::FormatRentesats(double x) { return m_strArbejde = ::FormatRentesats(x); }
+std::string CTalFormat::FormatHeleKroner(double x) { return m_strArbejde = ::FormatHeleKroner(x); }
+double CTalFormat::LaesBeloeb(const std::string& strTekst) { return ::LaesBeloeb(strTekst); }
+std::string CTalFormat::OmformatBeloeb() { return FormatBeloeb(::LaesBeloeb(m_strArbejde)); }
+double CTalFormat::Afrund(double x) { return ::Afrund(x); }

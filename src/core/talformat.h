@@ -6,23 +6,34 @@
 
 #include <string>
 
+// Two decimals; a separator between every group of three digits
+// (1.234.567.890,12), never right after a minus; "-0,00" becomes "0,00".
+std::string FormatBeloeb(double x);
+// Two to six decimals, no thousands separator.
+std::string FormatRentesats(double x);
+// FormatBeloeb without the decimals (cut after rounding, not rounded again).
+std::string FormatHeleKroner(double x);
+// "." is always a thousands separator, "," the decimal point; text that
+// holds no number reads as 0.
+double LaesBeloeb(const std::string& strTekst);
+// Half up to øre: floor(x × 100 + 0.5) × 0.01.
+double Afrund(double x);
+
+// The same conversions as an object that also keeps the last text it made
+// in m_strArbejde, for the form's reformatting of a field it has just read.
+// Code that only converts calls the free functions above.
 class CTalFormat {
 public:
     virtual ~CTalFormat() = default;
 
-    // Two decimals; a separator between every group of three digits
-    // (1.234.567.890,12), never right after a minus; "-0,00" becomes "0,00".
+    // The free functions of the same names; the formatting ones also keep
+    // their text in m_strArbejde.
     std::string FormatBeloeb(double x);
-    // Two to six decimals, no thousands separator.
     std::string FormatRentesats(double x);
-    // FormatBeloeb without the decimals (cut after rounding, not rounded again).
     std::string FormatHeleKroner(double x);
-    // "." is always a thousands separator, "," the decimal point; text that
-    // holds no number reads as 0.
     double LaesBeloeb(const std::string& strTekst);
     // FormatBeloeb(LaesBeloeb(work text)).
     std::string OmformatBeloeb();
-    // Half up to øre: floor(x × 100 + 0.5) × 0.01.
     static double Afrund(double x);
 
     // The work text OmformatBeloeb reads; callers may place text here first.

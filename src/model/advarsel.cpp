@@ -9,7 +9,7 @@ namespace {
 // it; the schedule clears amounts below one øre to 0.
 constexpr double NAAET = 0.005;
 
-std::string Beloeb(double x) { return CTalFormat().FormatBeloeb(x); }
+std::string Beloeb(double x) { return FormatBeloeb(x); }
 
 std::string Slet(const char* szVaerdi, const char* szSoeg)
 {

@@ -191,8 +191,7 @@ std::string AopTekst(const CAop& aop)
 {
     if (!aop.m_bGaelder || !aop.m_dAop) return "kan ikke bestemmes";
     // The amount format's second decimal is 0 after rounding to one.
-    CTalFormat f;
-    std::string s = f.FormatBeloeb(ProcentMedEnDecimal(*aop.m_dAop));
+    std::string s = FormatBeloeb(ProcentMedEnDecimal(*aop.m_dAop));
     s.pop_back();
     return s + " %";
 }

@@ -68,14 +68,13 @@ int LaesAntal(const std::string& strTekst);
 template <class M>
 std::string FeltTekst(const M& m, const SFelt<M>& f)
 {
-    CTalFormat fmt;
     double x = 0;
     if (f.m_hent) x = f.m_hent(m);
     else if (f.m_pd) x = m.*f.m_pd;
     else if (f.m_pn) x = m.*f.m_pn;
     switch (f.m_art) {
-    case Feltart::beloeb: return fmt.FormatBeloeb(x);
-    case Feltart::sats: return fmt.FormatRentesats(x);
+    case Feltart::beloeb: return FormatBeloeb(x);
+    case Feltart::sats: return FormatRentesats(x);
     case Feltart::antal: return std::to_string(static_cast<int>(x));
     case Feltart::tekst: break;
     }
@@ -99,8 +98,7 @@ double LaesFeltTal(const SFelt<M>& f, const std::string& strTekst)
         return *x > INT_MAX ? INT_MAX : *x < INT_MIN ? INT_MIN : static_cast<int>(*x);
     }
     if (f.m_art == Feltart::antal) return LaesAntal(strTekst);
-    CTalFormat fmt;
-    return fmt.LaesBeloeb(strTekst);
+    return LaesBeloeb(strTekst);
 }
 
 // The rules between a kind's fields; the loans have none.

@@ -56,8 +56,7 @@ std::string CBeregning::HaendelsesInformation(const CTermin& t) const
     if (haendelser::ErAfdragsfri(*this, t)) s = haendelser::INFORMATION_AFDRAGSFRI;
     if (const double x = haendelser::EkstraAfdrag(*this, t); x != 0) {
         if (!s.empty()) s += ", ";
-        CTalFormat fmt;
-        s += haendelser::INFORMATION_EKSTRA + fmt.FormatBeloeb(x);
+        s += haendelser::INFORMATION_EKSTRA + FormatBeloeb(x);
     }
     return s;
 }
@@ -72,7 +71,7 @@ double CBeregning::NiveauYdelse(int c)
     const double P = bOk ? m_arrTerminer[c].m_dYdelse : std::nan("");
     m_arrTerminer = arrFoer;
     m_arrHaendelser.swap(arrHaendelser);
-    return CTalFormat::Afrund(P);
+    return Afrund(P);
 }
 
 void CBeregning::FjernRaekkerEfterIndfrielse()
@@ -108,7 +107,7 @@ void CSer::TilpasSerieTilHaendelser()
     for (int c : Skift(*this)) {
         if (ErIndfriet(*this, c)) break;
         const double D = c == 0 ? m_dBeloeb : m_arrTerminer[c - 1].m_dRestgaeld;
-        const double T = CTalFormat::Afrund(D / static_cast<double>(m_arrTerminer.size() - c));
+        const double T = Afrund(D / static_cast<double>(m_arrTerminer.size() - c));
         for (size_t i = static_cast<size_t>(c); i < m_arrTerminer.size(); ++i)
             m_arrTerminer[i].m_dAfdrag = T + haendelser::EkstraAfdrag(*this, m_arrTerminer[i]);
         GenberegnSerie(c);

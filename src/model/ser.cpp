@@ -42,7 +42,7 @@ bool CSer::BeregnTerminsafdrag()
 {
     if (m_nAntalTerminer == 0)
         return false;
-    double t = CTalFormat::Afrund(m_dBeloeb / m_nAntalTerminer);
+    double t = Afrund(m_dBeloeb / m_nAntalTerminer);
     if (!std::isfinite(t))
         return false;
     m_dTerminsafdrag = t;
@@ -51,7 +51,7 @@ bool CSer::BeregnTerminsafdrag()
 
 bool CSer::BeregnSerieHovedstol()
 {
-    double a = CTalFormat::Afrund(m_nAntalTerminer * m_dTerminsafdrag);
+    double a = Afrund(m_nAntalTerminer * m_dTerminsafdrag);
     if (!std::isfinite(a))
         return false;
     m_dBeloeb = a;

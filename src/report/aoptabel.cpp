@@ -8,7 +8,7 @@
 namespace {
 
 // Only the start fee is left empty where it is nothing: it is paid once.
-std::string Del(CTalFormat& fmt, double d, bool bTomVedNul) { return bTomVedNul && d == 0 ? "" : fmt.FormatBeloeb(d); }
+std::string Del(double d, bool bTomVedNul) { return bTomVedNul && d == 0 ? "" : FormatBeloeb(d); }
 
 } // namespace
 
@@ -16,30 +16,29 @@ CAopTabel LavAopTabel(const CAopBevis& bevis)
 {
     CAopTabel t;
     if (bevis.m_arrPoster.empty() || !bevis.m_aop.m_dAop) return t;
-    CTalFormat fmt;
     t.m_arrOverskrifter = {"Dato",   "Modtaget", "Ydelse", "Gebyr",    "Startgebyr",
                            "Bidrag", "Betalt",   "Tid i år", "Diskonteret værdi"};
     for (const CAopPost& p : bevis.m_arrPoster) {
         std::vector<std::string> r{p.m_dtDato.Format("%d/%m-%y")};
         if (p.m_bModtaget) {
-            r.insert(r.end(), {fmt.FormatBeloeb(p.m_dBeloeb), "", "", "", "", ""});
+            r.insert(r.end(), {FormatBeloeb(p.m_dBeloeb), "", "", "", "", ""});
         } else {
-            r.insert(r.end(), {"", fmt.FormatBeloeb(p.m_dYdelse), fmt.FormatBeloeb(p.m_dGebyr),
-                               Del(fmt, p.m_dStartgebyr, true), fmt.FormatBeloeb(p.m_dBidrag),
-                               fmt.FormatBeloeb(p.m_dBeloeb)});
+            r.insert(r.end(), {"", FormatBeloeb(p.m_dYdelse), FormatBeloeb(p.m_dGebyr),
+                               Del(p.m_dStartgebyr, true), FormatBeloeb(p.m_dBidrag),
+                               FormatBeloeb(p.m_dBeloeb)});
         }
         r.push_back(p.m_tid.Tekst());
-        r.push_back(fmt.FormatBeloeb(p.m_dNutidsvaerdi));
+        r.push_back(FormatBeloeb(p.m_dNutidsvaerdi));
         t.m_arrRaekker.push_back(std::move(r));
     }
     const CAopPost& modtaget = bevis.m_arrPoster.front();
-    t.m_strModtaget = "Udbetalt: lånebeløb " + fmt.FormatBeloeb(modtaget.m_dLaan);
+    t.m_strModtaget = "Udbetalt: lånebeløb " + FormatBeloeb(modtaget.m_dLaan);
     if (modtaget.m_dKurstab != 0)
-        t.m_strModtaget += " − kurstab og omkostninger " + fmt.FormatBeloeb(modtaget.m_dKurstab) + " = " +
-                           fmt.FormatBeloeb(modtaget.m_dBeloeb);
-    t.m_strSum = "Sum af de diskonterede betalinger: " + fmt.FormatBeloeb(bevis.m_dSumNutidsvaerdi) +
-                 " = det udbetalte beløb " + fmt.FormatBeloeb(bevis.m_dModtaget);
-    t.m_strAop = "ÅOP: " + AopTekst(bevis.m_aop) + " (regnet med " + fmt.FormatRentesats(*bevis.m_aop.m_dAop * 100) +
+        t.m_strModtaget += " − kurstab og omkostninger " + FormatBeloeb(modtaget.m_dKurstab) + " = " +
+                           FormatBeloeb(modtaget.m_dBeloeb);
+    t.m_strSum = "Sum af de diskonterede betalinger: " + FormatBeloeb(bevis.m_dSumNutidsvaerdi) +
+                 " = det udbetalte beløb " + FormatBeloeb(bevis.m_dModtaget);
+    t.m_strAop = "ÅOP: " + AopTekst(bevis.m_aop) + " (regnet med " + FormatRentesats(*bevis.m_aop.m_dAop * 100) +
                  " % om året)";
     t.m_arrForklaring = {
         "Tid i år: hele måneder talt tilbage fra betalingsdagen mod udbetalingsdagen, hver 1/12 år, og de dage,",
