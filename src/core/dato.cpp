@@ -9,9 +9,6 @@ namespace {
 
 using namespace std::chrono;
 
-// OLE day 0 (30 December 1899) counted from the Unix epoch.
-constexpr long long kOleEpoke = -25569;
-
 year_month_day TilKalender(double dag)
 {
     // Day values far outside 100..9999 never reach here from valid dates;
@@ -19,12 +16,12 @@ year_month_day TilKalender(double dag)
     double d = std::isfinite(dag) ? std::floor(dag) : 0.0;
     if (d < -700000.0) d = -700000.0;
     if (d > 3000000.0) d = 3000000.0;
-    return year_month_day{sys_days{days{static_cast<long long>(d) + kOleEpoke}}};
+    return year_month_day{sys_days{days{static_cast<long long>(d) + OLE_EPOKE}}};
 }
 
 double FraKalender(const year_month_day& ymd)
 {
-    return static_cast<double>(sys_days{ymd}.time_since_epoch().count() - kOleEpoke);
+    return static_cast<double>(sys_days{ymd}.time_since_epoch().count() - OLE_EPOKE);
 }
 
 void ToCifre(std::string& s, int n)
@@ -34,6 +31,55 @@ void ToCifre(std::string& s, int n)
 }
 
 std::optional<CDato> g_fastIDag;
+
+// One calendar period of nMaaneder months (1, 3, 6, else 12): a serial
+// number that grows by one per period (so two dates share a period when the
+// numbers agree and the whole periods between two dates are a subtraction),
+// its length in days and the date's day within it.
+struct CPeriode {
+    long long nNummer = 0;
+    double dLaengde = 1;
+    double dDagIPeriode = 1;
+};
+
+CPeriode PeriodeFor(const CDato& dt, int nMaaneder)
+{
+    const long long nAar = dt.Aar();
+    const int nMaaned = dt.Maaned();
+    const int L = std::chrono::year{static_cast<int>(nAar)}.is_leap() ? 1 : 0;
+    CPeriode p;
+    switch (nMaaneder) {
+    case 1: {
+        static constexpr int kDage[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        p.nNummer = nAar * 12 + (nMaaned - 1);
+        p.dLaengde = kDage[nMaaned - 1] + (nMaaned == 2 ? L : 0);
+        p.dDagIPeriode = dt.DagIMaaned();
+        break;
+    }
+    case 3: {
+        const int q = (nMaaned - 1) / 3;
+        const int kLaengde[4] = {90 + L, 91, 92, 92};
+        const int kFoer[4] = {0, 90 + L, 181 + L, 273 + L};
+        p.nNummer = nAar * 4 + q;
+        p.dLaengde = kLaengde[q];
+        p.dDagIPeriode = dt.DagIAaret() - kFoer[q];
+        break;
+    }
+    case 6: {
+        const int h = (nMaaned - 1) / 6;
+        p.nNummer = nAar * 2 + h;
+        p.dLaengde = h == 0 ? 181 + L : 184;
+        p.dDagIPeriode = dt.DagIAaret() - (h == 0 ? 0 : 181 + L);
+        break;
+    }
+    default:
+        p.nNummer = nAar;
+        p.dLaengde = 365 + L;
+        p.dDagIPeriode = dt.DagIAaret();
+        break;
+    }
+    return p;
+}
 
 } // namespace
 
@@ -129,3 +175,29 @@ CDato IDag()
 
 void SaetIDag(const CDato& dt) { g_fastIDag = dt; }
 void NulstilIDag() { g_fastIDag.reset(); }
+
+CKalenderperioder OpdelIKalenderperioder(CDato a, CDato b, int nMaaneder)
+{
+    CKalenderperioder o;
+    if (b < a) return o;
+    const CPeriode pa = PeriodeFor(a, nMaaneder);
+    const CPeriode pb = PeriodeFor(b, nMaaneder);
+    if (pa.nNummer == pb.nNummer) {
+        o.f1 = ((b - a) + 1) / pb.dLaengde;
+        return o;
+    }
+    o.f1 = (pa.dLaengde - pa.dDagIPeriode + 1) / pa.dLaengde;
+    o.f2 = pb.dDagIPeriode / pb.dLaengde;
+    // The periods strictly between a's and b's, counted from the serial
+    // numbers rather than by stepping through them: a span may cover
+    // thousands of years.
+    const long long nHele = pb.nNummer - pa.nNummer - 1;
+    o.n = nHele > 0 ? static_cast<double>(nHele) : 0.0;
+    return o;
+}
+
+double AarBroek(CDato a, CDato b)
+{
+    const CKalenderperioder o = OpdelIKalenderperioder(a, b, 12);
+    return o.n + o.f1 + o.f2;
+}

@@ -5,6 +5,10 @@
 
 #include <string>
 
+// OLE day 0 (30 December 1899) counted in days from the Unix epoch
+// (1 January 1970): the step between CDato's day numbers and std::chrono's.
+inline constexpr long long OLE_EPOKE = -25569;
+
 class CDato {
 public:
     enum Status { gyldig = 0, ugyldig = 1, null = 2 };
@@ -47,6 +51,20 @@ int DageIMaaned(const CDato& dt);
 // Adds k ≥ 0 whole months in place; a month end stays a month end. A result
 // past the year 9999 leaves the date with status ugyldig.
 void LaegMaanederTil(CDato& dt, long long k);
+
+// The span a..b, both days counted, split into calendar periods of
+// nMaaneder months (1, 3 or 6; anything else is a year) counted from each
+// 1 January:
+// f1 is the share of a's period the span covers, f2 that of b's, n the whole
+// periods strictly between. A span inside one period has only f1 (its days
+// over that period's length); b before a gives all three 0.
+struct CKalenderperioder {
+    double n = 0, f1 = 0, f2 = 0;
+};
+CKalenderperioder OpdelIKalenderperioder(CDato a, CDato b, int nMaaneder);
+// The span a..b in years, each day counted in its own calendar year's length
+// (365 or 366): n + f1 + f2 of the split into years. 0 when b is before a.
+double AarBroek(CDato a, CDato b);
 
 // Today's local date. The one place the program reads the clock, so tests can
 // fix it with SaetIDag.

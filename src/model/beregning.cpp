@@ -1,7 +1,6 @@
 #include "model/beregning.h"
 
 #include <algorithm>
-#include <chrono>
 #include <iterator>
 
 int MaanederForKode(int nKode)
@@ -18,59 +17,6 @@ CBeregning::CBeregning()
     : m_dtStart(IDag()), m_dtFoersteTermin(IDag())
 {
 }
-
-namespace {
-
-// One calendar period of the term frequency: a serial number that grows by
-// one per period (so two dates share a period when the numbers agree and the
-// whole periods between two dates are a subtraction), its length in days and
-// the date's day within it.
-struct CPeriode {
-    long long nNummer = 0;
-    double dLaengde = 1;
-    double dDagIPeriode = 1;
-};
-
-CPeriode PeriodeFor(const CDato& dt, int nTermin)
-{
-    const long long nAar = dt.Aar();
-    const int nMaaned = dt.Maaned();
-    const int L = std::chrono::year{static_cast<int>(nAar)}.is_leap() ? 1 : 0;
-    CPeriode p;
-    switch (nTermin) {
-    case 1: {
-        static constexpr int kDage[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-        p.nNummer = nAar * 12 + (nMaaned - 1);
-        p.dLaengde = kDage[nMaaned - 1] + (nMaaned == 2 ? L : 0);
-        p.dDagIPeriode = dt.DagIMaaned();
-        break;
-    }
-    case 2: {
-        const int q = (nMaaned - 1) / 3;
-        const int kLaengde[4] = {90 + L, 91, 92, 92};
-        const int kFoer[4] = {0, 90 + L, 181 + L, 273 + L};
-        p.nNummer = nAar * 4 + q;
-        p.dLaengde = kLaengde[q];
-        p.dDagIPeriode = dt.DagIAaret() - kFoer[q];
-        break;
-    }
-    case 3: {
-        const int h = (nMaaned - 1) / 6;
-        p.nNummer = nAar * 2 + h;
-        p.dLaengde = h == 0 ? 181 + L : 184;
-        p.dDagIPeriode = dt.DagIAaret() - (h == 0 ? 0 : 181 + L);
-        break;
-    }
-    default:
-        p.nNummer = nAar;
-        p.dLaengde = 365 + L;
-        p.dDagIPeriode = dt.DagIAaret();
-        break;
-    }
-    return p;
-}
-
-} // namespace
 
 void CBeregning::SaetTerminsrente(double dRentesats)
 {
@@ -92,22 +38,7 @@ void CBeregning::RentesatsFraTerminsrente(double dTerminsrenteIProcent)
 
 CBeregning::Opdeling CBeregning::OpdelPeriode(CDato a, CDato b) const
 {
-    Opdeling o;
-    if (b < a) return o;
-    const CPeriode pa = PeriodeFor(a, m_nTermin);
-    const CPeriode pb = PeriodeFor(b, m_nTermin);
-    if (pa.nNummer == pb.nNummer) {
-        o.f1 = ((b - a) + 1) / pb.dLaengde;
-        return o;
-    }
-    o.f1 = (pa.dLaengde - pa.dDagIPeriode + 1) / pa.dLaengde;
-    o.f2 = pb.dDagIPeriode / pb.dLaengde;
-    // The periods strictly between a's and b's, counted from the serial
-    // numbers rather than by stepping through them: a span may cover
-    // thousands of years.
-    const long long nHele = pb.nNummer - pa.nNummer - 1;
-    o.n = nHele > 0 ? static_cast<double>(nHele) : 0.0;
-    return o;
+    return OpdelIKalenderperioder(a, b, MaanederForKode(m_nTermin));
 }
 
 double CBeregning::Terminsfaktor(CDato a, CDato b, double x) const

@@ -18,9 +18,6 @@ using namespace std::chrono;
 // layout loop should the calendar arithmetic ever fail to move on.
 constexpr int MAKS_REGNSKABSAAR = 10000;
 
-// OLE day 0 (30 December 1899) counted from the Unix epoch.
-constexpr long long OLE_EPOKE = -25569;
-
 bool ErEndelig(CDato dt) { return std::isfinite(dt.Dag()); }
 
 // A calendar day as a date without the 100..9999 limit of CDato's own
@@ -56,9 +53,7 @@ int DageMedBegge(double a, double b)
 double AarFraTil(CDato a, CDato b)
 {
     if (!ErEndelig(a) || !ErEndelig(b)) return 0;
-    CBeregning aarlig;
-    aarlig.m_nTermin = 4;
-    return aarlig.Terminsfaktor(a, b, 1);
+    return AarBroek(a, b);
 }
 
 // The accounting years from the one containing dtFoerste on, while the cursor

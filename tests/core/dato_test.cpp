@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/dato.h"
 
 namespace {
@@ -19,6 +21,40 @@ TEST(Dato, OleDayNumbersAndCalendarFields)
     EXPECT_TRUE(CDato(2007, 3, 1) > CDato(2007, 2, 28));
     EXPECT_EQ(CDato(2007, 2, 28) + 1, CDato(2007, 3, 1));
     EXPECT_EQ(CDato().Format("%d/%m %Y"), "30/12 1899");
+}
+
+TEST(Dato, OleEpochIsTheStepToTheUnixCalendar)
+{
+    // 1 January 1970 is day 0 of the Unix calendar and day 25569 of the OLE one.
+    EXPECT_EQ(CDato(1970, 1, 1).Dag(), -static_cast<double>(OLE_EPOKE));
+}
+
+// Each day counts in its own calendar year's length; the figures are the
+// days of each year the span covers over that year's length.
+TEST(Dato, AarBroekCountsEachDayInItsOwnYear)
+{
+    struct Tilfaelde {
+        CDato a, b;
+        double dAar;
+    };
+    const Tilfaelde arr[] = {
+        {CDato(2023, 1, 1), CDato(2023, 12, 31), 1.0},
+        {CDato(2024, 1, 1), CDato(2024, 1, 1), 1.0 / 366},
+        {CDato(2023, 1, 1), CDato(2023, 1, 1), 1.0 / 365},
+        // 1 July 2024 is day 183 of a leap year, 30 June 2025 day 181.
+        {CDato(2024, 7, 1), CDato(2025, 6, 30), 184.0 / 366 + 181.0 / 365},
+        // 2021..2029 whole; 15 March 2020 is day 75, 14 March 2030 day 73.
+        {CDato(2020, 3, 15), CDato(2030, 3, 14), 9 + 292.0 / 366 + 73.0 / 365},
+        {CDato(2023, 12, 31), CDato(2024, 1, 1), 1.0 / 365 + 1.0 / 366},
+        // The end before the start: no span.
+        {CDato(2024, 1, 2), CDato(2024, 1, 1), 0.0},
+    };
+    for (const Tilfaelde& t : arr) {
+        const double d = AarBroek(t.a, t.b);
+        if (std::abs(d - t.dAar) > 1e-12)
+            ADD_FAILURE() << t.a.Format("%d/%m %Y") << " .. " << t.b.Format("%d/%m %Y") << ": " << d
+                          << " years, expected " << t.dAar;
+    }
 }
 
 TEST(Dato, DaysThatDoNotExistAreInvalid)
