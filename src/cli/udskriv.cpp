@@ -203,15 +203,13 @@ std::string SynligeStyretegn(const std::string& s)
 std::string TekstBeloeb(double x)
 {
     if (!std::isfinite(x)) return "ugyldig";
-    CTalFormat f;
-    return f.FormatBeloeb(x);
+    return FormatBeloeb(x);
 }
 
 std::string TekstSats(double x)
 {
     if (!std::isfinite(x)) return "ugyldig";
-    CTalFormat f;
-    return f.FormatRentesats(x);
+    return FormatRentesats(x);
 }
 
 std::string ForloebSomTekst(const CVeboDoc& doc)
@@ -269,9 +267,8 @@ std::string DokumentSomTekst(const CVeboDoc& doc)
     // A loan without events prints as before they existed.
     if (!m->m_arrHaendelser.empty()) {
         s += "\nHændelser:\n";
-        CTalFormat fmt;
         for (const CHaendelse& h : m->m_arrHaendelser)
-            s += "  " + h.Tekst(fmt, doc.m_nType == CVeboDoc::serie) + "\n";
+            s += "  " + h.Tekst(doc.m_nType == CVeboDoc::serie) + "\n";
     }
     s += "\n";
     s += m->m_arrTerminer.empty() ? std::string("Intet forløb beregnet.\n") : ForloebSomTekst(doc);

@@ -31,8 +31,7 @@ bool SidsteTermin(const CBeregning& m, CTermin& sidste)
 
 std::string Navn(const CHaendelse& h, bool bSerie)
 {
-    CTalFormat fmt;
-    return "Hændelsen \"" + h.Tekst(fmt, bSerie) + "\" ";
+    return "Hændelsen \"" + h.Tekst(bSerie) + "\" ";
 }
 
 bool Overlapper(const CHaendelse& a, const CHaendelse& b)
@@ -42,12 +41,32 @@ bool Overlapper(const CHaendelse& a, const CHaendelse& b)
 
 } // namespace
 
-std::string CHaendelse::Tekst(CTalFormat& fmt, bool bSerie) const
+CHaendelse CHaendelse::Ekstra(CDato dt, double dBeloeb, bool bBeholdYdelse)
+{
+    CHaendelse h;
+    h.m_nType = HAENDELSE_EKSTRA_AFDRAG;
+    h.m_dtFra = dt;
+    h.m_dtTil = dt;
+    h.m_dBeloeb = dBeloeb;
+    h.m_bBeholdYdelse = bBeholdYdelse;
+    return h;
+}
+
+CHaendelse CHaendelse::Afdragsfri(CDato dtFra, CDato dtTil)
+{
+    CHaendelse h;
+    h.m_nType = HAENDELSE_AFDRAGSFRIHED;
+    h.m_dtFra = dtFra;
+    h.m_dtTil = dtTil;
+    return h;
+}
+
+std::string CHaendelse::Tekst(bool bSerie) const
 {
     if (m_nType == HAENDELSE_AFDRAGSFRIHED)
         return DatoTekst(m_dtFra) + "  afdragsfri til " + DatoTekst(m_dtTil);
     const char* szBehold = m_bBeholdYdelse ? (bSerie ? "behold terminsafdraget" : "behold ydelsen") : "behold løbetiden";
-    return DatoTekst(m_dtFra) + "  ekstraordinært afdrag " + fmt.FormatBeloeb(m_dBeloeb) + ", " + szBehold;
+    return DatoTekst(m_dtFra) + "  ekstraordinært afdrag " + FormatBeloeb(m_dBeloeb) + ", " + szBehold;
 }
 
 void OrdnHaendelser(std::vector<CHaendelse>& arr)
@@ -99,11 +118,9 @@ std::string KontrollerEn(const CBeregning& m, const CHaendelse& h, int nErstatte
         for (size_t i = 0; i < m.m_arrHaendelser.size(); ++i) {
             const CHaendelse& a = m.m_arrHaendelser[i];
             if (static_cast<int>(i) == nErstatter || a.m_nType != HAENDELSE_AFDRAGSFRIHED) continue;
-            if (Overlapper(a, h)) {
-                CTalFormat fmt;
-                return strNavn + "overlapper den afdragsfrie periode \"" + a.Tekst(fmt, bSerie)
+            if (Overlapper(a, h))
+                return strNavn + "overlapper den afdragsfrie periode \"" + a.Tekst(bSerie)
                        + "\". Ret eller fjern en af dem.";
-            }
         }
     }
     return "";

@@ -28,9 +28,15 @@ public:
     // term) so the loan ends earlier, or keep the end so later terms pay less.
     bool m_bBeholdYdelse = true;
 
+    // An extra repayment of dBeloeb on dt; its m_dtTil is dt too, as the
+    // form stores it.
+    static CHaendelse Ekstra(CDato dt, double dBeloeb, bool bBeholdYdelse);
+    // Terms starting from dtFra to dtTil, both days included, pay no principal.
+    static CHaendelse Afdragsfri(CDato dtFra, CDato dtTil);
+
     // The event's line in the form's list and the report, and its name in
     // messages: "01/01-30 ekstraordinært afdrag 100.000,00, behold ydelsen".
-    std::string Tekst(CTalFormat& fmt, bool bSerie = false) const;
+    std::string Tekst(bool bSerie = false) const;
 
     friend bool operator==(const CHaendelse&, const CHaendelse&) = default;
 };

@@ -149,8 +149,7 @@ void CHaendelsesEditor::Fyld()
 {
     m_bFylder = true;
     m_pListe->clear();
-    CTalFormat fmt;
-    for (const CHaendelse& h : m_model.m_arrHaendelser) m_pListe->addItem(Q(h.Tekst(fmt, m_bSerie)));
+    for (const CHaendelse& h : m_model.m_arrHaendelser) m_pListe->addItem(Q(h.Tekst(m_bSerie)));
     m_bFylder = false;
     Ny();
 }
@@ -193,17 +192,11 @@ void CHaendelsesEditor::BegyndEkstraAfdrag(CDato dt)
 
 void CHaendelsesEditor::Gem()
 {
-    CHaendelse h;
-    CTalFormat fmt;
-    h.m_nType = m_pArt->currentIndex() == 1 ? HAENDELSE_AFDRAGSFRIHED : HAENDELSE_EKSTRA_AFDRAG;
-    h.m_dtFra = FraQDate(m_pFra->date());
-    if (h.m_nType == HAENDELSE_AFDRAGSFRIHED) {
-        h.m_dtTil = FraQDate(m_pTil->date());
-    } else {
-        h.m_dtTil = h.m_dtFra;
-        h.m_dBeloeb = fmt.LaesBeloeb(m_pBeloeb->text().toStdString());
-        h.m_bBeholdYdelse = m_pBehold->currentIndex() == 0;
-    }
+    const CDato dtFra = FraQDate(m_pFra->date());
+    const CHaendelse h = m_pArt->currentIndex() == 1
+                             ? CHaendelse::Afdragsfri(dtFra, FraQDate(m_pTil->date()))
+                             : CHaendelse::Ekstra(dtFra, LaesBeloeb(m_pBeloeb->text().toStdString()),
+                                                  m_pBehold->currentIndex() == 0);
     const int s = Valgt();
     const std::string strFejl = haendelser::KontrollerEn(m_model, h, s, m_bSerie);
     if (!strFejl.empty()) {

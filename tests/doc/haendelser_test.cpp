@@ -10,26 +10,6 @@
 
 namespace {
 
-CHaendelse Ekstra(CDato dt, double dBeloeb, bool bBeholdYdelse)
-{
-    CHaendelse h;
-    h.m_nType = HAENDELSE_EKSTRA_AFDRAG;
-    h.m_dtFra = dt;
-    h.m_dtTil = dt;
-    h.m_dBeloeb = dBeloeb;
-    h.m_bBeholdYdelse = bBeholdYdelse;
-    return h;
-}
-
-CHaendelse Afdragsfri(CDato fra, CDato til)
-{
-    CHaendelse h;
-    h.m_nType = HAENDELSE_AFDRAGSFRIHED;
-    h.m_dtFra = fra;
-    h.m_dtTil = til;
-    return h;
-}
-
 // A calculated loan of each kind with both events and a rate change.
 CVeboDoc Dokument(int nType)
 {
@@ -48,8 +28,8 @@ CVeboDoc Dokument(int nType)
     r.m_dtGyldigFra = CDato(2031, 1, 1);
     r.m_dRentesats = 5.25;
     m.m_arrRenter = {r};
-    m.m_arrHaendelser = {Afdragsfri(CDato(2025, 1, 1), CDato(2034, 12, 31)),
-                         Ekstra(CDato(2040, 3, 17), 100000.5, false), Ekstra(CDato(2045, 6, 1), 250000, true)};
+    m.m_arrHaendelser = {CHaendelse::Afdragsfri(CDato(2025, 1, 1), CDato(2034, 12, 31)),
+                         CHaendelse::Ekstra(CDato(2040, 3, 17), 100000.5, false), CHaendelse::Ekstra(CDato(2045, 6, 1), 250000, true)};
     const Udfald u = nType == CVeboDoc::serie ? doc.m_ser.BeregnSerie() : doc.m_ann.BeregnAnnuitet();
     EXPECT_EQ(u, Udfald::beregnet) << m.m_strHaendelsesFejl;
     return doc;
@@ -141,7 +121,7 @@ TEST(HaendelserIFiler, AReaderWithoutEventsRefusesTheFile)
 {
     CVeboDoc doc;
     doc.m_nType = CVeboDoc::leasing;
-    doc.m_leasing.m_arrHaendelser = {Ekstra(CDato(2030, 1, 1), 1000, true)};
+    doc.m_leasing.m_arrHaendelser = {CHaendelse::Ekstra(CDato(2030, 1, 1), 1000, true)};
     std::string strKv, strFejl;
     ASSERT_TRUE(SkrivKv(doc, strKv, strFejl)) << strFejl;
     CVeboDoc laest;
