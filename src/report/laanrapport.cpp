@@ -37,11 +37,11 @@ void Hoved(CRapportLinjer& r, const CVeboDoc& doc, const CAnn& laan, const CLaan
 void Vilkaar(CRapportLinjer& r, const CAnn& laan)
 {
     r.Linje(laan.m_bForud ? "Terminerne betales forud." : "Terminerne betales bagud.");
-    r.Linje("Lånebeløb: " + r.m_fmt.FormatBeloeb(laan.m_dBeloeb));
+    r.Linje("Lånebeløb: " + FormatBeloeb(laan.m_dBeloeb));
     r.Loebetid(laan);
-    r.Linje("Rentesats fra start: " + r.m_fmt.FormatRentesats(laan.m_dRentesats) + "%");
+    r.Linje("Rentesats fra start: " + FormatRentesats(laan.m_dRentesats) + "%");
     if (laan.m_dBidragPromille != 0)
-        r.Linje("Der betales i hver termin et bidrag på " + r.m_fmt.FormatRentesats(laan.m_dBidragPromille) +
+        r.Linje("Der betales i hver termin et bidrag på " + FormatRentesats(laan.m_dBidragPromille) +
                 " promille af restgælden.");
     const int k = laan.m_nTermin;
     r.Linje(k >= 1 && k <= 4 ? g_arrTerminstekster[k - 1] : "");
@@ -52,19 +52,19 @@ void Haendelser(CRapportLinjer& r, const CAnn& laan, bool bSerie)
 {
     if (laan.m_arrHaendelser.empty()) return;
     r.Linje("Hændelser:");
-    for (const CHaendelse& h : laan.m_arrHaendelser) r.Linje("    " + h.Tekst(r.m_fmt, bSerie));
+    for (const CHaendelse& h : laan.m_arrHaendelser) r.Linje("    " + h.Tekst(bSerie));
 }
 
 void EffektivRente(CRapportLinjer& r, std::optional<double> dEffektivRentesats)
 {
     r.Linje("Effektiv rentesats: " +
-            (dEffektivRentesats ? r.m_fmt.FormatRentesats(100 * *dEffektivRentesats) + "%" : "kunne ikke bestemmes"));
+            (dEffektivRentesats ? FormatRentesats(100 * *dEffektivRentesats) + "%" : "kunne ikke bestemmes"));
 }
 
 // What the loan costs the borrower in all, as a consumer loan must state it.
 void Kreditomkostninger(CRapportLinjer& r, const CAop& aop)
 {
-    auto Beloeb = [&r](const std::optional<double>& d) { return d ? r.m_fmt.FormatBeloeb(*d) : "kan ikke bestemmes"; };
+    auto Beloeb = [&r](const std::optional<double>& d) { return d ? FormatBeloeb(*d) : "kan ikke bestemmes"; };
     r.Linje("ÅOP: " + AopTekst(aop));
     r.Linje("Samlede kreditomkostninger: " + Beloeb(aop.m_dKreditomkostninger));
     r.Linje("Samlet tilbagebetalingsbeløb: " + Beloeb(aop.m_dSamletTilbagebetaling));
@@ -100,30 +100,16 @@ void Forloeb(CRapportLinjer& r, const CAnn& laan)
         }
     }
     const char* const arrOverskrift[] = {"Restgæld", "Rente", "Afdrag", "Ydelse", "Gebyr", "Bidrag", "ydelse"};
+    std::vector<CBeloebskolonne> arrKolonner;
+    for (int k = 0; k < 7; ++k) arrKolonner.push_back({arrMin[k], arrMax[k], arrTotal[k], arrOverskrift[k]});
     const std::string strSidsteEtiket = arr.empty() ? "" : Terminsetiket(arr.back().m_bSkaev, arr.size() - 1, bSkaev);
-    // Where the figures are wider than the columns give room for, the
-    // columns are widened so no two amounts run together, and where the row
-    // cannot hold them all the table is set in a smaller font.
-    int s0 = 0, s1 = 0, s2 = 0;
-    std::vector<int> arrKant;
-    VaelgTabelstoerrelse(u, [&] {
-        s0 = std::max({u.Tekstbredde("min  "), u.Tekstbredde(strSidsteEtiket + " "),
-                       bSkaev ? u.Tekstbredde("Skæv ") : 0});
-        const int nDato = u.Tekstbredde("12/12-02  ");
-        s1 = s0 + nDato;
-        s2 = s1 + nDato;
+    const CForloebskanter kanter = TilpasForloebstabel(u, strSidsteEtiket, bSkaev, arrKolonner, [&](int s2) {
         const int a = u.Tekstbredde(" 999.999,99");
         const int q = (W - 2 * a - s2) / 5;
-        std::vector<int> arrBehov;
-        for (int k = 0; k < 7; ++k)
-            arrBehov.push_back(std::max({BeloebsBredde(u, r.m_fmt, arrMin[k], arrMax[k]),
-                                         BeloebsBredde(u, r.m_fmt, arrTotal[k], arrTotal[k]),
-                                         u.Tekstbredde(arrOverskrift[k]), k == 6 ? u.Tekstbredde("Samlet") : 0}));
-        const int nMellemrum = u.Tekstbredde(" ");
-        arrKant = TilpasKanter({s2 + q, s2 + 2 * q, s2 + 3 * q, s2 + 4 * q, s2 + 4 * q + a, s2 + 4 * q + 2 * a, W}, s2,
-                               arrBehov, nMellemrum);
-        return KanterPasser(arrKant, s2, arrBehov, nMellemrum);
+        return std::vector<int>{s2 + q, s2 + 2 * q, s2 + 3 * q, s2 + 4 * q, s2 + 4 * q + a, s2 + 4 * q + 2 * a, W};
     });
+    const int s0 = kanter.s0, s1 = kanter.s1, s2 = kanter.s2;
+    const std::vector<int>& arrKant = kanter.arrKant;
     const int s3 = arrKant[0], s4 = arrKant[1], s5 = arrKant[2], s6 = arrKant[3], s7 = arrKant[4], s8 = arrKant[5];
     const int arrBeloeb[] = {s3, s4, s5, s6, s7, s8};
 
@@ -146,8 +132,8 @@ void Forloeb(CRapportLinjer& r, const CAnn& laan)
         r.Linje("\t" + t.m_dtFra.Format("%d/%m-%y") + "\t" + t.m_dtTil.Format("%d/%m-%y"), 0, s2);
         u.SaetTabstop(0, nullptr);
         const double arrVaerdi[] = {t.m_dRestgaeld, t.m_dRente, t.m_dAfdrag, t.m_dYdelse, t.m_dGebyr, t.m_dBidrag};
-        for (int k = 0; k < 6; ++k) r.Linje("\t" + r.m_fmt.FormatBeloeb(arrVaerdi[k]), 0, arrBeloeb[k]);
-        r.Linje("\t" + r.m_fmt.FormatBeloeb((t.m_dGebyr + t.m_dBidrag) + t.m_dYdelse));
+        for (int k = 0; k < 6; ++k) r.Linje("\t" + FormatBeloeb(arrVaerdi[k]), 0, arrBeloeb[k]);
+        r.Linje("\t" + FormatBeloeb((t.m_dGebyr + t.m_dBidrag) + t.m_dYdelse));
         dRente += t.m_dRente;
         dAfdrag += t.m_dAfdrag;
         dYdelse += t.m_dYdelse;
@@ -157,8 +143,8 @@ void Forloeb(CRapportLinjer& r, const CAnn& laan)
     r.TyndStreg();
     u.SaetTabstop(0, nullptr);
     const double arrSum[] = {dRente, dAfdrag, dYdelse, dGebyr, dBidrag};
-    for (int k = 0; k < 5; ++k) r.Linje("\t" + r.m_fmt.FormatBeloeb(arrSum[k]), 0, arrBeloeb[k + 1]);
-    r.Linje("\t" + r.m_fmt.FormatBeloeb((dGebyr + dBidrag) + dYdelse));
+    for (int k = 0; k < 5; ++k) r.Linje("\t" + FormatBeloeb(arrSum[k]), 0, arrBeloeb[k + 1]);
+    r.Linje("\t" + FormatBeloeb((dGebyr + dBidrag) + dYdelse));
     u.SaetSkriftstoerrelse(u.Grundstoerrelse());
 }
 

@@ -30,15 +30,15 @@ void Hoved(CRapportLinjer& r, const CVeboDoc& doc, const CLeasing& l)
 
 void Vilkaar(CRapportLinjer& r, const CLeasing& l)
 {
-    r.Linje("Leasingbeløb: " + r.m_fmt.FormatBeloeb(l.m_dUdbetaling + l.m_dBeloeb));
-    if (l.m_dRestvaerdi != 0) r.Linje("Restværdi efter endt leasing: " + r.m_fmt.FormatBeloeb(l.m_dRestvaerdi));
+    r.Linje("Leasingbeløb: " + FormatBeloeb(l.m_dUdbetaling + l.m_dBeloeb));
+    if (l.m_dRestvaerdi != 0) r.Linje("Restværdi efter endt leasing: " + FormatBeloeb(l.m_dRestvaerdi));
     r.Loebetid(l);
     const int D = l.m_nAfskrivningMaaneder;
     if (D % 12 != 0)
         r.Linje("Afskrivningsperiode: " + std::to_string(D / 12) + " år og " + std::to_string(D % 12) + " måneder");
     else
         r.Linje("Afskrivningsperiode: " + std::to_string(D / 12) + " år");
-    r.Linje("Rentesats fra start: " + r.m_fmt.FormatRentesats(l.m_dRentesats) + "%");
+    r.Linje("Rentesats fra start: " + FormatRentesats(l.m_dRentesats) + "%");
     const int k = l.m_nTermin;
     r.Linje(std::string(k >= 1 && k <= 4 ? g_arrTerminstekster[k - 1] : "") +
             (l.m_bForud ? " Terminerne betales forud." : " Terminerne betales bagud."));
@@ -112,29 +112,16 @@ void Forloeb(CRapportLinjer& r, const CLeasing& l)
         }
     }
     const char* const arrOverskrift[] = {"Restgæld", "Rente", "Afdrag", "Ydelse", "Gebyr", "ydelse"};
+    std::vector<CBeloebskolonne> arrKolonner;
+    for (int k = 0; k < 6; ++k) arrKolonner.push_back({arrMin[k], arrMax[k], arrTotal[k], arrOverskrift[k]});
     const std::string strSidsteEtiket = arr.empty() ? "" : Terminsetiket(arr.back().m_bSkaev, arr.size() - 1, bSkaev);
-    // Where the figures are wider than the columns give room for, the
-    // columns are widened so no two amounts run together, and where the row
-    // cannot hold them all the table is set in a smaller font.
-    int s0 = 0, s1 = 0, s2 = 0;
-    std::vector<int> arrKant;
-    VaelgTabelstoerrelse(u, [&] {
-        s0 = std::max({u.Tekstbredde("min  "), u.Tekstbredde(strSidsteEtiket + " "),
-                       bSkaev ? u.Tekstbredde("Skæv ") : 0});
-        const int nDato = u.Tekstbredde("12/12-02  ");
-        s1 = s0 + nDato;
-        s2 = s1 + nDato;
+    const CForloebskanter kanter = TilpasForloebstabel(u, strSidsteEtiket, bSkaev, arrKolonner, [&](int s2) {
         const int q7 = (W - s2) / 7;
         const int q = (W - s2 - q7) / 5;
-        std::vector<int> arrBehov;
-        for (int k = 0; k < 6; ++k)
-            arrBehov.push_back(std::max({BeloebsBredde(u, r.m_fmt, arrMin[k], arrMax[k]),
-                                         BeloebsBredde(u, r.m_fmt, arrTotal[k], arrTotal[k]),
-                                         u.Tekstbredde(arrOverskrift[k]), k == 5 ? u.Tekstbredde("Samlet") : 0}));
-        const int nMellemrum = u.Tekstbredde(" ");
-        arrKant = TilpasKanter({s2 + q, s2 + 2 * q, s2 + 3 * q, s2 + 4 * q, W - q7, W}, s2, arrBehov, nMellemrum);
-        return KanterPasser(arrKant, s2, arrBehov, nMellemrum);
+        return std::vector<int>{s2 + q, s2 + 2 * q, s2 + 3 * q, s2 + 4 * q, W - q7, W};
     });
+    const int s0 = kanter.s0, s1 = kanter.s1, s2 = kanter.s2;
+    const std::vector<int>& arrKant = kanter.arrKant;
     const int s3 = arrKant[0], s4 = arrKant[1], s5 = arrKant[2], s6 = arrKant[3], s7 = arrKant[4];
     const int arrBeloeb[] = {s3, s4, s5, s6, s7};
 
@@ -159,8 +146,8 @@ void Forloeb(CRapportLinjer& r, const CLeasing& l)
         r.Linje("\t" + t.m_dtFra.Format("%d/%m-%y") + "\t" + t.m_dtTil.Format("%d/%m-%y"), 0, s2);
         u.SaetTabstop(0, nullptr);
         const double arrVaerdi[] = {t.m_dRestgaeld, t.m_dRente, t.m_dAfdrag, t.m_dYdelse + dEkstra, t.m_dGebyr};
-        for (int k = 0; k < 5; ++k) r.Linje("\t" + r.m_fmt.FormatBeloeb(arrVaerdi[k]), 0, arrBeloeb[k]);
-        r.Linje("\t" + r.m_fmt.FormatBeloeb((t.m_dGebyr + t.m_dYdelse) + dEkstra));
+        for (int k = 0; k < 5; ++k) r.Linje("\t" + FormatBeloeb(arrVaerdi[k]), 0, arrBeloeb[k]);
+        r.Linje("\t" + FormatBeloeb((t.m_dGebyr + t.m_dYdelse) + dEkstra));
         dRente += t.m_dRente;
         dAfdrag += t.m_dAfdrag;
         dYdelse += t.m_dYdelse + dEkstra;
@@ -169,8 +156,8 @@ void Forloeb(CRapportLinjer& r, const CLeasing& l)
     r.TyndStreg();
     u.SaetTabstop(0, nullptr);
     const double arrSum[] = {dRente, dAfdrag, dYdelse, dGebyr};
-    for (int k = 0; k < 4; ++k) r.Linje("\t" + r.m_fmt.FormatBeloeb(arrSum[k]), 0, arrBeloeb[k + 1]);
-    r.Linje("\t" + r.m_fmt.FormatBeloeb(dYdelse + dGebyr));
+    for (int k = 0; k < 4; ++k) r.Linje("\t" + FormatBeloeb(arrSum[k]), 0, arrBeloeb[k + 1]);
+    r.Linje("\t" + FormatBeloeb(dYdelse + dGebyr));
     u.SaetSkriftstoerrelse(u.Grundstoerrelse());
 }
 

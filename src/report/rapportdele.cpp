@@ -166,9 +166,34 @@ void VaelgTabelstoerrelse(CUdskrift& u, const std::function<bool()>& passer)
     }
 }
 
-int BeloebsBredde(CUdskrift& u, CTalFormat& fmt, double dMin, double dMax)
+CForloebskanter TilpasForloebstabel(CUdskrift& u, const std::string& strSidsteEtiket, bool bSkaev,
+                                    const std::vector<CBeloebskolonne>& arrKolonner,
+                                    const std::function<std::vector<int>(int s2)>& forslag)
 {
-    return std::max(u.Tekstbredde(fmt.FormatBeloeb(dMin)), u.Tekstbredde(fmt.FormatBeloeb(dMax)));
+    CForloebskanter k;
+    VaelgTabelstoerrelse(u, [&] {
+        k.s0 = std::max({u.Tekstbredde("min  "), u.Tekstbredde(strSidsteEtiket + " "),
+                         bSkaev ? u.Tekstbredde("Skæv ") : 0});
+        const int nDato = u.Tekstbredde("12/12-02  ");
+        k.s1 = k.s0 + nDato;
+        k.s2 = k.s1 + nDato;
+        std::vector<int> arrBehov;
+        for (size_t i = 0; i < arrKolonner.size(); ++i) {
+            const CBeloebskolonne& c = arrKolonner[i];
+            arrBehov.push_back(std::max({BeloebsBredde(u, c.dMin, c.dMax), BeloebsBredde(u, c.dTotal, c.dTotal),
+                                         u.Tekstbredde(c.szOverskrift),
+                                         i + 1 == arrKolonner.size() ? u.Tekstbredde("Samlet") : 0}));
+        }
+        const int nMellemrum = u.Tekstbredde(" ");
+        k.arrKant = TilpasKanter(forslag(k.s2), k.s2, arrBehov, nMellemrum);
+        return KanterPasser(k.arrKant, k.s2, arrBehov, nMellemrum);
+    });
+    return k;
+}
+
+int BeloebsBredde(CUdskrift& u, double dMin, double dMax)
+{
+    return std::max(u.Tekstbredde(FormatBeloeb(dMin)), u.Tekstbredde(FormatBeloeb(dMax)));
 }
 
 std::string Terminsetiket(bool bSkaev, size_t nIndeks, bool bFoersteSkaev)

@@ -58,8 +58,6 @@ public:
     // row go to the next page together rather than the totals alone.
     void HoldSammenMedTotal();
 
-    CTalFormat m_fmt;
-
 private:
     void AarstabelCeller(const std::vector<int>& arrKanter, int nFra, int nTil,
                          const std::vector<std::string>& arrTekster, const std::string& strEtiket);
@@ -90,7 +88,31 @@ constexpr int MINDSTE_TABELPUNKT = 4;
 void VaelgTabelstoerrelse(CUdskrift& u, const std::function<bool()>& passer);
 
 // The widest amount a column of values between dMin and dMax shows.
-int BeloebsBredde(CUdskrift& u, CTalFormat& fmt, double dMin, double dMax);
+int BeloebsBredde(CUdskrift& u, double dMin, double dMax);
+
+// One amount column of a schedule table: the range of its values, its
+// total and its heading.
+struct CBeloebskolonne {
+    double dMin = 0, dMax = 0, dTotal = 0;
+    const char* szOverskrift = "";
+};
+// The left edges of a schedule table's term label (0), its two dates (s1,
+// s2 after s0) and the right edges of its amount columns.
+struct CForloebskanter {
+    int s0 = 0, s1 = 0, s2 = 0;
+    std::vector<int> arrKant;
+};
+// Lays out a schedule table: the term label column as wide as "min", the
+// last row's label strSidsteEtiket and, with an irregular first row,
+// "Skæv"; two date columns; then the amount columns at the edges forslag
+// proposes from s2 at the current font. Where the figures are wider than
+// those columns give room for, the columns are widened so no two amounts
+// run together, and where the row cannot hold them all the table is set in
+// a smaller font (VaelgTabelstoerrelse). The last column's heading row
+// also holds "Samlet".
+CForloebskanter TilpasForloebstabel(CUdskrift& u, const std::string& strSidsteEtiket, bool bSkaev,
+                                    const std::vector<CBeloebskolonne>& arrKolonner,
+                                    const std::function<std::vector<int>(int s2)>& forslag);
 
 // Term labels: "Skæv" for an irregular first row, otherwise 1, 2, … counted
 // from the first regular row.
