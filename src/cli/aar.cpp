@@ -219,7 +219,7 @@ int KommandoPayout(const std::vector<std::string>& arrOrd)
     CVeboDoc doc;
     if (!LaesDokumentTil(arg.m_arrPositionelle[0], doc)) return afslutFil;
 
-    double x = 0;
+    std::optional<double> x;
     const char* strEtiket = "Beløb inkl. renter og bidrag, men eksl. gebyr";
     const char* strDatoEtiket = "Dato hvor lånet udbetales";
     switch (doc.m_nType) {
@@ -235,21 +235,21 @@ int KommandoPayout(const std::vector<std::string>& arrOrd)
         return afslutFil;
     }
 
-    const bool bUdenfor = x == UDENFOR_LOEBETID;
+    const bool bUdenfor = !x;
     // A damaged schedule can give no finite amount; say so rather than print it.
-    const bool bUgyldig = !bUdenfor && !std::isfinite(x);
+    const bool bUgyldig = !bUdenfor && !std::isfinite(*x);
     const char* strUgyldig = "Beløbet kan ikke beregnes: forløbet giver ikke et endeligt tal.";
     if (format == Format::json) {
         Json j;
         j["dato"] = DatoJson(dt);
-        j["beloeb"] = bUdenfor || bUgyldig ? Json(nullptr) : Json(x);
+        j["beloeb"] = bUdenfor || bUgyldig ? Json(nullptr) : Json(*x);
         if (bUdenfor) j["besked"] = UDENFOR_TEKST;
         if (bUgyldig) j["besked"] = strUgyldig;
         SkrivJson(j);
     } else {
         std::string s = std::string(strDatoEtiket) + ": " + TekstDato(dt, "%d/%m-%Y") + "\n";
         s += std::string(strEtiket) + ": ";
-        s += bUdenfor ? UDENFOR_TEKST : bUgyldig ? strUgyldig : TekstBeloeb(x);
+        s += bUdenfor ? UDENFOR_TEKST : bUgyldig ? strUgyldig : TekstBeloeb(*x);
         Skriv(s + "\n");
     }
     if (bUgyldig) {

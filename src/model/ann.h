@@ -1,6 +1,8 @@
 #pragma once
 // The annuity loan: equal payments per term.
 
+#include <optional>
+
 #include "model/beregning.h"
 
 // The key values a calculation solves, as bits: a calculation reports each
@@ -25,8 +27,10 @@ public:
     // --- contributions and payout ---
     double BidragForPeriode(CDato a, CDato b, double dGaeld) const;
     void BeregnBidrag();
-    // The amount that settles the loan on dt, or UDENFOR_LOEBETID.
-    double BeloebPaaDato(CDato dt);
+    // The amount that settles the loan on dt; none when dt lies outside the
+    // schedule (before its first row's first day or on or after its last
+    // row's last day).
+    std::optional<double> BeloebPaaDato(CDato dt);
 
     // --- the annuity calculation ("&Beregn låneforløb") ---
     // Solves the one missing key value of amount, term count, rate and

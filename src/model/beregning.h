@@ -31,10 +31,6 @@ enum class Udfald {
 // or exhausting memory.
 constexpr int MAKS_TERMINER = 6000;
 
-// BeloebPaaDato's marker for a date outside the schedule; callers compare
-// with exactly this value.
-constexpr double UDENFOR_LOEBETID = -1.234;
-
 // Months per term or rate period for the codes 1..4; 12 for any other code.
 int MaanederForKode(int nKode);
 
@@ -73,7 +69,8 @@ public:
     // --- interest arithmetic ---
     void SaetTerminsrente(double dRentesats);
     void RentesatsFraTerminsrente(double dTerminsrenteIProcent);
-    struct Opdeling { double n = 0, f1 = 0, f2 = 0; };
+    // The span split into calendar periods of the term frequency.
+    using Opdeling = CKalenderperioder;
     Opdeling OpdelPeriode(CDato a, CDato b) const;
     double Terminsfaktor(CDato a, CDato b, double x) const;
     double RenteForPeriode(CDato a, CDato b, double dBeloeb, double dRente);

@@ -89,20 +89,20 @@ void CAnn::BeregnBidrag()
     }
 }
 
-double CAnn::BeloebPaaDato(CDato dt)
+std::optional<double> CAnn::BeloebPaaDato(CDato dt)
 {
     const int k = RaekkeForDato(*this, dt);
-    if (k < 0) return UDENFOR_LOEBETID;
+    if (k < 0) return std::nullopt;
     const CUdbetaling u = Udbetaling(*this, k, dt);
     const double dBidrag = BidragForPeriode(u.dtFra, u.dtTil, u.dGaeld);
     if (m_bForud) return u.dGaeld - (dBidrag + u.dRente);
     return dBidrag + u.dRente + u.dGaeld;
 }
 
-double CLeasing::BeloebPaaDato(CDato dt)
+std::optional<double> CLeasing::BeloebPaaDato(CDato dt)
 {
     const int k = RaekkeForDato(*this, dt);
-    if (k < 0) return UDENFOR_LOEBETID;
+    if (k < 0) return std::nullopt;
     const CUdbetaling u = Udbetaling(*this, k, dt);
     if (m_bForud) return u.dGaeld - u.dRente;
     return u.dRente + u.dGaeld;

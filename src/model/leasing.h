@@ -2,6 +2,7 @@
 // The leasing contract: an annuity that ends in a residual value.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "model/ann.h"          // CUdfaldsbesked
@@ -26,8 +27,9 @@ public:
     double m_dUdbetaling = 0;       // down payment; the lease amount is m_dBeloeb + m_dUdbetaling
     double m_dAktivTilSlut = 0;     // value of the leased asset at the end
 
-    // The amount that settles the lease on dt (no contribution), or UDENFOR_LOEBETID.
-    double BeloebPaaDato(CDato dt);
+    // The amount that settles the lease on dt (no contribution); none when dt
+    // lies outside the schedule, as for CAnn::BeloebPaaDato.
+    std::optional<double> BeloebPaaDato(CDato dt);
 
     // --- input rules; each returns true when a stored value changed (the
     // form marks the document modified from that). Invariants: no down

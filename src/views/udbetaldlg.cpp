@@ -54,7 +54,7 @@ QString CUdbetalDlg::Tekst() const
 void CUdbetalDlg::VisBeloeb()
 {
     const QDate d = m_pDato->date();
-    const double x = m_beloebPaaDato(CDato(d.year(), d.month(), d.day()));
+    const std::optional<double> x = m_beloebPaaDato(CDato(d.year(), d.month(), d.day()));
     const QString strTekst = QString::fromStdString(UdbetalingsTekst(x));
     m_pBeloeb->setText(strTekst);
     // The message is wider than the field: show its start, and all of it on hover.
@@ -62,10 +62,10 @@ void CUdbetalDlg::VisBeloeb()
     m_pBeloeb->setToolTip(strTekst);
 }
 
-std::string UdbetalingsTekst(double x)
+std::string UdbetalingsTekst(std::optional<double> x)
 {
-    if (x == UDENFOR_LOEBETID) return "Datoen ligger udenfor lånets løbetid.";
+    if (!x) return "Datoen ligger udenfor lånets løbetid.";
     // A damaged schedule can give no finite amount; say so rather than show it.
-    if (!std::isfinite(x)) return "Beløbet kan ikke beregnes: forløbet giver ikke et endeligt tal.";
-    return CTalFormat().FormatBeloeb(x);
+    if (!std::isfinite(*x)) return "Beløbet kan ikke beregnes: forløbet giver ikke et endeligt tal.";
+    return FormatBeloeb(*x);
 }

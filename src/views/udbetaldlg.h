@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <optional>
 
 #include "core/dato.h"
 
@@ -30,10 +31,11 @@ private:
     void Byg(int nDatoId, int nBeloebId);
     void VisBeloeb();
 
-    std::function<double(CDato)> m_beloebPaaDato;
+    std::function<std::optional<double>(CDato)> m_beloebPaaDato;
     QDateEdit* m_pDato = nullptr;
     QLineEdit* m_pBeloeb = nullptr;
 };
 
-// The text the amount field and kalvo-cli payout show for a payout amount.
-std::string UdbetalingsTekst(double x);
+// The text the amount field shows for a payout amount; none is a date
+// outside the schedule.
+std::string UdbetalingsTekst(std::optional<double> x);

@@ -472,18 +472,18 @@ private slots:
                               {ID_UDBETAL_LAAN_BELOEB, QString::fromUtf8("Beløb inkl. renter og bidrag, men eksl. gebyr")}});
         // Today (15 June 2007) at once.
         QCOMPARE(KontrolMedId<QDateEdit>(dlg, ID_UDBETAL_LAAN_DATO)->date(), QDate(2007, 6, 15));
-        QCOMPARE(dlg.Tekst(), Beloeb(m.BeloebPaaDato(CDato(2007, 6, 15))));
+        QCOMPARE(dlg.Tekst(), Beloeb(m.BeloebPaaDato(CDato(2007, 6, 15)).value()));
         QVERIFY(dlg.Tekst() != QString::fromUtf8("Datoen ligger udenfor lånets løbetid."));
 
         // The picker's own change shows the new day's amount.
         KontrolMedId<QDateEdit>(dlg, ID_UDBETAL_LAAN_DATO)->setDate(QDate(2007, 3, 1));
-        QCOMPARE(dlg.Tekst(), Beloeb(m.BeloebPaaDato(CDato(2007, 3, 1))));
+        QCOMPARE(dlg.Tekst(), Beloeb(m.BeloebPaaDato(CDato(2007, 3, 1)).value()));
         // The last row's end date is outside; the day before is not.
         const CDato dtSlut = m.m_arrTerminer.back().m_dtTil;
         dlg.SaetDato(dtSlut);
         QCOMPARE(dlg.Tekst(), QString::fromUtf8("Datoen ligger udenfor lånets løbetid."));
         dlg.SaetDato(dtSlut - 1);
-        QCOMPARE(dlg.Tekst(), Beloeb(m.BeloebPaaDato(dtSlut - 1)));
+        QCOMPARE(dlg.Tekst(), Beloeb(m.BeloebPaaDato(dtSlut - 1).value()));
         dlg.SaetDato(CDato(2006, 12, 31));
         QCOMPARE(dlg.Tekst(), QString::fromUtf8("Datoen ligger udenfor lånets løbetid."));
         QVERIFY(m.m_arrTerminer == foer);
@@ -491,14 +491,14 @@ private slots:
         CSer s = Serielaan();
         CUdbetalDlg dlgSerie(s, true);
         QCOMPARE(dlgSerie.windowTitle(), QString::fromUtf8("Beregning af udbetaling af serielån"));
-        QCOMPARE(dlgSerie.Tekst(), Beloeb(s.BeloebPaaDato(CDato(2007, 6, 15))));
+        QCOMPARE(dlgSerie.Tekst(), Beloeb(s.BeloebPaaDato(CDato(2007, 6, 15)).value()));
 
         CLeasing l = Leasing();
         CUdbetalDlg dlgLeasing(l);
         QCOMPARE(dlgLeasing.windowTitle(), QString::fromUtf8("Beregning af udbetaling af leasing"));
         KontrollerNavne(dlgLeasing, {{ID_UDBETAL_LEASING_DATO, QString::fromUtf8("Dato hvor leasingen udbetales")},
                                      {ID_UDBETAL_LEASING_BELOEB, QString::fromUtf8("Beløb inkl. renter, men eksl. gebyr")}});
-        QCOMPARE(dlgLeasing.Tekst(), Beloeb(l.BeloebPaaDato(CDato(2007, 6, 15))));
+        QCOMPARE(dlgLeasing.Tekst(), Beloeb(l.BeloebPaaDato(CDato(2007, 6, 15)).value()));
         dlgLeasing.SaetDato(CDato(2009, 1, 1));
         QCOMPARE(dlgLeasing.Tekst(), QString::fromUtf8("Datoen ligger udenfor lånets løbetid."));
     }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "laanfixtur.h"
 #include "model/ann.h"
 #include "model/leasing.h"
 
@@ -14,17 +15,8 @@ CDato D(int aar, int maaned, int dag) { return CDato(aar, maaned, dag); }
 template <class T>
 T Kontrakt(bool bForud, CDato dtStart = D(2024, 1, 1))
 {
-    T m;
-    m.m_dBeloeb = 100000;
-    m.m_dRentesats = 6;
-    m.m_nRenteperiode = 4;
-    m.m_nTermin = 1;
-    m.m_nAntalTerminer = 12;
-    m.m_dYdelse = 8606.64;
-    m.m_dGebyr = 25;
-    m.m_dtStart = dtStart;
-    m.m_dtFoersteTermin = D(2024, 1, 1);
-    m.m_bForud = bForud;
+    T m = NytLaan<T>({.dYdelse = 8606.64, .dGebyr = 25, .bForud = bForud, .dtStart = dtStart,
+                      .dtFoersteTermin = D(2024, 1, 1)});
     EXPECT_TRUE(m.DanAnnuitetsforloeb());
     return m;
 }
@@ -76,35 +68,35 @@ TEST(BeregnBidrag, ZeroPerMilleClearsEveryRow)
     for (const CTermin& t : m.m_arrTerminer) EXPECT_EQ(t.m_dBidrag, 0);
 }
 
-TEST(BeloebPaaDato, OutsideTheScheduleGivesTheMarker)
+TEST(BeloebPaaDato, OutsideTheScheduleGivesNoAmount)
 {
     CAnn tom;
-    EXPECT_EQ(tom.BeloebPaaDato(D(2024, 5, 1)), UDENFOR_LOEBETID);
+    EXPECT_EQ(tom.BeloebPaaDato(D(2024, 5, 1)), std::nullopt);
 
     CAnn m = Laan(false);
     const std::vector<CTermin> arrFoer = m.m_arrTerminer;
-    EXPECT_EQ(m.BeloebPaaDato(D(2023, 12, 31)), -1.234);               // before the start
-    EXPECT_EQ(m.BeloebPaaDato(D(2024, 12, 31)), UDENFOR_LOEBETID);     // the last row's last day
-    EXPECT_EQ(m.BeloebPaaDato(D(2025, 6, 1)), UDENFOR_LOEBETID);
-    EXPECT_NE(m.BeloebPaaDato(D(2024, 12, 30)), UDENFOR_LOEBETID);
+    EXPECT_EQ(m.BeloebPaaDato(D(2023, 12, 31)), std::nullopt);         // before the start
+    EXPECT_EQ(m.BeloebPaaDato(D(2024, 12, 31)), std::nullopt);         // the last row's last day
+    EXPECT_EQ(m.BeloebPaaDato(D(2025, 6, 1)), std::nullopt);
+    EXPECT_NE(m.BeloebPaaDato(D(2024, 12, 30)), std::nullopt);
     EXPECT_EQ(m.m_arrTerminer, arrFoer);
 
     // A first term before the start: days between are in a row but before the start.
     m.m_dtStart = D(2024, 1, 10);
-    EXPECT_EQ(m.BeloebPaaDato(D(2024, 1, 5)), UDENFOR_LOEBETID);
+    EXPECT_EQ(m.BeloebPaaDato(D(2024, 1, 5)), std::nullopt);
 }
 
 TEST(BeloebPaaDato, InArrearsTheDebtBeforeTheRowPlusWhatRanUp)
 {
     CAnn m = Laan(false);
     // On the start date: one of January's 31 days of interest (0,5 %) and contribution.
-    EXPECT_NEAR(m.BeloebPaaDato(D(2024, 1, 1)), 100000 + 100000 * (0.005 + 0.0005) / 31, 1e-8);
+    EXPECT_NEAR(m.BeloebPaaDato(D(2024, 1, 1)).value(), 100000 + 100000 * (0.005 + 0.0005) / 31, 1e-8);
     // 10 March: the debt after two rows, 10 of 31 days.
     const double dGaeld = m.m_arrTerminer[1].m_dRestgaeld;
-    EXPECT_NEAR(m.BeloebPaaDato(D(2024, 3, 10)), dGaeld * (1 + 10.0 / 31 * 0.0055), 1e-8);
+    EXPECT_NEAR(m.BeloebPaaDato(D(2024, 3, 10)).value(), dGaeld * (1 + 10.0 / 31 * 0.0055), 1e-8);
 
     CLeasing l = Kontrakt<CLeasing>(false);
-    EXPECT_NEAR(l.BeloebPaaDato(D(2024, 3, 10)), dGaeld * (1 + 10.0 / 31 * 0.005), 1e-8);
+    EXPECT_NEAR(l.BeloebPaaDato(D(2024, 3, 10)).value(), dGaeld * (1 + 10.0 / 31 * 0.005), 1e-8);
 }
 
 TEST(BeloebPaaDato, PrepaidTheDebtAfterTheRowLessWhatWasPaidAhead)
@@ -112,23 +104,23 @@ TEST(BeloebPaaDato, PrepaidTheDebtAfterTheRowLessWhatWasPaidAhead)
     CAnn m = Laan(true);
     const double dGaeld = m.m_arrTerminer[1].m_dRestgaeld;
     // On a row's first day the whole row's interest and contribution come off.
-    EXPECT_NEAR(m.BeloebPaaDato(D(2024, 2, 1)), dGaeld * (1 - 0.0055), 1e-8);
+    EXPECT_NEAR(m.BeloebPaaDato(D(2024, 2, 1)).value(), dGaeld * (1 - 0.0055), 1e-8);
     // 20 February: 10 of leap February's 29 days remain.
-    EXPECT_NEAR(m.BeloebPaaDato(D(2024, 2, 20)), dGaeld * (1 - 10.0 / 29 * 0.0055), 1e-8);
+    EXPECT_NEAR(m.BeloebPaaDato(D(2024, 2, 20)).value(), dGaeld * (1 - 10.0 / 29 * 0.0055), 1e-8);
 
     CLeasing l = Kontrakt<CLeasing>(true);
-    EXPECT_NEAR(l.BeloebPaaDato(D(2024, 2, 20)), dGaeld * (1 - 10.0 / 29 * 0.005), 1e-8);
+    EXPECT_NEAR(l.BeloebPaaDato(D(2024, 2, 20)).value(), dGaeld * (1 - 10.0 / 29 * 0.005), 1e-8);
 }
 
 TEST(BeloebPaaDato, TheIrregularRowIsUsedLikeAnyOther)
 {
     CAnn m = Laan(false, D(2023, 12, 15));
     // 15 to 20 December: 6 of 31 days on the whole amount.
-    EXPECT_NEAR(m.BeloebPaaDato(D(2023, 12, 20)), 100000 * (1 + 6.0 / 31 * 0.0055), 1e-8);
+    EXPECT_NEAR(m.BeloebPaaDato(D(2023, 12, 20)).value(), 100000 * (1 + 6.0 / 31 * 0.0055), 1e-8);
     m = Laan(true, D(2023, 12, 15));
     const double dGaeld = m.m_arrTerminer[0].m_dRestgaeld;
     // 20 to 31 December: 12 days paid ahead.
-    EXPECT_NEAR(m.BeloebPaaDato(D(2023, 12, 20)), dGaeld * (1 - 12.0 / 31 * 0.0055), 1e-8);
+    EXPECT_NEAR(m.BeloebPaaDato(D(2023, 12, 20)).value(), dGaeld * (1 - 12.0 / 31 * 0.0055), 1e-8);
 }
 
 TEST(BeloebPaaDato, StartingRateIgnoresLaterChangesButTheSpanFollowsThem)
@@ -137,20 +129,20 @@ TEST(BeloebPaaDato, StartingRateIgnoresLaterChangesButTheSpanFollowsThem)
     const double dGaeld = l.m_arrTerminer[1].m_dRestgaeld;
     // A change after the span does not count.
     l.m_arrRenter = {{D(2024, 3, 1), 12}};
-    EXPECT_NEAR(l.BeloebPaaDato(D(2024, 2, 20)), dGaeld * (1 - 10.0 / 29 * 0.005), 1e-8);
+    EXPECT_NEAR(l.BeloebPaaDato(D(2024, 2, 20)).value(), dGaeld * (1 - 10.0 / 29 * 0.005), 1e-8);
     // A change on the day itself sets the starting rate.
     l.m_arrRenter = {{D(2024, 2, 20), 12}};
-    EXPECT_NEAR(l.BeloebPaaDato(D(2024, 2, 20)), dGaeld * (1 - 10.0 / 29 * 0.01), 1e-8);
+    EXPECT_NEAR(l.BeloebPaaDato(D(2024, 2, 20)).value(), dGaeld * (1 - 10.0 / 29 * 0.01), 1e-8);
     // A change inside the span: 5 days at 0,5 %, then 5 at 1 %.
     l.m_arrRenter = {{D(2024, 2, 25), 12}};
-    EXPECT_NEAR(l.BeloebPaaDato(D(2024, 2, 20)), dGaeld * (1 - 5.0 / 29 * 0.005 - 5.0 / 29 * 0.01), 1e-8);
+    EXPECT_NEAR(l.BeloebPaaDato(D(2024, 2, 20)).value(), dGaeld * (1 - 5.0 / 29 * 0.005 - 5.0 / 29 * 0.01), 1e-8);
 
     // In arrears the rate at the row's start counts, not a change after it.
     CLeasing b = Kontrakt<CLeasing>(false);
     const double dFoer = b.m_arrTerminer[0].m_dRestgaeld;
     b.m_arrRenter = {{D(2024, 2, 15), 12}};
     // 1 to 14 February at 0,5 %, 15 to 20 February at 1 % (of 29 days).
-    EXPECT_NEAR(b.BeloebPaaDato(D(2024, 2, 20)), dFoer * (1 + 14.0 / 29 * 0.005 + 6.0 / 29 * 0.01), 1e-8);
+    EXPECT_NEAR(b.BeloebPaaDato(D(2024, 2, 20)).value(), dFoer * (1 + 14.0 / 29 * 0.005 + 6.0 / 29 * 0.01), 1e-8);
 }
 
 } // namespace
