@@ -4,11 +4,6 @@
 #include <cstdio>
 #include <cstring>
 
-#ifndef _WIN32
-#include <fcntl.h>
-#include <unistd.h>
-#endif
-
 #include "cli/kommandoer.h"
 #include "core/platform.h"
 #include "doc/dokumentfil.h"
@@ -80,28 +75,13 @@ int KoerKommando(int argc, char** argv)
     return afslutBrug;
 }
 
-// A standard stream the caller closed gets /dev/null opened read-only in
-// its place: a file the program opens later cannot take the number and
-// receive its output, and a write to a closed standard output still fails
-// and is reported.
-void SpaerLukkedeStandardstroemme()
-{
-#ifndef _WIN32
-    for (int fd = 0; fd <= 2; ++fd) {
-        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
-        // The lowest free number, so fd itself: the ones below it are open.
-        (void)::open("/dev/null", O_RDONLY);
-    }
-#endif
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    SpaerLukkedeStandardstroemme();
+    platform::SpaerLukkedeStandardstroemme();
     // Output redirected into a file under a size limit fails with EFBIG and
     // is reported, rather than killing the program by signal.
-    IgnorerFilstoerrelsesSignal();
+    platform::IgnorerFilstoerrelsesSignal();
     return MedUdskriftKontrolleret(KoerKommando(argc, argv));
 }

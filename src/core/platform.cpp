@@ -7,6 +7,13 @@
 
 namespace platform {
 
+namespace {
+CMiljoe* g_pMiljoe = nullptr;
+} // namespace
+
+CMiljoe& Miljoe() { return g_pMiljoe ? *g_pMiljoe : SystemMiljoe(); }
+void SaetMiljoe(CMiljoe* pMiljoe) { g_pMiljoe = pMiljoe; }
+
 bool ErTempNavn(const std::string& strNavn)
 {
     const size_t nPraefiks = std::strlen(TEMP_PRAEFIKS);

@@ -6,11 +6,62 @@
 // numbers (ENOENT, EACCES, ...) on both, so callers word them once.
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 namespace platform {
+
+// The call a save makes to put bytes into its file, as an object: the
+// system's own by default, and in front of it a wrapper a test derives from
+// CMiljoeOmslag to make a write fail or fall short (a full disk, a file-size
+// limit) without the system's help, on every system alike.
+class CMiljoe {
+public:
+    virtual ~CMiljoe() = default;
+    // Writes up to n bytes from p to the open file fil (the system's handle:
+    // a descriptor on POSIX, a HANDLE on Windows). Returns how many it wrote
+    // (0 when nothing more fits), or -1 with nFejl set to an errno value;
+    // EINTR asks the caller to try again.
+    virtual long long Skriv(std::intptr_t fil, const char* p, size_t n, int& nFejl) = 0;
+};
+
+// Passes every call on to another environment; a test overrides the call it
+// wants to change and calls the base for the rest.
+class CMiljoeOmslag : public CMiljoe {
+public:
+    explicit CMiljoeOmslag(CMiljoe& maal) : m_maal(maal) {}
+    long long Skriv(std::intptr_t fil, const char* p, size_t n, int& nFejl) override
+    {
+        return m_maal.Skriv(fil, p, n, nFejl);
+    }
+
+private:
+    CMiljoe& m_maal;
+};
+
+// The system's own calls.
+CMiljoe& SystemMiljoe();
+// The environment ErstatFil writes through: the system's unless a test set
+// another. SaetMiljoe(nullptr) puts the system's back. REQUIRES: a set
+// environment outlives its use; one thread sets it, before the saves.
+CMiljoe& Miljoe();
+void SaetMiljoe(CMiljoe* pMiljoe);
+
+// A file-size limit (ulimit -f) must make a write fail with EFBIG, so that
+// its message shows, instead of killing the program by signal with a
+// temporary file left behind. ErstatFil calls it; a program that writes
+// other files or standard output calls it at its start. A handler someone
+// installed on purpose is left alone. Windows has no such signal.
+void IgnorerFilstoerrelsesSignal();
+
+// A standard stream (0, 1, 2) the caller closed gets the null device opened
+// read-only in its place: a file the program opens later cannot take the
+// number and receive its output, and a write to a closed standard output
+// still fails and is reported. Call it first in main. Windows hands a
+// program without a stream no handle that a later file could take.
+void SpaerLukkedeStandardstroemme();
 
 // Today's date in the local time zone.
 void LokalDato(int& nAar, int& nMaaned, int& nDag);

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 
 namespace {
@@ -61,20 +60,6 @@ Filformat FilformatForSti(const std::string& strSti)
 }
 
 std::string FejlAarsag(int nFejl) { return Aarsag(nFejl); }
-
-// A handler someone installed on purpose is left alone. Windows has no
-// such signal.
-void IgnorerFilstoerrelsesSignal()
-{
-#ifdef SIGXFSZ
-    static const bool bGjort = [] {
-        struct sigaction nu {};
-        if (::sigaction(SIGXFSZ, nullptr, &nu) == 0 && nu.sa_handler == SIG_DFL) std::signal(SIGXFSZ, SIG_IGN);
-        return true;
-    }();
-    (void)bGjort;
-#endif
-}
 
 bool LaesHeleFilen(const std::string& strSti, std::string& strIndhold, std::string& strFejl)
 {

@@ -33,12 +33,6 @@ bool LaesHeleFilen(const std::string& strSti, std::string& strIndhold, std::stri
 // "der er ikke plads nok på drevet."
 std::string FejlAarsag(int nFejl);
 
-// A file-size limit (ulimit -f) must make a write fail with EFBIG, so that
-// its message shows, instead of killing the program by signal with a
-// temporary file left behind. Saving calls it; a program that writes other
-// files (or standard output) calls it at its start.
-void IgnorerFilstoerrelsesSignal();
-
 // The two encodings, in memory. Each returns false with a message on failure.
 bool LaesKv(const std::string& strBytes, CVeboDoc& doc, std::string& strFejl);
 bool SkrivKv(const CVeboDoc& doc, std::string& strBytes, std::string& strFejl);

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +25,7 @@
 #include <unistd.h>
 #endif
 
+#include "core/platform.h"
 #include "doc/dokumentfil.h"
 
 namespace {
@@ -172,6 +175,91 @@ TEST_F(Dokumentfil, FailedSavesSayWhyAndLeaveNothingBehind)
     }
     EXPECT_EQ(Indhold(Sti("fil")), "ikke en mappe");
     EXPECT_EQ(Filer(), (std::vector<std::string>{"fil", "mappe.kv"}));
+}
+
+// A disk that has room for nPlads more bytes, then answers every write with
+// nFejl (ENOSPC for a full disk, EFBIG for a file-size limit, ...); at most
+// nDel bytes go in per call, as a system may write less than it was asked.
+class CLilleDisk : public platform::CMiljoeOmslag {
+public:
+    CLilleDisk(size_t nPlads, int nFejl, size_t nDel)
+        : CMiljoeOmslag(platform::SystemMiljoe()), m_nPlads(nPlads), m_nFejl(nFejl), m_nDel(nDel)
+    {
+        platform::SaetMiljoe(this);
+    }
+    ~CLilleDisk() override { platform::SaetMiljoe(nullptr); }
+
+    long long Skriv(std::intptr_t fil, const char* p, size_t n, int& nFejl) override
+    {
+        if (m_nPlads == 0) {
+            nFejl = m_nFejl;
+            return -1;
+        }
+        n = std::min({n, m_nPlads, m_nDel});
+        const long long nSkrevet = CMiljoeOmslag::Skriv(fil, p, n, nFejl);
+        if (nSkrevet > 0) m_nPlads -= static_cast<size_t>(nSkrevet);
+        return nSkrevet;
+    }
+
+private:
+    size_t m_nPlads;
+    int m_nFejl;
+    size_t m_nDel;
+};
+
+// A disk that fills up half-way, by whatever the system calls it: the save
+// fails with the reason, the old file keeps every byte and the temporary
+// file is removed. A new file is not left half-written either.
+TEST_F(Dokumentfil, AWriteThatFailsHalfWayLeavesTheOldFileUntouched)
+{
+    struct {
+        int nFejl;
+        const char* strAarsag;
+    } tilfaelde[] = {
+        {ENOSPC, "der er ikke plads nok på drevet."},
+        {EFBIG, "filen bliver større, end drevet tillader."},
+        {EIO, "der opstod en fejl på drevet."},
+    };
+    for (const auto& t : tilfaelde) {
+        Opret(Sti("laan.kv"), "den gamle udgave");
+        std::string strFejl;
+        bool bOk = false, bNyOk = false;
+        {
+            CLilleDisk disk(1000, t.nFejl, 4096);
+            bOk = SkrivFilSikkert(Sti("laan.kv"), std::string(5000, 'n'), strFejl);
+            std::string strNyFejl;
+            bNyOk = SkrivFilSikkert(Sti("ny.kv"), std::string(5000, 'n'), strNyFejl);
+        }
+        EXPECT_FALSE(bOk) << t.strAarsag;
+        EXPECT_FALSE(bNyOk) << t.strAarsag;
+        EXPECT_EQ(strFejl, "Filen " + Sti("laan.kv") + " kan ikke gemmes: " + t.strAarsag + " Den gemte fil er uændret.");
+        EXPECT_EQ(Indhold(Sti("laan.kv")), "den gamle udgave");
+        EXPECT_EQ(Filer(), std::vector<std::string>{"laan.kv"}) << t.strAarsag;
+    }
+}
+
+// A system that takes a few bytes per write and a disk that takes nothing
+// more without saying why: the first still saves every byte, the second is
+// a full disk.
+TEST_F(Dokumentfil, ShortWritesAreContinuedAndAWriteOfNothingIsAFullDisk)
+{
+    std::string strIndhold;
+    for (int i = 0; i < 1000; ++i) strIndhold += static_cast<char>('a' + i % 26);
+    std::string strFejl;
+    {
+        CLilleDisk disk(1u << 20, EIO, 7);
+        ASSERT_TRUE(SkrivFilSikkert(Sti("laan.kv"), strIndhold, strFejl)) << strFejl;
+    }
+    EXPECT_EQ(Indhold(Sti("laan.kv")), strIndhold);
+
+    {
+        CLilleDisk disk(1u << 20, EIO, 0);
+        EXPECT_FALSE(SkrivFilSikkert(Sti("laan.kv"), "ny", strFejl));
+    }
+    EXPECT_EQ(strFejl, "Filen " + Sti("laan.kv") + " kan ikke gemmes: der er ikke plads nok på drevet."
+                       " Den gemte fil er uændret.");
+    EXPECT_EQ(Indhold(Sti("laan.kv")), strIndhold);
+    EXPECT_EQ(Filer(), std::vector<std::string>{"laan.kv"});
 }
 
 // A file-size limit and a kill from inside the write need POSIX's resource

@@ -88,19 +88,6 @@ mode_t NyFilTilstand()
     return 0666 & ~maske;
 }
 
-// A file-size limit (ulimit -f) must end a save with EFBIG and its message,
-// not kill the program by signal with the temporary file left behind. A
-// handler someone installed on purpose is left alone.
-void IgnorerFilstoerrelsesSignal()
-{
-    static const bool bGjort = [] {
-        struct sigaction nu {};
-        if (::sigaction(SIGXFSZ, nullptr, &nu) == 0 && nu.sa_handler == SIG_DFL) std::signal(SIGXFSZ, SIG_IGN);
-        return true;
-    }();
-    (void)bGjort;
-}
-
 // A save killed between creating and renaming its temporary file leaves it
 // behind. Ours of more than a day ago belong to no save still running.
 void FjernGamleTempFiler(const std::string& strMappe)
@@ -123,10 +110,10 @@ bool SkrivAlt(int fd, const std::string& strIndhold, int& nFejl)
     const char* p = strIndhold.data();
     size_t rest = strIndhold.size();
     while (rest > 0) {
-        ssize_t n = ::write(fd, p, rest);
-        if (n < 0 && errno == EINTR) continue;
+        const long long n = Miljoe().Skriv(fd, p, rest, nFejl);
+        if (n < 0 && nFejl == EINTR) continue;
         if (n <= 0) {
-            nFejl = n < 0 ? errno : ENOSPC;
+            if (n == 0) nFejl = ENOSPC;
             return false;
         }
         p += n;
@@ -208,6 +195,40 @@ bool SkrivNavngivet(const std::string& strMappe, const std::string& strIndhold, 
 }
 
 } // namespace
+
+CMiljoe& SystemMiljoe()
+{
+    class CPosix : public CMiljoe {
+    public:
+        long long Skriv(std::intptr_t fil, const char* p, size_t n, int& nFejl) override
+        {
+            const ssize_t nSkrevet = ::write(static_cast<int>(fil), p, n);
+            if (nSkrevet < 0) nFejl = errno;
+            return nSkrevet;
+        }
+    };
+    static CPosix system;
+    return system;
+}
+
+void IgnorerFilstoerrelsesSignal()
+{
+    static const bool bGjort = [] {
+        struct sigaction nu {};
+        if (::sigaction(SIGXFSZ, nullptr, &nu) == 0 && nu.sa_handler == SIG_DFL) std::signal(SIGXFSZ, SIG_IGN);
+        return true;
+    }();
+    (void)bGjort;
+}
+
+void SpaerLukkedeStandardstroemme()
+{
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        // The lowest free number, so fd itself: the ones below it are open.
+        (void)::open("/dev/null", O_RDONLY);
+    }
+}
 
 int ErstatFil(const std::string& strSti, const std::string& strIndhold, bool& bFandtes)
 {

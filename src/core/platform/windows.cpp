@@ -174,13 +174,14 @@ bool SkrivAlt(HANDLE h, const std::string& strIndhold, int& nFejl)
     const char* p = strIndhold.data();
     size_t rest = strIndhold.size();
     while (rest > 0) {
-        DWORD nDel = rest > (1u << 30) ? (1u << 30) : static_cast<DWORD>(rest), n = 0;
-        if (!::WriteFile(h, p, nDel, &n, nullptr) || n == 0) {
-            nFejl = n == 0 && ::GetLastError() == ERROR_SUCCESS ? ENOSPC : SomErrno(::GetLastError());
+        const size_t nDel = rest > (1u << 30) ? (1u << 30) : rest;
+        const long long n = Miljoe().Skriv(reinterpret_cast<std::intptr_t>(h), p, nDel, nFejl);
+        if (n <= 0) {
+            if (n == 0) nFejl = ENOSPC;
             return false;
         }
         p += n;
-        rest -= n;
+        rest -= static_cast<size_t>(n);
     }
     if (!::FlushFileBuffers(h)) {
         nFejl = SomErrno(::GetLastError());
@@ -265,6 +266,28 @@ std::string FoelgLink(const std::string& strSti)
 }
 
 } // namespace
+
+CMiljoe& SystemMiljoe()
+{
+    class CWindows : public CMiljoe {
+    public:
+        long long Skriv(std::intptr_t fil, const char* p, size_t n, int& nFejl) override
+        {
+            DWORD nSkrevet = 0;
+            if (!::WriteFile(reinterpret_cast<HANDLE>(fil), p, static_cast<DWORD>(n), &nSkrevet, nullptr)) {
+                nFejl = SomErrno(::GetLastError());
+                return -1;
+            }
+            return nSkrevet;
+        }
+    };
+    static CWindows system;
+    return system;
+}
+
+void IgnorerFilstoerrelsesSignal() {}
+
+void SpaerLukkedeStandardstroemme() {}
 
 int ErstatFil(const std::string& strSti, const std::string& strIndhold, bool& bFandtes)
 {
