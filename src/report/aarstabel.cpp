@@ -43,8 +43,7 @@ std::string RegnskabsAarTekst(int nStart)
 std::string HeleKroner(double x)
 {
     if (!std::isfinite(x)) return "ugyldig";
-    CTalFormat fmt;
-    return fmt.FormatHeleKroner(std::floor(x + 0.5));
+    return FormatHeleKroner(std::floor(x + 0.5));
 }
 
 std::string Kolonnenavn(const CAarsKolonne& k)
@@ -78,7 +77,7 @@ CAarstabel LaanAarstabel(const CRegnskabsAarArray& arrAar, int nStart)
 
 std::string SkattesatsTekst(double dSkattesats)
 {
-    std::string s = CTalFormat().FormatRentesats(dSkattesats);
+    std::string s = FormatRentesats(dSkattesats);
     // As a tax rate is named: no trailing zeros, no comma for a whole percent.
     while (s.back() == '0' && s.find(',') != std::string::npos) s.pop_back();
     if (s.back() == ',') s.pop_back();
@@ -92,27 +91,15 @@ CAarstabel LeasingOpgoerelse(const CLeasing& leasing, const CLeasingAarArray& ar
                        {"", "Rente"},                 {"Omkostninger", "i alt"},  {"Forskel i om-", "kostninger"},
                        {"Leasing-", "aktiv"},         {"Leasing-", "gæld"},       {"Udskudt skat", "grundlag"},
                        {"Udskudt skat", SkattesatsTekst(dSkattesats) + "%"},       {"Reguleret", "udskudt skat"}};
-    const double dLeasingbeloeb = leasing.m_dUdbetaling + leasing.m_dBeloeb;
-    double dAfskrevet = 0, dGaeld = dLeasingbeloeb, dForrigeSkat = 0;
     double dSumYdelse = 0, dSumAfskrivning = 0, dSumRente = 0, dSumRegulering = 0;
-    for (const CLeasingAar& a : arrAar) {
-        const double dOmkostninger = a.m_dAfskrivning + a.m_dRente;
-        const double dForskel = a.m_dYdelse - dOmkostninger;
-        dAfskrevet += a.m_dAfskrivning;
-        const double dAktiv = dLeasingbeloeb - dAfskrevet;
-        // The payments reduce the liability by their part that is not interest.
-        dGaeld -= a.m_dYdelse - a.m_dRente;
-        const double dGrundlag = dLeasingbeloeb - dAfskrevet - dGaeld;
-        const double dSkat = dGrundlag * (dSkattesats / 100);
-        const double dRegulering = dForrigeSkat - dSkat;
-        dForrigeSkat = dSkat;
+    for (const CLeasingOpgoerelsesAar& a : LeasingOpgoerelsesAar(leasing, arrAar, dSkattesats)) {
         dSumYdelse += a.m_dYdelse;
         dSumAfskrivning += a.m_dAfskrivning;
         dSumRente += a.m_dRente;
-        dSumRegulering += dRegulering;
+        dSumRegulering += a.m_dRegulering;
         t.m_arrEtiketter.push_back(Aarsetiket(a.m_dtFra, a.m_dtTil, leasing.m_nRegnskabsAar));
-        t.m_arrVaerdier.push_back({a.m_dYdelse, a.m_dAfskrivning, a.m_dRente, dOmkostninger, dForskel, dAktiv, dGaeld,
-                                   dGrundlag, dSkat, dRegulering});
+        t.m_arrVaerdier.push_back({a.m_dYdelse, a.m_dAfskrivning, a.m_dRente, a.m_dOmkostninger, a.m_dForskel,
+                                   a.m_dAktiv, a.m_dGaeld, a.m_dGrundlag, a.m_dSkat, a.m_dRegulering});
     }
     t.m_arrTotaler = {dSumYdelse,
                       dSumAfskrivning,

@@ -1,19 +1,14 @@
 #pragma once
 // The accounting-year tables as the reports print them, and as kalvo-cli
 // years shows them: the columns with their two header words, one row of
-// values per year and the totals. For a lease the table is the statement
-// that turns the years into the lessee's accounts: costs, the difference
-// between payments and costs, the leased asset and the liability at each
-// year's end, and the deferred tax on their difference at the rate the
-// user set (STANDARD_SKATTESATS unless changed).
-
-// Percent: today's Danish corporate tax rate.
-constexpr double STANDARD_SKATTESATS = 22;
+// values per year and the totals. For a lease the table is the lessee's
+// statement, computed in model/leasingopgoerelse.h.
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "model/leasingopgoerelse.h"
 #include "model/regnskabsaar.h"
 
 class CLeasing;
