@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "laanfixtur.h"
 #include "model/advarsel.h"
 
 namespace {
@@ -16,16 +17,8 @@ std::string Beloeb(double x) { return CTalFormat().FormatBeloeb(x); }
 
 CAnn Laan(double dBeloeb, int n, double dRente, bool bForud, CDato dtFoerste = D(2027, 1, 1))
 {
-    CAnn m;
-    m.m_dBeloeb = dBeloeb;
-    m.m_nAntalTerminer = n;
-    m.m_dRentesats = dRente;
-    m.m_nRenteperiode = 4;
-    m.m_nTermin = 1;
-    m.m_dtStart = D(2027, 1, 1);
-    m.m_dtFoersteTermin = dtFoerste;
-    m.m_bForud = bForud;
-    return m;
+    return NytLaan<CAnn>({.dBeloeb = dBeloeb, .nAntalTerminer = n, .dRentesats = dRente, .bForud = bForud,
+                          .dtStart = D(2027, 1, 1), .dtFoersteTermin = dtFoerste});
 }
 
 // The borrower's case: 2 500 000 over 360 monthly terms, the payment solved,

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "laanfixtur.h"
 #include "model/ann.h"
 
 namespace {
@@ -20,17 +21,8 @@ std::string Beloeb(double x) { return CTalFormat().FormatBeloeb(x); }
 // not passed are the ones to solve.
 CAnn Laan(bool bForud, double dBeloeb = 100000, int n = 12, double dRente = 6, double dYdelse = 0)
 {
-    CAnn m;
-    m.m_dBeloeb = dBeloeb;
-    m.m_nAntalTerminer = n;
-    m.m_dRentesats = dRente;
-    m.m_dYdelse = dYdelse;
-    m.m_nRenteperiode = 4;
-    m.m_nTermin = 1;
-    m.m_dtStart = D(2007, 1, 1);
-    m.m_dtFoersteTermin = D(2007, 1, 1);
-    m.m_bForud = bForud;
-    return m;
+    return NytLaan<CAnn>(
+        {.dBeloeb = dBeloeb, .nAntalTerminer = n, .dRentesats = dRente, .dYdelse = dYdelse, .bForud = bForud});
 }
 
 // Everything the calculation may write, compared exactly.

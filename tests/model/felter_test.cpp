@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "laanfixtur.h"
 #include "model/felter.h"
 
 namespace {
@@ -107,17 +108,7 @@ TEST(Felter, LeasingbeloebGaarGennemReglen)
 
 CAnn Laan(double dBeloeb, int n, double dRente, double dYdelse)
 {
-    CAnn m;
-    m.m_dBeloeb = dBeloeb;
-    m.m_nAntalTerminer = n;
-    m.m_dRentesats = dRente;
-    m.m_dYdelse = dYdelse;
-    m.m_nRenteperiode = 4;
-    m.m_nTermin = 1;
-    m.m_dtStart = D(2007, 1, 1);
-    m.m_dtFoersteTermin = D(2007, 1, 1);
-    m.m_bForud = false;
-    return m;
+    return NytLaan<CAnn>({.dBeloeb = dBeloeb, .nAntalTerminer = n, .dRentesats = dRente, .dYdelse = dYdelse});
 }
 
 // The calculation reports the members it wrote: none when all four are

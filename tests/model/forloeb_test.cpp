@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "laanfixtur.h"
 #include "model/beregning.h"
 
 namespace {
@@ -15,19 +16,8 @@ CDato D(int aar, int maaned, int dag) { return CDato(aar, maaned, dag); }
 // 100 000 at 6 % a year, 12 monthly terms of 8 606,64 from 1 January 2024.
 CBeregning Laan(bool bForud)
 {
-    CBeregning m;
-    m.m_dBeloeb = 100000;
-    m.m_dRentesats = 6;
-    m.m_nRenteperiode = 4;
-    m.m_nTermin = 1;
-    m.m_nAntalTerminer = 12;
-    m.m_dYdelse = 8606.64;
-    m.m_dGebyr = 25;
-    m.m_dStartgebyr = 1000;
-    m.m_dtStart = D(2024, 1, 1);
-    m.m_dtFoersteTermin = D(2024, 1, 1);
-    m.m_bForud = bForud;
-    return m;
+    return NytLaan<CBeregning>({.dYdelse = 8606.64, .dGebyr = 25, .dStartgebyr = 1000, .bForud = bForud,
+                                .dtStart = D(2024, 1, 1)});
 }
 
 CBeregning Rentefri(double dBeloeb, double dYdelse, int n, bool bForud)

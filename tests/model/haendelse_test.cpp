@@ -6,6 +6,7 @@
 #include <cmath>
 #include <random>
 
+#include "laanfixtur.h"
 #include "model/ann.h"
 #include "model/ser.h"
 
@@ -17,35 +18,8 @@ CDato D(int aar, int maaned, int dag) { return CDato(aar, maaned, dag); }
 template <class M>
 M Laan(double A, double dRente, int nTermin, int n, bool bForud, CDato dtStart = D(2025, 1, 1))
 {
-    M m;
-    m.m_dBeloeb = A;
-    m.m_dRentesats = dRente;
-    m.m_nRenteperiode = 4;
-    m.m_nTermin = nTermin;
-    m.m_nAntalTerminer = n;
-    m.m_bForud = bForud;
-    m.m_dtStart = dtStart;
-    m.m_dtFoersteTermin = dtStart;
-    return m;
-}
-
-CHaendelse Ekstra(CDato dt, double dBeloeb, bool bBeholdYdelse)
-{
-    CHaendelse h;
-    h.m_nType = HAENDELSE_EKSTRA_AFDRAG;
-    h.m_dtFra = dt;
-    h.m_dBeloeb = dBeloeb;
-    h.m_bBeholdYdelse = bBeholdYdelse;
-    return h;
-}
-
-CHaendelse Afdragsfri(CDato fra, CDato til)
-{
-    CHaendelse h;
-    h.m_nType = HAENDELSE_AFDRAGSFRIHED;
-    h.m_dtFra = fra;
-    h.m_dtTil = til;
-    return h;
+    return NytLaan<M>({.dBeloeb = A, .nAntalTerminer = n, .dRentesats = dRente, .nTermin = nTermin,
+                       .bForud = bForud, .dtStart = dtStart});
 }
 
 double SamletRente(const CBeregning& m)
@@ -68,7 +42,7 @@ double Periodesats(double dRente, int nTermin)
 TEST(Haendelser, WorkedCaseTenInterestOnlyYearsInAThirtyYearLoan)
 {
     CAnn m = Laan<CAnn>(2000000, 4, 1, 360, false);
-    m.m_arrHaendelser = {Afdragsfri(D(2025, 1, 1), D(2034, 12, 31))};
+    m.m_arrHaendelser = {CHaendelse::Afdragsfri(D(2025, 1, 1), D(2034, 12, 31))};
     unsigned nLoest = 0;
     ASSERT_EQ(m.BeregnAnnuitet(&nLoest), Udfald::beregnet);
     EXPECT_EQ(nLoest, LOEST_YDELSE);
@@ -137,7 +111,7 @@ TEST(Haendelser, ExtraRepaymentKeepingThePaymentOnRandomLoans)
         const CTermin& tk = uden.m_arrTerminer[l.k];
         const double X = std::round(tk.m_dRestgaeld * 0.3 * 100) / 100;
         CAnn med = uden;
-        med.m_arrHaendelser = {Ekstra(tk.m_dtFra + 3, X, true)};
+        med.m_arrHaendelser = {CHaendelse::Ekstra(tk.m_dtFra + 3, X, true)};
         ASSERT_EQ(med.BeregnAnnuitet(), Udfald::beregnet) << nr;
         const auto& a = uden.m_arrTerminer;
         const auto& b = med.m_arrTerminer;
@@ -174,7 +148,7 @@ TEST(Haendelser, ExtraRepaymentKeepingTheEndOnRandomLoans)
         const CTermin& tk = uden.m_arrTerminer[l.k];
         const double X = std::round(tk.m_dRestgaeld * 0.2 * 100) / 100;
         CAnn med = uden;
-        med.m_arrHaendelser = {Ekstra(tk.m_dtTil, X, false)};
+        med.m_arrHaendelser = {CHaendelse::Ekstra(tk.m_dtTil, X, false)};
         ASSERT_EQ(med.BeregnAnnuitet(), Udfald::beregnet) << nr;
         const auto& a = uden.m_arrTerminer;
         const auto& b = med.m_arrTerminer;
@@ -202,7 +176,7 @@ TEST(Haendelser, InterestOnlySpanKeepsTheDebtAndStillEndsOnTheLastTerm)
         // From inside the row before the first interest-only row (which
         // does not count: the span holds the rows that start in it) to
         // inside the span's last row.
-        med.m_arrHaendelser = {Afdragsfri(uden.m_arrTerminer[l.k - 1].m_dtFra + 1, uden.m_arrTerminer[nSlut].m_dtFra + 1)};
+        med.m_arrHaendelser = {CHaendelse::Afdragsfri(uden.m_arrTerminer[l.k - 1].m_dtFra + 1, uden.m_arrTerminer[nSlut].m_dtFra + 1)};
         ASSERT_EQ(med.BeregnAnnuitet(), Udfald::beregnet) << nr;
         const auto& b = med.m_arrTerminer;
         ASSERT_EQ(static_cast<int>(b.size()), n) << nr;
@@ -229,7 +203,7 @@ TEST(Haendelser, AnExtraRepaymentAboveTheDebtSettlesTheLoanAtThatRow)
 {
     for (bool bForud : {false, true}) {
         CAnn a = Laan<CAnn>(100000, 6, 1, 24, bForud);
-        a.m_arrHaendelser = {Ekstra(D(2025, 6, 10), 1e6, false)};
+        a.m_arrHaendelser = {CHaendelse::Ekstra(D(2025, 6, 10), 1e6, false)};
         ASSERT_EQ(a.BeregnAnnuitet(), Udfald::beregnet);
         ASSERT_EQ(a.m_arrTerminer.size(), 6u) << bForud;
         EXPECT_EQ(a.m_arrTerminer.back().m_dRestgaeld, 0);
@@ -237,7 +211,7 @@ TEST(Haendelser, AnExtraRepaymentAboveTheDebtSettlesTheLoanAtThatRow)
         EXPECT_EQ(a.m_nAntalTerminer, 24);   // the contract's term count stays
 
         CSer s = Laan<CSer>(100000, 6, 1, 24, bForud);
-        s.m_arrHaendelser = {Ekstra(D(2025, 6, 10), 1e6, true)};
+        s.m_arrHaendelser = {CHaendelse::Ekstra(D(2025, 6, 10), 1e6, true)};
         ASSERT_EQ(s.BeregnSerie(), Udfald::beregnet);
         ASSERT_EQ(s.m_arrTerminer.size(), 6u) << bForud;
         EXPECT_EQ(s.m_arrTerminer.back().m_dRestgaeld, 0);
@@ -252,7 +226,7 @@ TEST(Haendelser, SerialLoanKeepsThePrincipalOrTheEnd)
     ASSERT_EQ(uden.BeregnSerie(), Udfald::beregnet);
 
     CSer kortere = uden;
-    kortere.m_arrHaendelser = {Ekstra(D(2025, 3, 15), 25000, true)};
+    kortere.m_arrHaendelser = {CHaendelse::Ekstra(D(2025, 3, 15), 25000, true)};
     ASSERT_EQ(kortere.BeregnSerie(), Udfald::beregnet);
     // 30 000 + 25 000 repaid after March; 65 000 left at 10 000 a term.
     ASSERT_EQ(kortere.m_arrTerminer.size(), 10u);
@@ -262,7 +236,7 @@ TEST(Haendelser, SerialLoanKeepsThePrincipalOrTheEnd)
     EXPECT_EQ(kortere.m_arrTerminer[9].m_dRestgaeld, 0);
 
     CSer samme = uden;
-    samme.m_arrHaendelser = {Ekstra(D(2025, 3, 15), 27000, false)};
+    samme.m_arrHaendelser = {CHaendelse::Ekstra(D(2025, 3, 15), 27000, false)};
     ASSERT_EQ(samme.BeregnSerie(), Udfald::beregnet);
     ASSERT_EQ(samme.m_arrTerminer.size(), 12u);
     // 63 000 spread over the 9 terms left.
@@ -271,7 +245,7 @@ TEST(Haendelser, SerialLoanKeepsThePrincipalOrTheEnd)
 
     // Interest-only for April to June: 90 000 left over the 6 terms after.
     CSer fri = uden;
-    fri.m_arrHaendelser = {Afdragsfri(D(2025, 4, 1), D(2025, 6, 30))};
+    fri.m_arrHaendelser = {CHaendelse::Afdragsfri(D(2025, 4, 1), D(2025, 6, 30))};
     ASSERT_EQ(fri.BeregnSerie(), Udfald::beregnet);
     ASSERT_EQ(fri.m_arrTerminer.size(), 12u);
     for (size_t j = 3; j < 6; ++j) {
@@ -285,7 +259,7 @@ TEST(Haendelser, SerialLoanKeepsThePrincipalOrTheEnd)
     // principal after the span.
     CSer loes = Laan<CSer>(120000, 5, 1, 12, false);
     loes.m_dTerminsafdrag = 0;
-    loes.m_arrHaendelser = {Afdragsfri(D(2025, 1, 1), D(2025, 4, 30))};
+    loes.m_arrHaendelser = {CHaendelse::Afdragsfri(D(2025, 1, 1), D(2025, 4, 30))};
     unsigned nLoest = 0;
     ASSERT_EQ(loes.BeregnSerie(&nLoest), Udfald::beregnet);
     EXPECT_EQ(nLoest, LOEST_TERMINSAFDRAG);
@@ -300,14 +274,14 @@ TEST(Haendelser, InvalidEventsAreRefusedByNameAndChangeNothing)
         std::vector<CHaendelse> arr;
         const char* szIBesked;
     } cases[] = {
-        {"before the first term", {Ekstra(D(2024, 12, 31), 1000, true)}, "uden for lånets løbetid"},
-        {"after the last term", {Ekstra(D(2026, 1, 1), 1000, true)}, "uden for lånets løbetid"},
-        {"negative amount", {Ekstra(D(2025, 5, 1), -1000, true)}, "større end 0"},
-        {"zero amount", {Ekstra(D(2025, 5, 1), 0, false)}, "større end 0"},
-        {"span into the last term", {Afdragsfri(D(2025, 6, 1), D(2025, 12, 1))}, "sidste termin"},
-        {"span ends before it starts", {Afdragsfri(D(2025, 6, 1), D(2025, 5, 1))}, "slutter før"},
+        {"before the first term", {CHaendelse::Ekstra(D(2024, 12, 31), 1000, true)}, "uden for lånets løbetid"},
+        {"after the last term", {CHaendelse::Ekstra(D(2026, 1, 1), 1000, true)}, "uden for lånets løbetid"},
+        {"negative amount", {CHaendelse::Ekstra(D(2025, 5, 1), -1000, true)}, "større end 0"},
+        {"zero amount", {CHaendelse::Ekstra(D(2025, 5, 1), 0, false)}, "større end 0"},
+        {"span into the last term", {CHaendelse::Afdragsfri(D(2025, 6, 1), D(2025, 12, 1))}, "sidste termin"},
+        {"span ends before it starts", {CHaendelse::Afdragsfri(D(2025, 6, 1), D(2025, 5, 1))}, "slutter før"},
         {"overlapping spans",
-         {Afdragsfri(D(2025, 2, 1), D(2025, 4, 30)), Afdragsfri(D(2025, 4, 1), D(2025, 6, 30))},
+         {CHaendelse::Afdragsfri(D(2025, 2, 1), D(2025, 4, 30)), CHaendelse::Afdragsfri(D(2025, 4, 1), D(2025, 6, 30))},
          "overlapper"},
     };
     for (const auto& c : cases) {
@@ -324,7 +298,7 @@ TEST(Haendelser, InvalidEventsAreRefusedByNameAndChangeNothing)
             EXPECT_NE(s.m_strHaendelsesFejl.find(c.szIBesked), std::string::npos)
                 << c.szHvad << ": " << s.m_strHaendelsesFejl;
             // The event is named by its text.
-            EXPECT_NE(s.m_strHaendelsesFejl.find(c.arr.back().Tekst(s.m_talFormat, bSerie)), std::string::npos)
+            EXPECT_NE(s.m_strHaendelsesFejl.find(c.arr.back().Tekst(bSerie)), std::string::npos)
                 << c.szHvad << ": " << s.m_strHaendelsesFejl;
             EXPECT_EQ(s.m_arrTerminer, foer.m_arrTerminer) << c.szHvad;
             EXPECT_EQ(s.m_dYdelse, foer.m_dYdelse) << c.szHvad;
@@ -336,16 +310,16 @@ TEST(Haendelser, InvalidEventsAreRefusedByNameAndChangeNothing)
 TEST(Haendelser, SettlementInsideAnInterestOnlySpanIsTheDebtPlusAccruedInterest)
 {
     CAnn m = Laan<CAnn>(2000000, 4, 1, 360, false);
-    m.m_arrHaendelser = {Afdragsfri(D(2025, 1, 1), D(2034, 12, 31))};
+    m.m_arrHaendelser = {CHaendelse::Afdragsfri(D(2025, 1, 1), D(2034, 12, 31))};
     ASSERT_EQ(m.BeregnAnnuitet(), Udfald::beregnet);
     m.m_dBidragPromille = 0.5;
     m.BeregnBidrag();
     // The last day of a row inside the span: one whole term of interest and
     // contribution on the unchanged debt.
     const double i = 0.04 / 12;
-    EXPECT_NEAR(m.BeloebPaaDato(D(2030, 3, 31)), 2000000 * (1 + i + 0.0005), 1e-6);
+    EXPECT_NEAR(m.BeloebPaaDato(D(2030, 3, 31)).value(), 2000000 * (1 + i + 0.0005), 1e-6);
     // Part of a term: more than the debt, less than a whole term's interest.
-    const double dMidt = m.BeloebPaaDato(D(2030, 3, 15));
+    const double dMidt = m.BeloebPaaDato(D(2030, 3, 15)).value();
     EXPECT_GT(dMidt, 2000000);
     EXPECT_LT(dMidt, 2000000 * (1 + i + 0.0005));
 }
@@ -353,7 +327,7 @@ TEST(Haendelser, SettlementInsideAnInterestOnlySpanIsTheDebtPlusAccruedInterest)
 TEST(Haendelser, RecalculationKeepsInterestOnlyRowsAfterARateChange)
 {
     CAnn m = Laan<CAnn>(500000, 3, 2, 40, true);
-    m.m_arrHaendelser = {Afdragsfri(D(2026, 1, 1), D(2027, 12, 31))};
+    m.m_arrHaendelser = {CHaendelse::Afdragsfri(D(2026, 1, 1), D(2027, 12, 31))};
     ASSERT_EQ(m.BeregnAnnuitet(), Udfald::beregnet);
     CRente r;
     r.m_dtGyldigFra = D(2026, 7, 1);
