@@ -5,6 +5,9 @@
 enum Kommando : int {
     KMD_ENS_YDELSER = 32771,
     KMD_UDBETAL_LEASING = 32772,
+    // The same menu item in the loan forms, where it reads "&Udbetal lån" and
+    // opens the loan payout dialog: one item, so one number.
+    KMD_UDBETAL_LAAN = KMD_UDBETAL_LEASING,
     KMD_INDSTILLINGER = 32773,
     KMD_GEM_SOM_PDF = 32774,            // "Gem som PDF...": the printed report as a PDF file
 

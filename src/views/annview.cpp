@@ -94,7 +94,7 @@ bool CAnnView::OpdaterKommando(int nId, CKommandoTilstand& tilstand)
     case KMD_ENS_YDELSER:
         tilstand.m_bAktiv = !m_ann.m_arrTerminer.empty();
         return true;
-    case KMD_UDBETAL_LEASING:
+    case KMD_UDBETAL_LAAN:
         tilstand.m_bAktiv = !m_ann.m_arrTerminer.empty();
         tilstand.m_strTekst = QStringLiteral("&Udbetal lån");
         return true;
@@ -111,7 +111,7 @@ bool CAnnView::UdfoerKommando(int nId)
         EnsYdelserAnnuitet(*this, m_ann);
         OpdaterAop();
         return true;
-    case KMD_UDBETAL_LEASING:
+    case KMD_UDBETAL_LAAN:
         if (m_ann.m_arrTerminer.empty()) return true;
         UdbetalLaan(this, m_ann, false);
         return true;

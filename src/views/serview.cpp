@@ -90,7 +90,7 @@ bool CSerView::OpdaterKommando(int nId, CKommandoTilstand& tilstand)
         tilstand.m_bAktiv = !m_ser.m_arrTerminer.empty();
         tilstand.m_strTekst = QStringLiteral("&Ens afdrag");
         return true;
-    case KMD_UDBETAL_LEASING:
+    case KMD_UDBETAL_LAAN:
         tilstand.m_bAktiv = !m_ser.m_arrTerminer.empty();
         tilstand.m_strTekst = QStringLiteral("&Udbetal lån");
         return true;
@@ -107,7 +107,7 @@ bool CSerView::UdfoerKommando(int nId)
         EnsAfdragSerie(*this, m_ser);
         OpdaterAop();
         return true;
-    case KMD_UDBETAL_LEASING:
+    case KMD_UDBETAL_LAAN:
         if (m_ser.m_arrTerminer.empty()) return true;
         UdbetalLaan(this, m_ser, true);
         return true;

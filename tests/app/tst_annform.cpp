@@ -563,14 +563,14 @@ void TstAnnForm::kommandoerFoelgerForloebet()
     Referencelaan(doc);
     CFormVaert v(doc);
     CKommandoTilstand t;
-    QVERIFY(v.m_pForm->OpdaterKommando(KMD_UDBETAL_LEASING, t));
+    QVERIFY(v.m_pForm->OpdaterKommando(KMD_UDBETAL_LAAN, t));
     QCOMPARE(t.m_strTekst, QStringLiteral("&Udbetal lån"));
     QVERIFY(!t.m_bAktiv);
     CKommandoTilstand e;
     QVERIFY(v.m_pForm->OpdaterKommando(KMD_ENS_YDELSER, e));
     QVERIFY(!e.m_bAktiv);
     v.Beregn();
-    QVERIFY(v.m_pForm->OpdaterKommando(KMD_UDBETAL_LEASING, t) && t.m_bAktiv);
+    QVERIFY(v.m_pForm->OpdaterKommando(KMD_UDBETAL_LAAN, t) && t.m_bAktiv);
     QVERIFY(v.m_pForm->OpdaterKommando(KMD_ENS_YDELSER, e) && e.m_bAktiv);
 
     // "&Ens ydelser..." without a selection proposes term 1; the payout dialog opens with its caption.
@@ -586,7 +586,7 @@ void TstAnnForm::kommandoerFoelgerForloebet()
     v.m_pForm->Liste()->clearSelection();
     QVERIFY(v.m_pForm->UdfoerKommando(KMD_ENS_YDELSER));
     QCOMPARE(strForslag, QStringLiteral("1"));
-    QVERIFY(v.m_pForm->UdfoerKommando(KMD_UDBETAL_LEASING));
+    QVERIFY(v.m_pForm->UdfoerKommando(KMD_UDBETAL_LAAN));
     QCOMPARE(strTitel, QStringLiteral("Beregning af udbetaling af annuitetslån"));
 
     // The preview button asks the main window for its command.

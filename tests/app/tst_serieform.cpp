@@ -234,13 +234,13 @@ private slots:
     void kommandoer()
     {
         CChildFrame* p = m_p->Ny(CVeboDoc::serie);
-        for (int nId : {int(KMD_ENS_YDELSER), int(KMD_UDBETAL_LEASING)}) {
+        for (int nId : {int(KMD_ENS_YDELSER), int(KMD_UDBETAL_LAAN)}) {
             CKommandoTilstand t;
             QVERIFY(p->Visning()->OpdaterKommando(nId, t));
             QVERIFY(!t.m_bAktiv);
         }
         CKommandoTilstand t;
-        p->Visning()->OpdaterKommando(KMD_UDBETAL_LEASING, t);
+        p->Visning()->OpdaterKommando(KMD_UDBETAL_LAAN, t);
         QCOMPARE(t.m_strTekst, QStringLiteral("&Udbetal lån"));
 
         IndtastLaan(p);
@@ -250,7 +250,7 @@ private slots:
             strOverskrift = w->windowTitle();
             Afvis(w);
         });
-        QVERIFY(p->Visning()->UdfoerKommando(KMD_UDBETAL_LEASING));
+        QVERIFY(p->Visning()->UdfoerKommando(KMD_UDBETAL_LAAN));
         QTRY_COMPARE(vagt.m_arrSete, QStringList({"111"}));
         QCOMPARE(strOverskrift, QStringLiteral("Beregning af udbetaling af serielån"));
     }
