@@ -2,6 +2,9 @@
 // "m_" and type prefix. One table of fields per kind serves the reader and
 // the writer, so the two cannot drift apart. Doubles are written in their
 // shortest form that reads back as the same double.
+// Longer than 500 lines on purpose: the field tables, the writer and the
+// reader that share them stay in one file; split apart, a table would sit
+// away from one of its two users.
 
 #include <algorithm>
 #include <bit>

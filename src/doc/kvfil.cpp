@@ -1,5 +1,8 @@
 // The .kv document file: one model record (the live kind) with its rate
 // changes and schedule rows, in the archive encoding of arkiv.h.
+// Longer than 500 lines on purpose: each record's writer and reader stand
+// side by side in this one file, so a member added to one is seen beside
+// the other; the byte order of a record is read in one place.
 
 #include <algorithm>
 #include <cmath>
