@@ -12,20 +12,18 @@ CFoersteYdelseDlg::CFoersteYdelseDlg(double dYdelse, double dForslag, QWidget* p
     : QDialog(pForaelder), m_dFoersteYdelse(dYdelse)
 {
     ByggDialog(*this, DLG_FOERSTE_YDELSE);
-    CTalFormat fmt;
     auto* pNote = KontrolMedId<QLabel>(*this, ID_FOERSTE_TEKST);
     pNote->setText(QString::fromUtf8(
         "Ved en skæv første termin vil ydelsen bliver mindre end ovenstående beløb, hvis ovenstående beløb = %1")
-                       .arg(QString::fromStdString(fmt.FormatBeloeb(dYdelse))));
+                       .arg(QString::fromStdString(FormatBeloeb(dYdelse))));
     pNote->setWordWrap(true);
     setAccessibleDescription(pNote->text());
 
     auto* pFelt = KontrolMedId<QLineEdit>(*this, ID_FOERSTE_YDELSE);
     const double dVis = dForslag > dYdelse || dForslag == 0 ? dForslag : dYdelse;
-    pFelt->setText(QString::fromStdString(fmt.FormatBeloeb(dVis)));
+    pFelt->setText(QString::fromStdString(FormatBeloeb(dVis)));
     m_pFokusTab = CFokusTab::Ved(pFelt, [pFelt] {
-        CTalFormat f;
-        pFelt->setText(QString::fromStdString(f.FormatRentesats(f.LaesBeloeb(pFelt->text().toStdString()))));
+        pFelt->setText(QString::fromStdString(FormatRentesats(LaesBeloeb(pFelt->text().toStdString()))));
     });
     pFelt->selectAll();
     pFelt->setFocus();
@@ -38,8 +36,7 @@ CFoersteYdelseDlg::~CFoersteYdelseDlg()
 
 void CFoersteYdelseDlg::accept()
 {
-    CTalFormat fmt;
-    m_dFoersteYdelse = fmt.LaesBeloeb(KontrolMedId<QLineEdit>(*this, ID_FOERSTE_YDELSE)->text().toStdString());
+    m_dFoersteYdelse = LaesBeloeb(KontrolMedId<QLineEdit>(*this, ID_FOERSTE_YDELSE)->text().toStdString());
     QDialog::accept();
 }
 

@@ -158,11 +158,10 @@ void CHaendelsesEditor::VisHaendelse(int nLinje)
 {
     if (nLinje < 0 || nLinje >= static_cast<int>(m_model.m_arrHaendelser.size())) return;
     const CHaendelse& h = m_model.m_arrHaendelser[static_cast<size_t>(nLinje)];
-    CTalFormat fmt;
     m_pArt->setCurrentIndex(h.m_nType == HAENDELSE_AFDRAGSFRIHED ? 1 : 0);
     if (QDate d = TilQDate(h.m_dtFra); d.isValid()) m_pFra->setDate(d);
     if (QDate d = TilQDate(h.m_dtTil); d.isValid()) m_pTil->setDate(d);
-    m_pBeloeb->setText(Q(fmt.FormatBeloeb(h.m_dBeloeb)));
+    m_pBeloeb->setText(Q(FormatBeloeb(h.m_dBeloeb)));
     m_pBehold->setCurrentIndex(h.m_bBeholdYdelse ? 0 : 1);
     OpdaterArt();
 }

@@ -129,12 +129,11 @@ QString CLeasingView::Celletekst(int nRaekke, int nKolonne) const
     if (nRaekke != 0 || arr.empty()) return CFormvisning::Celletekst(nRaekke, nKolonne);
     // The down payment is paid with row 0 but is not part of its payment.
     const CTermin& t = arr.front();
-    CTalFormat fmt;
     switch (Beskrivelse().m_arrKolonner[static_cast<std::size_t>(nKolonne)].m_indhold) {
     case Kolonneindhold::ydelse:
-        return QString::fromStdString(fmt.FormatBeloeb(t.m_dYdelse + m_lea.m_dUdbetaling));
+        return QString::fromStdString(FormatBeloeb(t.m_dYdelse + m_lea.m_dUdbetaling));
     case Kolonneindhold::samlet:
-        return QString::fromStdString(fmt.FormatBeloeb(t.m_dGebyr + t.m_dYdelse + m_lea.m_dUdbetaling));
+        return QString::fromStdString(FormatBeloeb(t.m_dGebyr + t.m_dYdelse + m_lea.m_dUdbetaling));
     default:
         return CFormvisning::Celletekst(nRaekke, nKolonne);
     }

@@ -73,7 +73,7 @@ CTerminDlg::~CTerminDlg()
 
 double CTerminDlg::Laes(QLineEdit* pFelt) const
 {
-    return CTalFormat().LaesBeloeb(pFelt->text().toStdString());
+    return LaesBeloeb(pFelt->text().toStdString());
 }
 
 void CTerminDlg::Skriv(QLineEdit* pFelt, double x)
@@ -81,7 +81,7 @@ void CTerminDlg::Skriv(QLineEdit* pFelt, double x)
     // A conversion that divides by a zero interest factor gives no amount;
     // the field keeps what it showed.
     if (!std::isfinite(x)) return;
-    pFelt->setText(QString::fromStdString(CTalFormat().FormatBeloeb(x)));
+    pFelt->setText(QString::fromStdString(FormatBeloeb(x)));
 }
 
 void CTerminDlg::TilYdelse()
