@@ -38,8 +38,10 @@ TEST(Terminomregning, APrincipalAndItsPaymentConvertBothWays)
             const CTermin r = m.m_arrTerminer[k];
             EXPECT_NEAR(GaeldFoerRaekke(m, k), k == 0 ? m.m_dBeloeb : m.m_arrTerminer[k - 1].m_dRestgaeld, 1e-6)
                 << strTilfaelde << ", row " << k;
-            EXPECT_NEAR(YdelseForAfdrag(m, k, r.m_dAfdrag), r.m_dYdelse, 1e-6) << strTilfaelde << ", row " << k;
-            EXPECT_NEAR(AfdragForYdelse(m, k, r.m_dYdelse), r.m_dAfdrag, 1e-6) << strTilfaelde << ", row " << k;
+            // To half an øre: the last prepaid row carries the schedule's
+            // rounding remainder in its interest.
+            EXPECT_NEAR(YdelseForAfdrag(m, k, r.m_dAfdrag), r.m_dYdelse, 0.005) << strTilfaelde << ", row " << k;
+            EXPECT_NEAR(AfdragForYdelse(m, k, r.m_dYdelse), r.m_dAfdrag, 0.005) << strTilfaelde << ", row " << k;
             const double dAfdrag = 1234.56;
             EXPECT_NEAR(AfdragForYdelse(m, k, YdelseForAfdrag(m, k, dAfdrag)), dAfdrag, 1e-6)
                 << strTilfaelde << ", row " << k;
