@@ -33,7 +33,8 @@ namespace {
 
 constexpr char VINDUE_EGENSKAB[] = "kalvoVindue";
 
-// "&1 /home/x/…/fil.kv", shortened like the Windows program's list.
+// "&1 /home/x/…/fil.kv": a path longer than 40 characters keeps its first
+// folder and the file name, with "…" for what lies between.
 QString SidsteFilTekst(int i, const QString& strSti)
 {
     QString vist = QDir::toNativeSeparators(strSti);

@@ -33,7 +33,8 @@
 QSize DialogGrundenheder(const QFont& skrift)
 {
     QFontMetrics fm(skrift);
-    // The average over the alphabet, rounded, as Windows measures it.
+    // The dialog unit's width: the average width of the 52 letters, rounded
+    // half up, in which the templates' positions are given.
     int nBredde = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     return {(nBredde / 26 + 1) / 2, fm.height()};
 }
@@ -335,7 +336,7 @@ QWidget* LavKontrol(QWidget& vaert, const SKontrol& k, QWidget* pForrige)
     case Kontroltype::tekst: {
         auto* p = new QLabel(tekst, &vaert);
         p->setTextFormat(Qt::PlainText);
-        // A label two lines high breaks its text as a Windows static does.
+        // A label two lines high or more breaks its text at word boundaries.
         p->setWordWrap(k.m_cy >= 16);
         p->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return p;

@@ -1,6 +1,6 @@
 #pragma once
-// Help contexts. The numbers are those of the help file written for the
-// Windows program, so a help file made for it finds its topics.
+// Help contexts. A help file keys its topics by these numbers, so they are
+// computed by the fixed rule below and never renumbered.
 
 #include <QString>
 #include <cstdint>

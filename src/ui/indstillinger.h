@@ -35,6 +35,7 @@ struct CIndstillinger : CRapportIndstillinger {
 };
 
 // The recent-file list, most recent first, at most ANTAL_SIDSTE_FILER entries
-// ("Recent File List/File1".."File4", the names the Windows program used).
+// ("Recent File List/File1".."File4": the names stored settings already
+// carry, so they stay).
 QStringList LaesSidsteFiler(QSettings& s);
 void SkrivSidsteFiler(QSettings& s, const QStringList& arrFiler);
