@@ -30,9 +30,8 @@ void CAopLinje::Vis(const std::optional<CAop>& aop, bool bHarRaekker)
         hide();
         return;
     }
-    CTalFormat fmt;
     auto beloeb = [&](const std::optional<double>& d) {
-        return d ? Q(fmt.FormatBeloeb(*d)) : QStringLiteral("kan ikke bestemmes");
+        return d ? Q(FormatBeloeb(*d)) : QStringLiteral("kan ikke bestemmes");
     };
     QString str = QStringLiteral("ÅOP: ") + Q(AopTekst(*aop));
     if (ErOverLoftet(*aop)) str += QStringLiteral(" (over loftet for forbrugslån)");

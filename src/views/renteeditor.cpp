@@ -67,17 +67,16 @@ void CRenteeditor::SatsForladt()
 {
     QLineEdit* p = m_k.m_pSats;
     if (m_bAfviser) return;
-    CTalFormat fmt;
     const std::optional<double> x = LaesTal(p->text().toStdString(), Talart::sats);
     if (x) {
-        p->setText(Q(fmt.FormatRentesats(*x)));
+        p->setText(Q(FormatRentesats(*x)));
         return;
     }
     // The rate of the selected change, or none, stays.
     const int n = m_k.m_pListe->currentRow();
     const auto& arr = m_model.m_arrRenter;
     const QString strTekst = p->text();
-    p->setText(n >= 0 && n < static_cast<int>(arr.size()) ? Q(fmt.FormatRentesats(arr[static_cast<std::size_t>(n)].m_dRentesats))
+    p->setText(n >= 0 && n < static_cast<int>(arr.size()) ? Q(FormatRentesats(arr[static_cast<std::size_t>(n)].m_dRentesats))
                                                           : QStringLiteral("0,00"));
     m_bAfviser = true;
     m_form.m_visBesked(AfvisTekst("rentesats", strTekst.toStdString(), Talart::sats).m_strBesked);
@@ -90,8 +89,7 @@ void CRenteeditor::Fyld()
 {
     m_bFylder = true;
     m_k.m_pListe->clear();
-    CTalFormat fmt;
-    for (const CRente& r : m_model.m_arrRenter) m_k.m_pListe->addItem(RenteLinje(r.m_dtGyldigFra, fmt.FormatRentesats(r.m_dRentesats)));
+    for (const CRente& r : m_model.m_arrRenter) m_k.m_pListe->addItem(RenteLinje(r.m_dtGyldigFra, FormatRentesats(r.m_dRentesats)));
     m_bFylder = false;
     if (m_k.m_pListe->count() > 0) {
         m_k.m_pListe->setCurrentRow(m_k.m_pListe->count() - 1);
@@ -105,8 +103,7 @@ void CRenteeditor::VisRente(int nLinje)
 {
     if (nLinje < 0 || nLinje >= static_cast<int>(m_model.m_arrRenter.size())) return;
     const CRente& r = m_model.m_arrRenter[static_cast<std::size_t>(nLinje)];
-    CTalFormat fmt;
-    m_k.m_pSats->setText(Q(fmt.FormatRentesats(r.m_dRentesats)));
+    m_k.m_pSats->setText(Q(FormatRentesats(r.m_dRentesats)));
     if (QDate d = TilQDate(r.m_dtGyldigFra); d.isValid()) m_k.m_pGyldig->setDate(d);
 }
 
@@ -123,11 +120,10 @@ void CRenteeditor::NyRente()
 void CRenteeditor::GemRente()
 {
     QListWidget* pListe = m_k.m_pListe;
-    CTalFormat fmt;
     const double r = LaesTal(m_k.m_pSats->text().toStdString(), Talart::sats).value_or(0);
     if (r <= 0) return;
     const CDato d = FraQDate(m_k.m_pGyldig->date());
-    const QString t = RenteLinje(d, fmt.FormatBeloeb(r));
+    const QString t = RenteLinje(d, FormatBeloeb(r));
     const int s = pListe->selectionModel()->hasSelection() ? pListe->currentRow() : -1;
 
     auto indsaet = [&](const CRente& ny) {

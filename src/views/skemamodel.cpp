@@ -60,8 +60,7 @@ QString Celletekst(const std::vector<CTermin>& arr, int nRaekke, Kolonneindhold 
 {
     if (nRaekke < 0 || nRaekke >= static_cast<int>(arr.size())) return {};
     const CTermin& t = arr[static_cast<std::size_t>(nRaekke)];
-    CTalFormat fmt;
-    auto beloeb = [&](double x) { return Q(fmt.FormatBeloeb(x)); };
+    auto beloeb = [&](double x) { return Q(FormatBeloeb(x)); };
     switch (indhold) {
     case Kolonneindhold::termin: {
         if (t.m_bSkaev) return QStringLiteral("Skæv");
