@@ -48,6 +48,10 @@ inline const std::vector<SMenu> MENU_DOKUMENT{
         {nullptr, 0},
         {"&Afslut", KMD_AFSLUT},
     }},
+    {"&Rediger", {
+        {"&Fortryd\tCtrl+Z", KMD_FORTRYD},
+        {"&Annuller fortryd\tCtrl+Y", KMD_ANNULLER_FORTRYD},
+    }},
     {"Fun&ktioner", {
         {"&Ens ydelser...", KMD_ENS_YDELSER},
         {"&Udbetal leasing...", KMD_UDBETAL_LEASING},
@@ -77,6 +81,8 @@ inline const std::vector<SGenvej> GENVEJE{
     {"Ctrl+S", KMD_GEM},
     {"Ctrl+Z", KMD_FORTRYD},
     {"Alt+Backspace", KMD_FORTRYD},
+    {"Ctrl+Y", KMD_ANNULLER_FORTRYD},
+    {"Ctrl+Shift+Z", KMD_ANNULLER_FORTRYD},
     {"F1", KMD_HJAELP},
     {"Shift+F1", KMD_KONTEKST_HJAELP},
     {"F6", KMD_NAESTE_RUDE},
@@ -85,5 +91,5 @@ inline const std::vector<SGenvej> GENVEJE{
 
 // Toolbar buttons in order; 0 is a separator.
 inline const std::vector<int> VAERKTOEJSLINJE{
-    KMD_NY, KMD_AABN, KMD_GEM, 0, KMD_UDSKRIV, KMD_VIS_UDSKRIFT,
+    KMD_NY, KMD_AABN, KMD_GEM, 0, KMD_FORTRYD, KMD_ANNULLER_FORTRYD, 0, KMD_UDSKRIV, KMD_VIS_UDSKRIFT,
 };

@@ -15,6 +15,8 @@ inline const SStreng STRENGE[]{
     {KMD_LUK, "Luk det aktive lån eller leasing\nLuk"},
     {KMD_GEM, "Gem det aktive lån eller leasing\nGem"},
     {KMD_GEM_SOM, "Gem det aktive lån eller leasing under et nyt navn\nGem Som"},
+    {KMD_FORTRYD, "Fortryd den seneste ændring\nFortryd"},
+    {KMD_ANNULLER_FORTRYD, "Gentag den ændring, der senest blev fortrudt\nAnnuller fortryd"},
     {KMD_PRINTER, "Rediger printer og printopsætning\nPrintopsætning"},
     {KMD_UDSKRIV, "Udskriv det aktive lån eller leasing\nUdskriv"},
     {KMD_GEM_SOM_PDF, "Gem udskriften af det aktive lån eller leasing som PDF-fil\nGem som PDF"},

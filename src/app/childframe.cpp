@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "app/fortrydelse.h"
 #include "ui/visning.h"
 #include "doc/dokumentfil.h"
 #include "doc/vebodoc.h"
@@ -19,10 +20,26 @@ CChildFrame::CChildFrame(std::unique_ptr<CVeboDoc> pDoc, const CDokumentType& ty
     setWindowIcon(qApp->windowIcon());
     m_pVisning = m_type.m_lavVisning(*m_pDoc, this);
     setWidget(m_pVisning);
+    m_pFortrydelse = std::make_unique<CFortrydelse>(*m_pDoc);
+    m_pFortrydelse->m_visIgen = [this](int nRaekke) { m_pVisning->VisIgen(nRaekke); };
+    m_pFortrydelse->m_valgtRaekke = [this] { return m_pVisning->Markering(); };
+    connect(m_pVisning, &CVisning::DokumentAendret, m_pFortrydelse.get(),
+        [this](const QString& strHandling) { m_pFortrydelse->Aendret(strHandling); });
+    connect(m_pFortrydelse.get(), &CFortrydelse::HistorikAendret, this, &CChildFrame::OpdaterTitel);
     OpdaterTitel();
 }
 
-CChildFrame::~CChildFrame() = default;
+CChildFrame::~CChildFrame()
+{
+    // The view goes with the QWidget part, after the history: it must not
+    // report to it any more.
+    disconnect(m_pVisning, nullptr, m_pFortrydelse.get(), nullptr);
+}
+
+void CChildFrame::BegyndHistorik()
+{
+    m_pFortrydelse->Begynd();
+}
 
 QString CChildFrame::Navn() const
 {
@@ -64,14 +81,17 @@ bool CChildFrame::GemSom()
 bool CChildFrame::GemTil(const QString& strSti)
 {
     m_pVisning->FoerGem();
+    m_pFortrydelse->Registrer();
     const std::string sti = QFileInfo(strSti).absoluteFilePath().toStdString();
     std::string strFejl;
     if (!GemDokument(sti, *m_pDoc, strFejl)) {
         emit Fejl(QString::fromStdString(strFejl));
         return false;
     }
+    const bool bNyFil = !m_pDoc->m_strSti.empty() && m_pDoc->m_strSti != sti;
     m_pDoc->m_strSti = sti;
     m_pDoc->m_bAendret = false;
+    m_pFortrydelse->Gemt(bNyFil);
     OpdaterTitel();
     emit Gemt(QString::fromStdString(sti));
     return true;

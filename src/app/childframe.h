@@ -7,6 +7,7 @@
 
 #include "app/dokumenttype.h"
 
+class CFortrydelse;
 class CVeboDoc;
 class CVisning;
 
@@ -19,6 +20,10 @@ public:
     CVeboDoc& Dokument() { return *m_pDoc; }
     CVisning* Visning() { return m_pVisning; }
     const CDokumentType& Type() const { return m_type; }
+    // The document's undo history; its clean state is the saved file.
+    CFortrydelse& Fortrydelse() { return *m_pFortrydelse; }
+    // After the view's initial update: the history begins here.
+    void BegyndHistorik();
 
     // Prefix of the kind plus the document's title, with "*" after it while
     // the document has changes that are not saved (Qt's "[*]").
@@ -54,4 +59,5 @@ private:
     std::unique_ptr<CVeboDoc> m_pDoc;
     CDokumentType m_type;
     CVisning* m_pVisning = nullptr;
+    std::unique_ptr<CFortrydelse> m_pFortrydelse;
 };

@@ -6,8 +6,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QUndoStack>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,6 +24,7 @@
 #include <QToolBar>
 
 #include "app/childframe.h"
+#include "app/fortrydelse.h"
 #include "app/indstillingerdlg.h"
 #include "app/kommando.h"
 #include "app/omdlg.h"
@@ -72,6 +78,7 @@ CMainFrame::CMainFrame(CVeboApp& app) : m_app(app)
     m_pMdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_pMdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_pMdi);
+    setAcceptDrops(true);
     connect(m_pMdi, &QMdiArea::subWindowActivated, this, [this] { OpdaterKommandoer(); });
     connect(&m_app, &CVeboApp::SidsteFilerAendret, this, [this] { LavMenu(); });
 
@@ -113,7 +120,7 @@ void CMainFrame::LavHandlinger()
             for (const SMenuPunkt& punkt : menu.m_arrPunkter)
                 if (punkt.m_nId && !m_handlinger.count(punkt.m_nId))
                     lav(punkt.m_nId, QString::fromUtf8(punkt.m_szTekst));
-    for (int nId : {static_cast<int>(KMD_FORTRYD), static_cast<int>(KMD_KONTEKST_HJAELP), static_cast<int>(KMD_NAESTE_RUDE),
+    for (int nId : {static_cast<int>(KMD_KONTEKST_HJAELP), static_cast<int>(KMD_NAESTE_RUDE),
              static_cast<int>(KMD_FORRIGE_RUDE), static_cast<int>(KMD_HJAELP_EMNER)})
         lav(nId, QString());
     for (int nId : {KMD_VAERKTOEJSLINJE, KMD_STATUSLINJE}) m_handlinger[nId]->setCheckable(true);
@@ -329,10 +336,93 @@ void CMainFrame::TilfoejVindue(CChildFrame* pVindue)
     pVindue->resize(static_cast<int>((omraade.right() - pVindue->x()) * 0.9090909090909091),
         static_cast<int>((omraade.bottom() - pVindue->y()) * 0.9090909090909091));
     pVindue->Visning()->IndledendeOpdatering();
+    pVindue->BegyndHistorik();
+    connect(&pVindue->Fortrydelse(), &CFortrydelse::HistorikAendret, this, [this, pVindue] {
+        if (pVindue == AktivtVindue()) OpdaterKommandoer();
+    });
     pVindue->show();
     m_pMdi->setActiveSubWindow(pVindue);
     if (!m_bDokumentMenu) LavMenu();
     OpdaterKommandoer();
+}
+
+void CMainFrame::VisVindue(CChildFrame* pVindue)
+{
+    if (pVindue->isMinimized()) pVindue->showNormal();
+    m_pMdi->setActiveSubWindow(pVindue);
+    pVindue->raise();
+}
+
+QStringList CMainFrame::FilerIDrag(const QMimeData* pData)
+{
+    QStringList arr;
+    if (!pData || !pData->hasUrls()) return arr;
+    for (const QUrl& url : pData->urls())
+        if (url.isLocalFile() && !url.toLocalFile().isEmpty()) arr << url.toLocalFile();
+    return arr;
+}
+
+void CMainFrame::AabnFiler(const QStringList& arrFiler)
+{
+    for (const QString& strFil : arrFiler) m_app.OpenDocumentFile(strFil);
+    OpdaterKommandoer();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* pHaendelse)
+{
+    if (FilerIDrag(pHaendelse->mimeData()).isEmpty()) return;
+    pHaendelse->setDropAction(Qt::CopyAction);
+    pHaendelse->accept();
+}
+
+void CMainFrame::dragMoveEvent(QDragMoveEvent* pHaendelse)
+{
+    if (FilerIDrag(pHaendelse->mimeData()).isEmpty()) return;
+    pHaendelse->setDropAction(Qt::CopyAction);
+    pHaendelse->accept();
+}
+
+void CMainFrame::dropEvent(QDropEvent* pHaendelse)
+{
+    const QStringList arr = FilerIDrag(pHaendelse->mimeData());
+    if (arr.isEmpty()) return;
+    pHaendelse->setDropAction(Qt::CopyAction);
+    pHaendelse->accept();
+    // The drag's source waits until the drop returns: the files open, and
+    // their messages show, after it has.
+    QMetaObject::invokeMethod(this, [this, arr] {
+        activateWindow();
+        AabnFiler(arr);
+    }, Qt::QueuedConnection);
+}
+
+bool CMainFrame::FeltHaendelse(QObject* pObjekt, QEvent* pHaendelse)
+{
+    const QEvent::Type type = pHaendelse->type();
+    if (!pObjekt->isWidgetType() || static_cast<QWidget*>(pObjekt)->window() != this) return false;
+    // A field undoes its own typing first; one with nothing of its own to
+    // undo or redo leaves the keys to the document's history.
+    if (type == QEvent::ShortcutOverride) {
+        auto* pTast = static_cast<QKeyEvent*>(pHaendelse);
+        const bool bFortryd = pTast->matches(QKeySequence::Undo);
+        const bool bGentag =
+            pTast->matches(QKeySequence::Redo) || pTast->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y);
+        auto* pFelt = qobject_cast<QLineEdit*>(pObjekt);
+        if (pFelt && (bFortryd || bGentag)) return bFortryd ? !pFelt->isUndoAvailable() : !pFelt->isRedoAvailable();
+        return false;
+    }
+    // A field takes dropped text, and would take a dropped file's name as
+    // text: files dropped on any control of this window open instead.
+    if ((type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) && pObjekt != this) {
+        auto* pDrag = static_cast<QDropEvent*>(pHaendelse);
+        if (FilerIDrag(pDrag->mimeData()).isEmpty()) return false;
+        if (type == QEvent::Drop)
+            dropEvent(pDrag);
+        else
+            dragMoveEvent(static_cast<QDragMoveEvent*>(pDrag));
+        return true;
+    }
+    return false;
 }
 
 void CMainFrame::VindueLukket()
@@ -358,6 +448,23 @@ bool CMainFrame::KommandoTilstand(int nId, CKommandoTilstand& t) const
     case KMD_GEM:
     case KMD_GEM_SOM:
         return pVindue != nullptr;
+    case KMD_FORTRYD:
+    case KMD_ANNULLER_FORTRYD: {
+        if (!pVindue) return false;
+        // "&Fortryd Beregn låneforløb\tCtrl+Z": the menu's text with the
+        // step's name before the key.
+        const QUndoStack& stak = pVindue->Fortrydelse().Stak();
+        const bool bFortryd = nId == KMD_FORTRYD;
+        t.m_bAktiv = bFortryd ? stak.canUndo() : stak.canRedo();
+        QString strNavn = bFortryd ? stak.undoText() : stak.redoText();
+        const QString strMenu = Handling(nId)->property("kalvoMenuTekst").toString();
+        if (t.m_bAktiv && !strNavn.isEmpty() && !strMenu.isEmpty()) {
+            strNavn.replace(QLatin1Char('&'), QStringLiteral("&&"));
+            t.m_strTekst = strMenu.section(QLatin1Char('\t'), 0, 0) + QLatin1Char(' ') + strNavn + QLatin1Char('\t')
+                + strMenu.section(QLatin1Char('\t'), 1);
+        }
+        return true;
+    }
     case KMD_UDSKRIV:
     case KMD_VIS_UDSKRIFT:
     case KMD_GEM_SOM_PDF:
@@ -407,6 +514,14 @@ void CMainFrame::OpdaterKommandoer()
         if (!p->property("kalvoMenuTekst").isValid()) p->setProperty("kalvoMenuTekst", p->text());
         const QString strTekst = t.m_strTekst.isEmpty() ? p->property("kalvoMenuTekst").toString() : t.m_strTekst;
         if (p->text() != strTekst) p->setText(strTekst);
+        // The toolbar's undo buttons name their step too.
+        if (nId == KMD_FORTRYD || nId == KMD_ANNULLER_FORTRYD) {
+            QString strTip = strTekst.section(QLatin1Char('\t'), 0, 0);
+            strTip.replace(QLatin1String("&&"), QString(QChar(0xE000)));
+            strTip.remove(QLatin1Char('&'));
+            strTip.replace(QChar(0xE000), QLatin1Char('&'));
+            if (p->toolTip() != strTip) p->setToolTip(strTip);
+        }
     }
     for (QAction* p : m_arrSidste) opdater(KommandoId(p), p);
 }
@@ -414,9 +529,16 @@ void CMainFrame::OpdaterKommandoer()
 void CMainFrame::UdfoerKommando(int nId)
 {
     CChildFrame* pVindue = AktivtVindue();
-    if (pVindue && pVindue->Visning()->UdfoerKommando(nId)) {
-        OpdaterKommandoer();
-        return;
+    if (pVindue) {
+        // A change the command makes is an undo step named after it.
+        QString strNavn = Handling(nId) ? Handling(nId)->property("kalvoMenuTekst").toString() : QString();
+        strNavn = strNavn.section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+        while (strNavn.endsWith(QLatin1Char('.'))) strNavn.chop(1);
+        CFortrydelse::CNavn navn(pVindue->Fortrydelse(), strNavn);
+        if (pVindue->Visning()->UdfoerKommando(nId)) {
+            OpdaterKommandoer();
+            return;
+        }
     }
     if (nId >= KMD_SIDST_AABNET && nId <= KMD_SIDST_AABNET_SIDSTE) {
         const QStringList arr = m_app.SidsteFiler();
@@ -431,6 +553,8 @@ void CMainFrame::UdfoerKommando(int nId)
     case KMD_LUK: if (pVindue) pVindue->close(); break;
     case KMD_GEM: if (pVindue) pVindue->Gem(); break;
     case KMD_GEM_SOM: if (pVindue) pVindue->GemSom(); break;
+    case KMD_FORTRYD: if (pVindue) pVindue->Fortrydelse().Fortryd(); break;
+    case KMD_ANNULLER_FORTRYD: if (pVindue) pVindue->Fortrydelse().AnnullerFortryd(); break;
     case KMD_UDSKRIV: Udskriv(); break;
     case KMD_VIS_UDSKRIFT: if (pVindue) VisUdskrift(pVindue->Visning()); break;
     case KMD_GEM_SOM_PDF: GemSomPdf(); break;

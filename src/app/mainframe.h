@@ -15,6 +15,7 @@ class CVeboApp;
 class QLabel;
 class QMdiArea;
 class QMenu;
+class QMimeData;
 class QPrinter;
 
 class CMainFrame : public QMainWindow {
@@ -27,6 +28,15 @@ public:
     CChildFrame* AktivtVindue() const;
     QList<CChildFrame*> Vinduer() const;
     void TilfoejVindue(CChildFrame* pVindue);
+    // Brings a document window to the front of the area (restored when it
+    // was minimised) and makes it the active one.
+    void VisVindue(CChildFrame* pVindue);
+
+    // The local files of a drag, in order; empty when it carries none.
+    static QStringList FilerIDrag(const QMimeData* pData);
+    // Opens each file as File Open does: a file open already comes to the
+    // front, one that is no Kalvo document gets its message.
+    void AabnFiler(const QStringList& arrFiler);
 
     QAction* Handling(int nId) const;
     QToolBar* Vaerktoejslinje() const { return m_pVaerktoej; }
@@ -58,7 +68,15 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* pHaendelse) override;
+    // Files dropped anywhere on the window open, several at once.
+    void dragEnterEvent(QDragEnterEvent* pHaendelse) override;
+    void dragMoveEvent(QDragMoveEvent* pHaendelse) override;
+    void dropEvent(QDropEvent* pHaendelse) override;
     bool eventFilter(QObject* pObjekt, QEvent* pHaendelse) override;
+    // What the window's controls would take for themselves: Ctrl+Z in a
+    // field with nothing of its own to undo, a file dropped on a field. True
+    // when the window handled it.
+    bool FeltHaendelse(QObject* pObjekt, QEvent* pHaendelse);
 
 private:
     void LavHandlinger();

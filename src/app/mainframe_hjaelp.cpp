@@ -64,6 +64,7 @@ void CMainFrame::SlutHjaelpetilstand()
 
 bool CMainFrame::eventFilter(QObject* pObjekt, QEvent* pHaendelse)
 {
+    if (FeltHaendelse(pObjekt, pHaendelse)) return true;
     const QEvent::Type type = pHaendelse->type();
     if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
         OpdaterLaasIndikatorer();

@@ -159,9 +159,32 @@ CChildFrame* CVeboApp::NytDokument(int nType)
     return VisDokument(std::make_unique<CVeboDoc>(), ArtForKode(nType));
 }
 
+CChildFrame* CVeboApp::AabentVindue(const QString& strSti) const
+{
+    if (!m_pHoved) return nullptr;
+    // The same file reached by another spelling (a link, "..") is the same
+    // document; a path that does not exist is compared as written.
+    auto noegle = [](const QString& sti) {
+        const QFileInfo info(sti);
+        const QString strKanonisk = info.canonicalFilePath();
+        return strKanonisk.isEmpty() ? info.absoluteFilePath() : strKanonisk;
+    };
+    const QString strSoeg = noegle(strSti);
+    for (CChildFrame* pVindue : m_pHoved->Vinduer()) {
+        const std::string& strDok = pVindue->Dokument().m_strSti;
+        if (!strDok.empty() && noegle(QString::fromStdString(strDok)) == strSoeg) return pVindue;
+    }
+    return nullptr;
+}
+
 CChildFrame* CVeboApp::OpenDocumentFile(const QString& strSti, bool bMeldFejl)
 {
     const QString sti = QFileInfo(strSti).absoluteFilePath();
+    if (CChildFrame* pAaben = AabentVindue(sti)) {
+        m_pHoved->VisVindue(pAaben);
+        TilfoejSidsteFil(QString::fromStdString(pAaben->Dokument().m_strSti));
+        return pAaben;
+    }
     // A file that is not there, or cannot be opened, gets its own message;
     // what is in it is the reader's to judge.
     if (!KanAabnes(sti)) {
@@ -171,7 +194,11 @@ CChildFrame* CVeboApp::OpenDocumentFile(const QString& strSti, bool bMeldFejl)
     auto pDoc = std::make_unique<CVeboDoc>();
     std::string strFejl;
     if (!LaesDokument(sti.toStdString(), *pDoc, strFejl)) {
-        VisFejl(QString::fromStdString(strFejl));
+        // Several files may be opened at once (a drop, the command line):
+        // the message says which one it is about.
+        QString strBesked = QString::fromStdString(strFejl);
+        if (!strBesked.contains(sti)) strBesked = QStringLiteral("Filen %1 kan ikke åbnes: %2").arg(sti, strBesked);
+        VisFejl(strBesked);
         return nullptr;
     }
     // The reader has put the file's kind in the document (a .kv file's first

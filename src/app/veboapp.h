@@ -42,7 +42,13 @@ public:
     // Opens strSti in a new window of the kind stored in the file. Returns
     // nullptr when it cannot be opened; a file that exists but cannot be read
     // is always reported, one that cannot be opened only when bMeldFejl.
+    // A file that is open already is not read twice: its window comes to
+    // the front and is returned (File Open, recent files, the command line,
+    // another copy and a drop all come here).
     CChildFrame* OpenDocumentFile(const QString& strSti, bool bMeldFejl = true);
+    // The window whose document was opened from or saved to strSti, or
+    // nullptr.
+    CChildFrame* AabentVindue(const QString& strSti) const;
     // A new, empty document of type code nType (1, 2 or 3).
     CChildFrame* NytDokument(int nType);
     // File New: the chooser, then a new document of the chosen kind.

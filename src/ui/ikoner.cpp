@@ -73,6 +73,27 @@ void Gem(QPainter& m)
     m.drawRect(QRectF(5.0, 9.5, 6, 4));
 }
 
+// A curved arrow pointing left (undo) or, mirrored, right (redo).
+void Pil(QPainter& m, bool bTilbage)
+{
+    if (!bTilbage) {
+        m.translate(16, 0);
+        m.scale(-1, 1);
+    }
+    m.setPen(QPen(QColor(40, 90, 170), 1.6, Qt::SolidLine, Qt::RoundCap));
+    m.setBrush(Qt::NoBrush);
+    QPainterPath bue;
+    bue.moveTo(4.0, 6.0);
+    bue.cubicTo(9.0, 3.0, 15.0, 5.0, 13.0, 12.5);
+    m.drawPath(bue);
+    m.setPen(Qt::NoPen);
+    m.setBrush(QColor(40, 90, 170));
+    m.drawPolygon(QPolygonF{{1.0, 6.5}, {6.0, 2.5}, {6.5, 9.0}});
+}
+
+void Fortryd(QPainter& m) { Pil(m, true); }
+void AnnullerFortryd(QPainter& m) { Pil(m, false); }
+
 void Printer(QPainter& m)
 {
     m.setPen(QPen(SORT, 1));
@@ -113,6 +134,8 @@ QIcon VaerktoejsIkon(int nKommando)
     case KMD_NY: return Ikon(Ny);
     case KMD_AABN: return Ikon(Aabn);
     case KMD_GEM: return Ikon(Gem);
+    case KMD_FORTRYD: return Ikon(Fortryd);
+    case KMD_ANNULLER_FORTRYD: return Ikon(AnnullerFortryd);
     case KMD_UDSKRIV: return Ikon(Printer);
     case KMD_VIS_UDSKRIFT: return Ikon(Forhaandsvisning);
     default: return {};

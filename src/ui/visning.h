@@ -74,11 +74,21 @@ public:
     void SaetRapportIndstillinger(std::function<CRapportIndstillinger()> hent) { m_hentRapport = std::move(hent); }
     CRapportIndstillinger RapportIndstillinger() const;
 
+    // After undo or redo put the document back: show it again, every
+    // control and the schedule list, with row nRaekke selected (-1: none).
+    virtual void VisIgen(int /*nRaekke*/) {}
+    // The selected schedule row, or -1.
+    virtual int Markering() const { return -1; }
+
 signals:
     // The view's command states changed (the main window asks again).
     void KommandoerAendret();
     // The view asks for its print preview (see VisUdskrift).
     void VisUdskriftOensket();
+    // The view changed the document (a committed field, a calculation, a
+    // row): a step of its undo history, named strHandling ("Beregn
+    // låneforløb") or, when empty, after the command or control in use.
+    void DokumentAendret(const QString& strHandling);
 
 protected:
     CVeboDoc& m_doc;

@@ -26,6 +26,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <algorithm>
+#include <utility>
 
 #include "ui/hjaelp.h"
 #include "doc/dokumentfil.h"
@@ -161,6 +162,21 @@ const CFormvisning::SBundetFelt* CFormvisning::Felt(int nId) const
     return nullptr;
 }
 
+QString CFormvisning::Feltnavn(int nId) const
+{
+    const QWidget* pFelt = Kontrol<QWidget>(nId);
+    for (const QLabel* p : findChildren<QLabel*>()) {
+        if (p->buddy() != pFelt) continue;
+        QString str = p->text();
+        str.replace(QLatin1String("&&"), QString(QChar(0xE000)));
+        str.remove(QLatin1Char('&'));
+        str.replace(QChar(0xE000), QLatin1Char('&'));
+        while (str.endsWith(QLatin1Char(':'))) str.chop(1);
+        return str.trimmed();
+    }
+    return {};
+}
+
 QString CFormvisning::FeltetsTekst(int nId) const
 {
     if (auto* p = Kontrol<QLineEdit>(nId)) return p->text();
@@ -194,7 +210,14 @@ bool CFormvisning::GemFelt(int nId)
         VisAfvisning(*a);
         return false;
     }
-    if (f->m_gem(strNu.toStdString())) MarkerAendret();
+    if (f->m_gem(strNu.toStdString())) {
+        // The step is named after the field, unless an action (a
+        // calculation) commits it.
+        const QString strFoer = m_strHandling;
+        if (m_strHandling.isEmpty()) m_strHandling = Feltnavn(nId);
+        MarkerAendret();
+        m_strHandling = strFoer;
+    }
     // A text field keeps what was typed; a number shows its written-back form.
     if (!f->m_bTekst) {
         const QString strVist = Q(f->m_tekst());
@@ -235,6 +258,20 @@ void CFormvisning::MarkerAendret()
     }
     m_doc.m_bAendret = true;
     if (QWidget* p = parentWidget()) p->setWindowModified(true);
+    emit DokumentAendret(m_strHandling);
+}
+
+void CFormvisning::VisIgen(int nRaekke)
+{
+    Udfyld();
+    OpdaterListe();
+    if (nRaekke >= 0 && nRaekke < static_cast<int>(m_model.m_arrTerminer.size())) {
+        // Selected without taking the focus from where the user works.
+        m_pListe->selectionModel()->setCurrentIndex(
+            m_skema.index(nRaekke, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        m_pListe->scrollTo(m_skema.index(nRaekke, 0));
+    }
+    emit KommandoerAendret();
 }
 
 bool CFormvisning::SaetForud(bool bForud)
@@ -262,12 +299,15 @@ void CFormvisning::BeregnOgMarker()
     // press with nothing changed) is no change: judged on what a save
     // would write, and only where that cannot be told on what it changed.
     const std::optional<std::string> foer = SomFilen(m_doc);
+    const QString strFoer = std::exchange(m_strHandling,
+        Kontrol<QPushButton>(m_beskrivelse.m_ider.m_nBeregn)->text().remove(QLatin1Char('&')));
     m_bUnderBeregning = true;
     m_bAendretUnderBeregning = false;
     Beregn();
     m_bUnderBeregning = false;
     const std::optional<std::string> efter = SomFilen(m_doc);
     if (foer && efter ? *foer != *efter : m_bAendretUnderBeregning) MarkerAendret();
+    m_strHandling = strFoer;
 }
 
 void CFormvisning::Forbind()

@@ -73,6 +73,8 @@ public:
     std::uint32_t HjaelpKontekst(QWidget* pFokus) const override;
     void FoerGem() override;
     bool KanUdskrive() const override;
+    void VisIgen(int nRaekke) override;
+    int Markering() const override { return ValgtRaekke(); }
 
     // CForloebsform
     QWidget* DialogForaelder() override { return this; }
@@ -195,6 +197,8 @@ private:
                      std::function<std::optional<SAfvisning>(const std::string&)> afvis);
     const SBundetFelt* Felt(int nId) const;
     QString FeltetsTekst(int nId) const;
+    // The field's label as a person reads it ("Beløb"), for the undo step.
+    QString Feltnavn(int nId) const;
     void SaetFeltetsTekst(int nId, const QString& str);
     void Forbind();
     // "&Beregn …", marking the document changed only when a save would
@@ -221,6 +225,9 @@ private:
     // While "&Beregn …" runs, a change is noted here and judged at the end.
     bool m_bUnderBeregning = false;
     bool m_bAendretUnderBeregning = false;
+    // The name of the running action for the undo history; empty: the
+    // history names it.
+    QString m_strHandling;
     CVinduesminde m_minde;
     // Last, so it goes first: its handlers use the flags above.
     std::unique_ptr<CRenteeditor> m_pRenteeditor;

@@ -121,10 +121,11 @@ int main(int argc, char* argv[])
     // Park the mouse where it touches nothing, so no link is drawn hovered by chance.
     QCursor::setPos(pHoved->screen()->geometry().bottomRight());
 
-    FotograferMenu(pHoved, 1, 0, QStringLiteral("3b-funktioner"));
-    FotograferMenu(pHoved, 2, 1, QStringLiteral("3c-vis"));
-    FotograferMenu(pHoved, 3, 0, QStringLiteral("3d-vindue"));
-    FotograferMenu(pHoved, 4, 0, QStringLiteral("3e-hjaelp"));
+    FotograferMenu(pHoved, 1, 0, QStringLiteral("3a-rediger"));
+    FotograferMenu(pHoved, 2, 0, QStringLiteral("3b-funktioner"));
+    FotograferMenu(pHoved, 3, 1, QStringLiteral("3c-vis"));
+    FotograferMenu(pHoved, 4, 0, QStringLiteral("3d-vindue"));
+    FotograferMenu(pHoved, 5, 0, QStringLiteral("3e-hjaelp"));
 
     // The tooltip of the toolbar's "Gem" button, asked for as the mouse would.
     for (QToolButton* pKnap : pHoved->Vaerktoejslinje()->findChildren<QToolButton*>()) {

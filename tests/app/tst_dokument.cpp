@@ -239,13 +239,18 @@ private slots:
         QCOMPARE(pNy->VistTitel(), prefix + "kontrakt");
         QCOMPARE(m_pApp->SidsteFiler().value(0), sti);
 
+        // While it is open, opening it again shows its window.
+        QCOMPARE(m_pApp->OpenDocumentFile(sti), pNy);
+        QCOMPARE(m_pApp->HovedVindue()->Vinduer().size(), 1);
+        QVERIFY(pNy->close());
+        QTRY_VERIFY(m_pApp->HovedVindue()->Vinduer().isEmpty());
+
         CChildFrame* pAaben = m_pApp->OpenDocumentFile(sti);
         QVERIFY(pAaben);
-        QVERIFY(pAaben != pNy);
         QCOMPARE(pAaben->Dokument().m_nType, type);
         QCOMPARE(pAaben->VistTitel(), prefix + "kontrakt");
         QCOMPARE(pAaben->Dokument().AktivModel()->m_dBeloeb, 1234.5);
-        QCOMPARE(m_pApp->HovedVindue()->Vinduer().size(), 2);
+        QCOMPARE(m_pApp->HovedVindue()->Vinduer().size(), 1);
     }
 
     void ukendtTypekodeAabnesSomLeasing()
@@ -469,7 +474,7 @@ private slots:
     {
         CMainFrame* pHoved = m_pApp->HovedVindue();
         const QStringList ingen{"&Fil", "&Vis", "&Hjælp"};
-        const QStringList dokument{"&Fil", "Fun&ktioner", "&Vis", "V&indue", "&Hjælp"};
+        const QStringList dokument{"&Fil", "&Rediger", "Fun&ktioner", "&Vis", "V&indue", "&Hjælp"};
         QCOMPARE(MenuTitler(pHoved), ingen);
         QVERIFY(!pHoved->Handling(KMD_GEM)->isEnabled());
         CChildFrame* p = m_pApp->NytDokument(CVeboDoc::annuitet);
