@@ -117,7 +117,7 @@ inline const SDialogSkabelon DLG_ANNUITET{
         {Kontroltype::kombo, ID_ANN_REGNSKABSAAR, FORM_REGNSKABSAAR, 97, 131, 107, 135},
         // on both pages
         {Kontroltype::knap, ID_ANN_BEREGN, "&Beregn låneforløb", 139, 154, 98, 16},
-        {Kontroltype::knap, ID_ANN_VIS_UDSKRIFT, "Vis udsk&rift...", 248, 154, 86, 16},
+        {Kontroltype::knap, ID_ANN_VIS_UDSKRIFT, "Vis ud&skrift...", 248, 154, 86, 16},
         {Kontroltype::tekst, ID_ANN_HINT, FORM_HINT, 2, 160, 132, 10},
         {Kontroltype::liste, ID_ANN_LISTE, "", 2, 174, 404, 24},
     }};

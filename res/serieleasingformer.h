@@ -190,7 +190,7 @@ inline const SDialogSkabelon DLG_SERIE{
         {Kontroltype::kombo, ID_SER_REGNSKABSAAR, FORM_REGNSKABSAAR, 97, 131, 107, 140},
         // on both pages
         {Kontroltype::knap, ID_SER_BEREGN, "&Beregn låneforløb", 139, 154, 98, 16},
-        {Kontroltype::knap, ID_SER_VIS_UDSKRIFT, "Vis udsk&rift...", 254, 154, 86, 16},
+        {Kontroltype::knap, ID_SER_VIS_UDSKRIFT, "Vis ud&skrift...", 254, 154, 86, 16},
         {Kontroltype::tekst, ID_SER_HINT, FORM_HINT, 2, 160, 132, 10},
         {Kontroltype::liste, ID_SER_LISTE, "", 2, 174, 404, 24},
     }};
@@ -260,7 +260,7 @@ inline const SDialogSkabelon DLG_LEASING{
         {Kontroltype::kombo, ID_LEA_REGNSKABSAAR, FORM_REGNSKABSAAR, 104, 131, 107, 140},
         // on both pages
         {Kontroltype::knap, ID_LEA_BEREGN, "&Beregn leasingforløb", 156, 154, 98, 16},
-        {Kontroltype::knap, ID_LEA_VIS_FORDELING, "Vis fordeling på &regnskabsår...", 262, 154, 122, 16},
+        {Kontroltype::knap, ID_LEA_VIS_FORDELING, "Vis fordeling på regnskabsår...", 262, 154, 122, 16},
         {Kontroltype::tekst, ID_LEA_HINT, FORM_HINT, 2, 160, 150, 10},
         {Kontroltype::liste, ID_LEA_LISTE, "", 2, 174, 476, 24},
     }};

@@ -560,11 +560,12 @@ private slots:
             if (t.szTip) QCOMPARE(p->toolTip(), QString::fromUtf8(t.szTip));
         }
 
-        // Toolbar 128: New, Open, Save, a separator, Print, Print preview.
+        // Toolbar 128: New, Open, Save, a separator, Undo, Redo, a separator,
+        // Print, Print preview.
         QToolBar* pLinje = pHoved->Vaerktoejslinje();
         QList<int> arrKnapper;
         for (QAction* p : pLinje->actions()) arrKnapper << (p->isSeparator() ? 0 : p->property("kalvoId").toInt());
-        QCOMPARE(arrKnapper, (QList<int>{57600, 57601, 57603, 0, 57607, 57609}));
+        QCOMPARE(arrKnapper, (QList<int>{57600, 57601, 57603, 0, 57643, 57644, 0, 57607, 57609}));
         QCOMPARE(pLinje->iconSize(), QSize(16, 15));
 
         // A message pane, then CAP, NUM and SCRL.
@@ -601,8 +602,11 @@ private slots:
         QVERIFY(tekster().filter(QStringLiteral("f4.kv")).front().startsWith(QStringLiteral("&1 ")));
         QCOMPARE(pHoved->Handling(KMD_SIDST_AABNET)->statusTip(), QStringLiteral("Åbn dette lån eller leasing"));
 
-        // An entry whose file is gone is dropped when chosen.
+        // An entry whose file is gone is dropped when chosen (its window
+        // closed first: an open document comes to the front instead).
         QVERIFY(QFile::remove(stier[1]));
+        QVERIFY(m_pApp->AabentVindue(stier[1])->close());
+        QTRY_VERIFY(!m_pApp->AabentVindue(stier[1]));
         CDialogVagt vagt(Afvis);
         pHoved->Handling(KMD_SIDST_AABNET + 1)->trigger();
         QCOMPARE(vagt.m_arrTekster.size(), 1);
