@@ -24,7 +24,7 @@
 
 #include "app/childframe.h"
 #include "app/fortrydelse.h"
-#include "app/ikoner.h"
+#include "ui/ikoner.h"
 #include "app/mainframe.h"
 #include "app/veboapp.h"
 #include "doc/vebodoc.h"

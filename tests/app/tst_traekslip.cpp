@@ -14,7 +14,7 @@
 #include "app/childframe.h"
 #include "app/mainframe.h"
 #include "app/veboapp.h"
-#include "app/visning.h"
+#include "ui/visning.h"
 #include "doc/dokumentfil.h"
 #include "doc/vebodoc.h"
 #include "hjaelper.h"
