@@ -89,3 +89,11 @@ int LaesRapportArgumenter(const std::vector<std::string>& arrOrd, CArgumenter& a
                           std::optional<double>& dSkattesats);
 
 int KommandoAop(const std::vector<std::string>& arrOrd);
+int KommandoCompare(const std::vector<std::string>& arrOrd);
+int KommandoRefinance(const std::vector<std::string>& arrOrd);
+int KommandoChart(const std::vector<std::string>& arrOrd);
+
+// chart's words: one document and "-o NAME.pdf|.svg|.png"; strEndelse gets
+// the extension in lower case. Returns afslutOk, or afslutBrug after the
+// usage message.
+int LaesGrafArgumenter(const std::vector<std::string>& arrOrd, CArgumenter& arg, std::string& strEndelse);

@@ -19,6 +19,10 @@ const std::vector<CKommando>& Kommandoer()
         {"years", KommandoYears, "years FILE [--skattesats P] [--format text|json]"},
         {"report", KommandoReport, "report FILE -o OUTPUT.pdf [--skattesats P]"},
         {"aop", KommandoAop, "aop FILE [--format text|csv|json]"},
+        {"compare", KommandoCompare, "compare A B [C [D]] [--dato YYYY-MM-DD] [--format text|csv|json]"},
+        {"refinance", KommandoRefinance,
+         "refinance OLD NEW --dato YYYY-MM-DD [--kurs K] [--omkostninger X] [--format text|json]"},
+        {"chart", KommandoChart, "chart FILE -o OUTPUT.pdf|svg|png"},
     };
     return kommandoer;
 }

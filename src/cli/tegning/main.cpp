@@ -8,12 +8,14 @@
 #include "core/platform.h"
 
 int TegnRapport(const std::vector<std::string>& arrOrd);
+int TegnGrafKommando(const std::vector<std::string>& arrOrd);
 
 // The drawing commands, with kalvo-cli's usage lines for their messages.
 const std::vector<CKommando>& Kommandoer()
 {
     static const std::vector<CKommando> kommandoer = {
         {"report", TegnRapport, "report FILE -o OUTPUT.pdf [--skattesats P]"},
+        {"chart", TegnGrafKommando, "chart FILE -o OUTPUT.pdf|svg|png"},
     };
     return kommandoer;
 }

@@ -1,0 +1,241 @@
+// The chart model: axis ranges and tick labels, and points and bars that
+// are the schedule's own figures; the drawing maps exactly those points.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "doc/vebodoc.h"
+#include "model/regnskabsaar.h"
+#include "report/graf.h"
+#include "report/graftegning.h"
+#include "falskflade.h"
+
+namespace {
+
+CDato D(int aar, int maaned, int dag) { return CDato(aar, maaned, dag); }
+
+std::vector<std::string> Tekster(const CAkse& a)
+{
+    std::vector<std::string> arr;
+    for (const CAkseMaerke& m : a.m_arrMaerker) arr.push_back(m.m_strTekst);
+    return arr;
+}
+
+// 250 000 at 5 % over 10 years of quarterly terms, contribution 0,2 ‰.
+CVeboDoc Annuitet()
+{
+    CVeboDoc doc;
+    doc.m_nType = CVeboDoc::annuitet;
+    CAnn& m = doc.m_ann;
+    m.m_dBeloeb = 250000;
+    m.m_dRentesats = 5;
+    m.m_nRenteperiode = 4;
+    m.m_nTermin = 2;
+    m.m_nAntalTerminer = 40;
+    m.m_dtStart = D(2025, 3, 1);
+    m.m_dtFoersteTermin = D(2025, 4, 1);
+    m.m_bForud = false;
+    m.m_dBidragPromille = 0.2;
+    m.m_nRegnskabsAar = 6;
+    EXPECT_EQ(m.BeregnAnnuitet(), Udfald::beregnet);
+    return doc;
+}
+
+} // namespace
+
+TEST(Graf, AmountAxesTickInOneTwoOrFiveAndReadAsKroner)
+{
+    struct {
+        double dMin, dMax, dAkseMin, dAkseMax;
+        std::vector<std::string> arrTekster;
+    } const arr[] = {
+        {0, 120000, 0, 150000, {"0", "50.000", "100.000", "150.000"}},
+        {0, 1000000, 0, 1000000, {"0", "200.000", "400.000", "600.000", "800.000", "1.000.000"}},
+        {0, 999.99, 0, 1000, {"0", "200", "400", "600", "800", "1.000"}},
+        {-5000, 20000, -5000, 20000, {"-5.000", "0", "5.000", "10.000", "15.000", "20.000"}},
+        {0, 0, 0, 1000, {"0", "200", "400", "600", "800", "1.000"}},      // nothing to show
+        {0, NAN, 0, 1000, {"0", "200", "400", "600", "800", "1.000"}},
+        {12, 3500000, 0, 4000000, {"0", "1.000.000", "2.000.000", "3.000.000", "4.000.000"}},
+    };
+    for (const auto& c : arr) {
+        const CAkse a = BeloebsAkse(c.dMin, c.dMax);
+        EXPECT_DOUBLE_EQ(a.m_dMin, c.dAkseMin) << c.dMin << ".." << c.dMax;
+        EXPECT_DOUBLE_EQ(a.m_dMax, c.dAkseMax) << c.dMin << ".." << c.dMax;
+        EXPECT_EQ(Tekster(a), c.arrTekster) << c.dMin << ".." << c.dMax;
+    }
+}
+
+TEST(Graf, DateAxesTickOnTheFirstAsTheScheduleShowsDates)
+{
+    struct {
+        CDato dtFra, dtTil;
+        std::vector<std::string> arrTekster;
+    } const arr[] = {
+        // Ten calendar years: every second 1 January.
+        {D(2025, 1, 1), D(2034, 12, 31), {"01/01-26", "01/01-28", "01/01-30", "01/01-32", "01/01-34"}},
+        {D(2025, 3, 1), D(2029, 2, 28), {"01/01-26", "01/01-27", "01/01-28", "01/01-29"}},
+        // Thirty years: every fifth.
+        {D(2026, 6, 1), D(2056, 5, 31), {"01/01-30", "01/01-35", "01/01-40", "01/01-45", "01/01-50", "01/01-55"}},
+        // Within a year or so: months, then quarters.
+        {D(2025, 1, 15), D(2025, 6, 30), {"01/02-25", "01/03-25", "01/04-25", "01/05-25", "01/06-25"}},
+        {D(2025, 11, 1), D(2026, 12, 31),
+         {"01/01-26", "01/04-26", "01/07-26", "01/10-26"}},
+    };
+    for (const auto& c : arr) {
+        const CAkse a = DatoAkse(c.dtFra, c.dtTil);
+        EXPECT_EQ(a.m_dMin, c.dtFra.Dag());
+        EXPECT_EQ(a.m_dMax, c.dtTil.Dag());
+        EXPECT_EQ(Tekster(a), c.arrTekster) << c.dtFra.Format("%d/%m-%Y") << ".." << c.dtTil.Format("%d/%m-%Y");
+    }
+}
+
+TEST(Graf, DebtLinesAreTheSchedulesDebtOnEachRowsLastDay)
+{
+    const CVeboDoc a = Annuitet();
+    CVeboDoc b = Annuitet();
+    b.m_ann.m_nAntalTerminer = 60;
+    b.m_ann.m_dYdelse = 0;
+    ASSERT_EQ(b.m_ann.BeregnAnnuitet(), Udfald::beregnet);
+    const CGraf g = GaeldsGraf({&a.m_ann, &b.m_ann, &CVeboDoc().m_ann}, {"Tilbud A", "Tilbud B", "Tom"});
+    ASSERT_EQ(g.m_arrSerier.size(), 2u);    // the one without rows draws nothing
+    for (int s = 0; s < 2; ++s) {
+        const CAnn& m = s == 0 ? a.m_ann : b.m_ann;
+        const CGrafSerie& serie = g.m_arrSerier[s];
+        ASSERT_EQ(serie.m_arrPunkter.size(), m.m_arrTerminer.size() + 1);
+        EXPECT_EQ(serie.m_arrPunkter[0].m_dX, m.m_dtStart.Dag());
+        EXPECT_EQ(serie.m_arrPunkter[0].m_dY, 250000);
+        for (size_t i = 0; i < m.m_arrTerminer.size(); ++i) {
+            EXPECT_EQ(serie.m_arrPunkter[i + 1].m_dX, m.m_arrTerminer[i].m_dtTil.Dag()) << i;
+            EXPECT_EQ(serie.m_arrPunkter[i + 1].m_dY, m.m_arrTerminer[i].m_dRestgaeld) << i;
+        }
+    }
+    EXPECT_EQ(g.m_arrSerier[1].m_strNavn, "Tilbud B");
+    // The axes hold every point: from the earliest start to the latest end.
+    EXPECT_EQ(g.m_x.m_dMin, D(2025, 3, 1).Dag());
+    EXPECT_EQ(g.m_x.m_dMax, b.m_ann.m_arrTerminer.back().m_dtTil.Dag());
+    EXPECT_EQ(g.m_y.m_dMin, 0);
+    EXPECT_EQ(g.m_y.m_dMax, 250000);
+}
+
+TEST(Graf, YearBarsAreTheYearTablesInterestAndPrincipal)
+{
+    const CVeboDoc doc = Annuitet();
+    CRegnskabsAarArray arr;
+    std::optional<double> dRente;
+    FordelPaaRegnskabsAar(doc.m_ann, arr, dRente);
+    const CGraf g = RenteAfdragsGraf(doc);
+    ASSERT_EQ(g.m_arrDelnavne, (std::vector<std::string>{"Rente", "Afdrag"}));
+    size_t b = 0;
+    double dRenter = 0, dAfdrag = 0;
+    for (const CRegnskabsAar& a : arr) {
+        if (a.m_dRente == 0 && a.m_dAfdrag == 0) continue;  // the empty year after the end
+        ASSERT_LT(b, g.m_arrSoejler.size());
+        EXPECT_EQ(g.m_arrSoejler[b].m_arrDele, (std::vector<double>{a.m_dRente, a.m_dAfdrag}));
+        dRenter += g.m_arrSoejler[b].m_arrDele[0];
+        dAfdrag += g.m_arrSoejler[b].m_arrDele[1];
+        ++b;
+    }
+    EXPECT_EQ(b, g.m_arrSoejler.size());
+    // July-June years: "2024/25" first, as the report's year table labels them.
+    EXPECT_EQ(g.m_arrSoejler.front().m_strEtiket, "2024/25");
+    double dSkemaRenter = 0;
+    for (const CTermin& t : doc.m_ann.m_arrTerminer) dSkemaRenter += t.m_dRente;
+    EXPECT_NEAR(dRenter, dSkemaRenter, 1e-6);
+    EXPECT_NEAR(dAfdrag, 250000, 1e-6);
+    double dHoejeste = 0;
+    for (const CSoejle& s : g.m_arrSoejler) dHoejeste = std::max(dHoejeste, s.m_arrDele[0] + s.m_arrDele[1]);
+    EXPECT_GE(g.m_y.m_dMax, dHoejeste);
+}
+
+// The drawing maps the model's points and nothing else: every segment of a
+// line joins two consecutive points of its series, placed by the plot area.
+TEST(GrafTegning, LinesJoinTheModelsPointsInsideThePlotArea)
+{
+    const CVeboDoc doc = Annuitet();
+    const CGraf g = GaeldsGraf({&doc.m_ann}, {"Tilbud"});
+    CFalskFlade f;
+    const CGrafomraade o = TegnGraf(f, g, 100, 200, 1600, 900);
+    ASSERT_LT(o.m_nVenstre, o.m_nHoejre);
+    ASSERT_LT(o.m_nTop, o.m_nBund);
+    const auto& p = g.m_arrSerier[0].m_arrPunkter;
+    size_t nFundne = 0;
+    for (size_t k = 1; k < p.size(); ++k) {
+        const int x1 = o.X(g.m_x, p[k - 1].m_dX), y1 = o.Y(g.m_y, p[k - 1].m_dY);
+        const int x2 = o.X(g.m_x, p[k].m_dX), y2 = o.Y(g.m_y, p[k].m_dY);
+        for (const auto& l : f.m_arrLinjer)
+            if (l.x1 == x1 && l.y1 == y1 && l.x2 == x2 && l.y2 == y2) {
+                ++nFundne;
+                break;
+            }
+    }
+    EXPECT_EQ(nFundne, p.size() - 1);
+    // The first point is the amount at the start: the axis' top-left corner.
+    EXPECT_EQ(o.X(g.m_x, p[0].m_dX), o.m_nVenstre);
+    EXPECT_EQ(o.Y(g.m_y, p[0].m_dY), o.m_nTop);
+    EXPECT_EQ(o.Y(g.m_y, 0), o.m_nBund);
+    for (const auto& l : f.m_arrLinjer) {
+        EXPECT_GE(std::min(l.x1, l.x2), 100);
+        EXPECT_LE(std::max(l.x1, l.x2), 1700);
+        EXPECT_GE(std::min(l.y1, l.y2), 200);
+        EXPECT_LE(std::max(l.y1, l.y2), 1100);
+    }
+    // Every tick label is written, and the line's name beside it.
+    for (const CAkse* a : {&g.m_x, &g.m_y})
+        for (const CAkseMaerke& m : a->m_arrMaerker) {
+            bool bSkrevet = false;
+            for (const auto& t : f.m_arrTekster) bSkrevet |= t.s == m.m_strTekst;
+            EXPECT_TRUE(bSkrevet) << m.m_strTekst;
+        }
+    size_t nNavn = 0;
+    for (const auto& t : f.m_arrTekster) nNavn += t.s == "Tilbud";
+    EXPECT_GE(nNavn, 1u);
+}
+
+// Bars stand on the zero line; the interest part is hatched so that it
+// reads without colour, the principal part is an open box on top of it.
+TEST(GrafTegning, BarsStackPrincipalOnHatchedInterest)
+{
+    CGraf g;
+    g.m_art = CGraf::soejler;
+    g.m_arrDelnavne = {"Rente", "Afdrag"};
+    g.m_arrSoejler = {{"2025", {2000, 6000}}, {"2026", {1000, 7000}}};
+    g.m_y = BeloebsAkse(0, 8000);
+    CFalskFlade f;
+    const CGrafomraade o = TegnGraf(f, g, 0, 0, 1000, 1000);
+    const int y0 = o.Y(g.m_y, 0), y2000 = o.Y(g.m_y, 2000), y8000 = o.Y(g.m_y, 8000);
+    // The first bar takes the middle 70 % of its half of the plot.
+    const double dPlads = (o.m_nHoejre - o.m_nVenstre) / 2.0;
+    const int l = static_cast<int>(std::lround(o.m_nVenstre + dPlads * 0.15));
+    const int r = static_cast<int>(std::lround(o.m_nVenstre + dPlads * 0.85));
+    auto Har = [&](int x1, int y1, int x2, int y2) {
+        for (const auto& s : f.m_arrLinjer)
+            if (s.x1 == x1 && s.y1 == y1 && s.x2 == x2 && s.y2 == y2) return true;
+        return false;
+    };
+    EXPECT_TRUE(Har(l, y2000, r, y2000));   // top of the interest part
+    EXPECT_TRUE(Har(l, y8000, r, y8000));   // top of the principal part
+    EXPECT_TRUE(Har(r, y0, l, y0));         // the bar's foot
+    int nSkravering = 0, nOverRente = 0;
+    for (const auto& s : f.m_arrLinjer) {
+        const bool bSkraa = s.x1 != s.x2 && s.y1 != s.y2;
+        if (!bSkraa || std::min(s.x1, s.x2) < l || std::max(s.x1, s.x2) > r) continue;
+        ++nSkravering;
+        nOverRente += std::min(s.y1, s.y2) < y2000;
+    }
+    EXPECT_GT(nSkravering, 5);
+    EXPECT_EQ(nOverRente, 0);   // the principal above is not hatched
+}
+
+TEST(Graf, FiguresAsTextForReadingAloud)
+{
+    CGraf g;
+    g.m_art = CGraf::soejler;
+    g.m_arrDelnavne = {"Rente", "Afdrag"};
+    g.m_arrSoejler = {{"2025", {1234.5, 100000}}};
+    EXPECT_EQ(GrafSomTekst(g), "År\tRente\tAfdrag\n2025\t1.234,50\t100.000,00\n");
+    CGraf l;
+    l.m_strTitel = "Restgæld";
+    l.m_arrSerier = {{"Lån", {{D(2025, 1, 1).Dag(), 1000}, {D(2025, 1, 31).Dag(), 0}}}};
+    EXPECT_EQ(GrafSomTekst(l), "Lån\nDato\tRestgæld\n01/01-25\t1.000,00\n31/01-25\t0,00\n");
+}
