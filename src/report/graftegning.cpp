@@ -90,9 +90,12 @@ void Linjer(CTegneflade& f, const CGraf& g, const CGrafomraade& o, int nTekst)
         const size_t nSkridt = std::max<size_t>(1, p.size() / 6);
         for (size_t k = (i * nSkridt) / std::max<size_t>(1, g.m_arrSerier.size()); k < p.size(); k += nSkridt)
             Maerke(f, static_cast<int>(i), o.X(g.m_x, p[k].m_dX), o.Y(g.m_y, p[k].m_dY), s);
-        // The name at the line's start, beside its first marker.
-        const int x0 = o.X(g.m_x, p[0].m_dX) + 2 * s, y0 = o.Y(g.m_y, p[0].m_dY);
-        f.TegnTekst(x0, y0 + static_cast<int>(i) * nTekst, g.m_arrSerier[i].m_strNavn);
+        // The name above the line a third of the way along, so that the
+        // lines are told apart without the legend or colour.
+        const size_t k = p.size() / 3 + i * p.size() / (5 * g.m_arrSerier.size());
+        const int xk = o.X(g.m_x, p[std::min(k, p.size() - 1)].m_dX);
+        const int yk = o.Y(g.m_y, p[std::min(k, p.size() - 1)].m_dY);
+        f.TegnTekst(xk + s, std::max(o.m_nTop, yk - nTekst - s), g.m_arrSerier[i].m_strNavn);
     }
 }
 
@@ -175,10 +178,9 @@ CGrafomraade TegnGraf(CTegneflade& f, const CGraf& g, int x, int y, int nBredde,
     return o;
 }
 
-void TegnGrafside(CTegneflade& f, const CVeboDoc& doc, const std::string& strTitel, const std::string& strSkrift,
-                  int nPunkter, int x, int y, int nBredde, int nHoejde)
+void TegnGrafsideIndhold(CTegneflade& f, const CVeboDoc& doc, const std::string& strTitel, int x, int y,
+                         int nBredde, int nHoejde)
 {
-    f.OpretSkrifter(strSkrift, nPunkter);
     f.VaelgSkrift(true);
     f.TegnTekst(x, y, strTitel);
     const int nOverskrift = f.Tegnhoejde();
@@ -186,9 +188,15 @@ void TegnGrafside(CTegneflade& f, const CVeboDoc& doc, const std::string& strTit
     const int nTop = y + nOverskrift * 2;
     const int nHalv = (y + nHoejde - nTop) / 2;
     const CBeregning* m = doc.AktivModel();
-    if (m) {
-        TegnGraf(f, GaeldsGraf({m}, {"Restgæld"}), x, nTop, nBredde, nHalv - nOverskrift);
-        TegnGraf(f, RenteAfdragsGraf(doc), x, nTop + nHalv, nBredde, nHalv);
-    }
+    if (!m) return;
+    TegnGraf(f, GaeldsGraf({m}, {"Restgæld"}), x, nTop, nBredde, nHalv - nOverskrift);
+    TegnGraf(f, RenteAfdragsGraf(doc), x, nTop + nHalv, nBredde, nHalv);
+}
+
+void TegnGrafside(CTegneflade& f, const CVeboDoc& doc, const std::string& strTitel, const std::string& strSkrift,
+                  int nPunkter, int x, int y, int nBredde, int nHoejde)
+{
+    f.OpretSkrifter(strSkrift, nPunkter);
+    TegnGrafsideIndhold(f, doc, strTitel, x, y, nBredde, nHoejde);
     f.GenskabSkrift();
 }

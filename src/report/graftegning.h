@@ -28,3 +28,6 @@ CGrafomraade TegnGraf(CTegneflade& f, const CGraf& g, int x, int y, int nBredde,
 // rectangle. Creates and restores the fonts (report font, nPunkter points).
 void TegnGrafside(CTegneflade& f, const CVeboDoc& doc, const std::string& strTitel, const std::string& strSkrift,
                   int nPunkter, int x, int y, int nBredde, int nHoejde);
+// The same in the fonts the surface has made already (a report's).
+void TegnGrafsideIndhold(CTegneflade& f, const CVeboDoc& doc, const std::string& strTitel, int x, int y,
+                         int nBredde, int nHoejde);

@@ -71,7 +71,12 @@ std::string Beloeb(double x)
     return f.FormatBeloeb(x);
 }
 
-std::string MedFortegn(const std::string& s) { return !s.empty() && s[0] != '-' ? "+" + s : s; }
+// "+" before a difference that shows as more than nothing.
+std::string MedFortegn(const std::string& s)
+{
+    const bool bNul = s.find_first_not_of("0,. ") == std::string::npos;
+    return !s.empty() && s[0] != '-' && !bNul ? "+" + s : s;
+}
 
 std::string Procent(double dBroek)
 {
@@ -107,10 +112,7 @@ std::string ForskelTekst(Vaerdiart art, double d)
     case Vaerdiart::beloeb: return MedFortegn(Beloeb(d));
     case Vaerdiart::antal: return MedFortegn(std::to_string(static_cast<long long>(d)));
     case Vaerdiart::dato: return MedFortegn(std::to_string(static_cast<long long>(d))) + " dage";
-    case Vaerdiart::procent: {
-        CTalFormat f;
-        return MedFortegn(f.FormatRentesats(100 * d)) + " pct.-point";
-    }
+    case Vaerdiart::procent: return MedFortegn(Beloeb(100 * d)) + " pct.-point";
     case Vaerdiart::tekst: break;
     }
     return "";

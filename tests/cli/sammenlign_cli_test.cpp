@@ -26,7 +26,12 @@ protected:
         if (nType == 3) j["terminsafdrag"] = 0;
         else j["ydelse"] = 0;
         std::ofstream(Fil(strNavn + ".json")) << j.dump();
-        EXPECT_EQ(Koer("calc '" + Fil(strNavn + ".json") + "' -o '" + Fil(strNavn + ".kv") + "'"), 0) << m_strFejl;
+        // Twice: calc reads a file's fields as the form shows them, so a
+        // payment solved as 1979.8700000000001 is 1979.87 the second time.
+        // The second file is the one calc gives back unchanged, so calc's
+        // figures for it are the figures of its stored schedule.
+        EXPECT_EQ(Koer("calc '" + Fil(strNavn + ".json") + "' -o '" + Fil(strNavn + ".1.kv") + "'"), 0) << m_strFejl;
+        EXPECT_EQ(Koer("calc '" + Fil(strNavn + ".1.kv") + "' -o '" + Fil(strNavn + ".kv") + "'"), 0) << m_strFejl;
         return Fil(strNavn + ".kv");
     }
 

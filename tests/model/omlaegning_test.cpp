@@ -84,10 +84,11 @@ TEST(Omlaegning, BreakEvenMonthsCountedByHand)
         const COmlaegning o = BeregnOmlaegning(gammel, ny, c.dNytKurstab, v);
         ASSERT_TRUE(o.m_bGyldig) << c.strHvad << ": " << o.m_strFejl;
         EXPECT_EQ(o.m_tilbage, c.forventet) << c.strHvad;
-        if (c.forventet != Tilbagebetaling::aldrig)
+        if (c.forventet != Tilbagebetaling::aldrig) {
             EXPECT_EQ(o.m_dtTilbagebetalt, c.dtForventet)
                 << c.strHvad << ": got " << o.m_dtTilbagebetalt.Format("%d/%m-%Y") << ", expected "
                 << c.dtForventet.Format("%d/%m-%Y");
+        }
         EXPECT_DOUBLE_EQ(o.m_dOmkostninger, c.dNytKurstab + c.dOmkostninger) << c.strHvad;
     }
 }
