@@ -8,8 +8,9 @@
 #include <QSettings>
 
 #include "cli/kommandoer.h"
+#include "core/indstillingsnoegler.h"
 #include "tegn/grafbillede.h"
-#include "tegn/rapportpdf.h"
+#include "tegn/rapportindstillinger.h"
 
 int TegnGrafKommando(const std::vector<std::string>& arrOrd)
 {
@@ -32,7 +33,7 @@ int TegnGrafKommando(const std::vector<std::string>& arrOrd)
     QGuiApplication app(nArgc, arrArgv);
 
     doc.m_strSti = QFileInfo(QString::fromStdString(strInd)).absoluteFilePath().toStdString();
-    QSettings s(QStringLiteral("Mavro"), QStringLiteral("Kalvo"));
+    QSettings s(INDST_ORGANISATION, INDST_PROGRAM);
     const CRapportIndstillinger ind = LaesRapportIndstillinger(s);
     QString fejl;
     if (!SkrivGrafFil(doc, ind, QString::fromStdString(doc.Titel()), QString::fromStdString(arg.Vaerdi("-o")), fejl)) {
