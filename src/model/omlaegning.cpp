@@ -102,7 +102,9 @@ COmlaegning BeregnOmlaegning(const CAnn& gammel, const CBeregning& ny, double dN
 
     COmlaegning o;
     CAnn kopi = gammel;     // the settlement amount uses the model's working rate
-    const double dIndfrielse = kopi.BeloebPaaDato(valg.m_dtDato);
+    const std::optional<double> dPaaDato = kopi.BeloebPaaDato(valg.m_dtDato);
+    if (!dPaaDato) return Afvist(UDENFOR);
+    const double dIndfrielse = *dPaaDato;
     // Prepaid rows were paid on their first day: the debt after row k is
     // what is left. In arrears row k is still to be paid.
     o.m_dRestgaeld = gammel.m_bForud ? gammel.m_arrTerminer[k].m_dRestgaeld : GaeldFoer(gammel, k);

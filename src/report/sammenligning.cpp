@@ -49,7 +49,7 @@ void PaaDato(const CVeboDoc& doc, const CBeregning& m, CDato dt, CNoegletal& n)
     for (int i = 0; i < static_cast<int>(m.m_arrTerminer.size()); ++i)
         if (Betalingsdag(m, i) <= dt) dGaeld = m.m_arrTerminer[i].m_dRestgaeld;
     n.m_dGaeldPaaDato = dGaeld;
-    double x = UDENFOR_LOEBETID;
+    std::optional<double> x;
     CVeboDoc kopi;  // the settlement amount uses the model's working rate
     if (doc.m_nType == CVeboDoc::leasing) {
         kopi.m_leasing = doc.m_leasing;
@@ -61,7 +61,7 @@ void PaaDato(const CVeboDoc& doc, const CBeregning& m, CDato dt, CNoegletal& n)
         kopi.m_ann = doc.m_ann;
         x = kopi.m_ann.BeloebPaaDato(dt);
     }
-    if (x != UDENFOR_LOEBETID && std::isfinite(x)) n.m_dIndfrielsePaaDato = x;
+    if (x && std::isfinite(*x)) n.m_dIndfrielsePaaDato = x;
 }
 
 std::string Beloeb(double x)

@@ -176,7 +176,7 @@ TEST(Omlaegning, LeavingMidTermCostsTheSettlementAmount)
         const COmlaegning o = BeregnOmlaegning(gammel, ny, 1500, v);
         ASSERT_TRUE(o.m_bGyldig) << o.m_strFejl;
         CAnn kopi = gammel;
-        const double dUdbetaling = kopi.BeloebPaaDato(v.m_dtDato);
+        const double dUdbetaling = kopi.BeloebPaaDato(v.m_dtDato).value();
         EXPECT_DOUBLE_EQ(o.m_dIndfrielse, dUdbetaling) << bForud;
         EXPECT_DOUBLE_EQ(o.m_dRestgaeld, bForud ? gammel.m_arrTerminer[12].m_dRestgaeld
                                                 : gammel.m_arrTerminer[11].m_dRestgaeld)
