@@ -10,6 +10,8 @@
 
 #include "cli/kommandoer.h"
 #include "cli/udskriv.h"
+#include "eksport/csv.h"
+#include "eksport/eksporttabel.h"
 #include "model/regnskabsaar.h"
 #include "report/aarstabel.h"
 
@@ -181,12 +183,28 @@ int KommandoYears(const std::vector<std::string>& arrOrd)
     std::string strFejl;
     Format format;
     double dSkattesats = STANDARD_SKATTESATS;
-    if (!LaesArgumenter(arrOrd, {"--format", "--skattesats"}, 1, arg, strFejl) ||
-        !LaesFormat(arg, {Format::tekst, Format::json}, format, strFejl) ||
+    if (!LaesArgumenter(arrOrd, {"--format", "--skattesats", "-o"}, 1, arg, strFejl) ||
+        !LaesFormat(arg, {Format::tekst, Format::json, Format::csv, Format::xlsx}, format, strFejl) ||
         !LaesSkattesats(arg, dSkattesats, strFejl))
         return ForkertBrug("years", strFejl);
+    std::string strUd;
+    if (format == Format::xlsx) {
+        if (int nKode = LaesXlsxUdfil("years", arg, strUd)) return nKode;
+    } else if (arg.Har("-o")) {
+        return ForkertBrug("years", "-o hører til --format xlsx.");
+    }
     CVeboDoc doc;
     if (!LaesDokumentTil(arg.m_arrPositionelle[0], doc)) return afslutFil;
+    if (format == Format::csv || format == Format::xlsx) {
+        if (doc.m_nType != CVeboDoc::annuitet && doc.m_nType != CVeboDoc::serie && doc.m_nType != CVeboDoc::leasing) {
+            std::fprintf(stderr, "kalvo-cli: %s: dokumentet har ingen kendt type.\n", arg.m_arrPositionelle[0].c_str());
+            return afslutFil;
+        }
+        const CEksportTabel tabel = RegnskabsaarsTabel(doc, dSkattesats);
+        if (format == Format::xlsx) return SkrivXlsxUd(tabel, strUd);
+        Skriv(SynligeStyretegn(TabelSomCsv(tabel)));
+        return afslutOk;
+    }
 
     CRegnskabsAarArray arrAar;
     std::optional<double> dEffektivRentesats;

@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 
 #include "cli/kommandoer.h"
 #include "cli/udskriv.h"
 #include "doc/dokumentfil.h"
+#include "eksport/xlsx.h"
 
 namespace {
 
@@ -78,6 +80,7 @@ bool LaesFormat(const CArgumenter& arg, const std::vector<Format>& arrTilladte, 
     if (s == "text") format = Format::tekst;
     else if (s == "csv") format = Format::csv;
     else if (s == "json") format = Format::json;
+    else if (s == "xlsx") format = Format::xlsx;
     else bKendt = false;
     if (!bKendt || std::find(arrTilladte.begin(), arrTilladte.end(), format) == arrTilladte.end()) {
         strFejl = "formatet '" + s + "' kendes ikke her.";
@@ -103,4 +106,24 @@ bool LaesDokumentTil(const std::string& strSti, CVeboDoc& doc)
     // characters are shown, not sent to the terminal.
     std::fprintf(stderr, "kalvo-cli: %s\n", SynligeStyretegn(strFejl).c_str());
     return false;
+}
+
+int LaesXlsxUdfil(const std::string& strKommando, const CArgumenter& arg, std::string& strSti)
+{
+    if (!XlsxMulig()) return ForkertBrug(strKommando, XLSX_IKKE_MED);
+    strSti = arg.Vaerdi("-o");
+    if (!arg.Har("-o") || strSti.empty()) return ForkertBrug(strKommando, "--format xlsx skal have -o FIL.xlsx.");
+    const std::string strEndelse = ".xlsx";
+    std::string strSlut = strSti.size() >= strEndelse.size() ? strSti.substr(strSti.size() - strEndelse.size()) : "";
+    for (char& c : strSlut) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (strSlut != strEndelse) return ForkertBrug(strKommando, "filen " + strSti + " skal have endelsen .xlsx.");
+    return afslutOk;
+}
+
+int SkrivXlsxUd(const CEksportTabel& tabel, const std::string& strSti)
+{
+    std::string strFejl;
+    if (SkrivXlsx(tabel, strSti, strFejl)) return afslutOk;
+    std::fprintf(stderr, "kalvo-cli: %s\n", strFejl.c_str());
+    return afslutFil;
 }

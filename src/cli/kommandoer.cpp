@@ -11,6 +11,7 @@
 #include "cli/kommandoer.h"
 #include "cli/udskriv.h"
 #include "doc/dokumentfil.h"
+#include "eksport/eksporttabel.h"
 #include "report/rapport.h"
 
 namespace {
@@ -64,8 +65,15 @@ int KommandoCalc(const std::vector<std::string>& arrOrd)
     std::string strFejl;
     Format format;
     if (!LaesArgumenter(arrOrd, {"-o", "--first-payment", "--format"}, 1, arg, strFejl) ||
-        !LaesFormat(arg, {Format::tekst, Format::csv, Format::json}, format, strFejl))
+        !LaesFormat(arg, {Format::tekst, Format::csv, Format::json, Format::xlsx}, format, strFejl))
         return ForkertBrug("calc", strFejl);
+    std::string strUd = arg.Vaerdi("-o");
+    // With --format xlsx, -o names the workbook; the document is not saved.
+    if (format == Format::xlsx) {
+        if (int nKode = LaesXlsxUdfil("calc", arg, strUd)) return nKode;
+    } else if (arg.Har("-o") && FilformatForSti(strUd) == Filformat::ukendt) {
+        return ForkertBrug("calc", "filen " + strUd + " skal have endelsen .kv eller .json.");
+    }
     std::optional<double> foersteYdelse;
     if (arg.Har("--first-payment")) {
         double d = 0;
@@ -73,9 +81,6 @@ int KommandoCalc(const std::vector<std::string>& arrOrd)
             return ForkertBrug("calc", "'" + arg.Vaerdi("--first-payment") + "' er ikke et beløb.");
         foersteYdelse = d;
     }
-    std::string strUd = arg.Vaerdi("-o");
-    if (arg.Har("-o") && FilformatForSti(strUd) == Filformat::ukendt)
-        return ForkertBrug("calc", "filen " + strUd + " skal have endelsen .kv eller .json.");
 
     CVeboDoc doc;
     if (!LaesDokumentTil(arg.m_arrPositionelle[0], doc)) return afslutFil;
@@ -86,7 +91,11 @@ int KommandoCalc(const std::vector<std::string>& arrOrd)
     }
     bool bBeregnet = res.m_udfald == Udfald::beregnet;
     // Only a calculated document is saved; the others are as they were read.
-    if (bBeregnet && !strUd.empty() && !GemDokument(strUd, doc, strFejl)) {
+    if (format == Format::xlsx) {
+        if (bBeregnet) {
+            if (int nKode = SkrivXlsxUd(LaaneforloebsTabel(doc), strUd)) return nKode;
+        }
+    } else if (bBeregnet && !strUd.empty() && !GemDokument(strUd, doc, strFejl)) {
         std::fprintf(stderr, "kalvo-cli: %s\n", strFejl.c_str());
         return afslutFil;
     }
@@ -110,6 +119,8 @@ int KommandoCalc(const std::vector<std::string>& arrOrd)
         Skriv(j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
     } else if (format == Format::csv) {
         SkrivSynligt(ForloebSomCsv(doc));
+    } else if (format == Format::xlsx) {
+        // The workbook is the output; the outcome goes to stderr as always.
     } else {
         std::string s = "Udfald: " + std::string(UdfaldsNavn(res.m_udfald));
         if (res.m_strLoest) s += " (løst: " + *res.m_strLoest + ")";

@@ -17,7 +17,7 @@ enum Afslutning {
     afslutFil = 4,          // a file that cannot be read or written, or is no Kalvo document
 };
 
-enum class Format { tekst, csv, json };
+enum class Format { tekst, csv, json, xlsx };
 
 // The words after the command: positional arguments and options.
 struct CArgumenter {
@@ -38,6 +38,14 @@ bool LaesArgumenter(const std::vector<std::string>& arrOrd, const std::vector<st
 // "--format": text (default), csv, json, limited to the ones given.
 bool LaesFormat(const CArgumenter& arg, const std::vector<Format>& arrTilladte, Format& format,
                 std::string& strFejl);
+
+// The workbook of "--format xlsx": "-o NAME.xlsx" must name it (a workbook
+// is not written to standard output). Returns afslutOk, or afslutBrug after
+// the usage message, also when this build writes no .xlsx.
+int LaesXlsxUdfil(const std::string& strKommando, const CArgumenter& arg, std::string& strSti);
+// Writes the workbook; afslutOk, or afslutFil after the message on stderr.
+struct CEksportTabel;
+int SkrivXlsxUd(const CEksportTabel& tabel, const std::string& strSti);
 
 // "--skattesats P": the deferred tax of the leasing statement in percent,
 // 0 to 100 ("22", "22,5" or "22.5"). Absent: dSats is left as it is.

@@ -11,12 +11,12 @@
 const std::vector<CKommando>& Kommandoer()
 {
     static const std::vector<CKommando> kommandoer = {
-        {"calc", KommandoCalc, "calc INPUT [-o OUTPUT] [--first-payment F] [--format text|csv|json]"},
+        {"calc", KommandoCalc, "calc INPUT [-o OUTPUT] [--first-payment F] [--format text|csv|json|xlsx]"},
         {"calc", KommandoCalc, "calc --batch [FILE|-] [--schedule] [--first-payment F] [--format json]"},
         {"show", KommandoShow, "show FILE [--format text|csv|json]"},
         {"convert", KommandoConvert, "convert INPUT OUTPUT"},
         {"payout", KommandoPayout, "payout FILE --date YYYY-MM-DD [--format text|json]"},
-        {"years", KommandoYears, "years FILE [--skattesats P] [--format text|json]"},
+        {"years", KommandoYears, "years FILE [--skattesats P] [--format text|json|csv|xlsx] [-o OUTPUT.xlsx]"},
         {"report", KommandoReport, "report FILE -o OUTPUT.pdf [--skattesats P]"},
         {"aop", KommandoAop, "aop FILE [--format text|csv|json]"},
         {"compare", KommandoCompare, "compare A B [C [D]] [--dato YYYY-MM-DD] [--format text|csv|json]"},

@@ -1,6 +1,8 @@
 #include "cli/udskriv.h"
 
 #include "cli/aopudskrift.h"
+#include "eksport/csv.h"
+#include "eksport/eksporttabel.h"
 
 #include <cmath>
 #include <vector>
@@ -44,61 +46,18 @@ std::string Udfyld(const std::string& s, size_t nBredde, bool bHoejre)
     return bHoejre ? strFyld + s : s + strFyld;
 }
 
-bool ErLeasing(const CVeboDoc& doc) { return doc.m_nType == CVeboDoc::leasing; }
+// The schedule list's header and rows as the form shows them.
+Raekke Overskrifter(const CEksportTabel& tabel) { return tabel.m_arrOverskrifter; }
 
-// The list's columns; leasing has no contribution and shows the down
-// payment in row 0's payment and total.
-Raekke Overskrifter(const CVeboDoc& doc)
-{
-    if (ErLeasing(doc))
-        return {"Termin", "fra", "til", "restgæld", "rente", "afdrag", "ydelse", "gebyr", "samlet ydelse", "information"};
-    return {"Termin", "fra", "til", "restgæld", "rente", "afdrag", "ydelse", "gebyr", "bidrag", "samlet ydelse",
-            "information"};
-}
-
-std::vector<Raekke> Raekker(const CVeboDoc& doc)
+std::vector<Raekke> Raekker(const CEksportTabel& tabel)
 {
     std::vector<Raekke> arr;
-    const CBeregning* m = doc.AktivModel();
-    if (!m) return arr;
-    const auto& terminer = m->m_arrTerminer;
-    int f = !terminer.empty() && terminer[0].m_bSkaev ? 1 : 0;
-    for (size_t i = 0; i < terminer.size(); ++i) {
-        const CTermin& t = terminer[i];
+    for (const auto& celler : tabel.m_arrRaekker) {
         Raekke r;
-        r.push_back(t.m_bSkaev ? "Skæv" : std::to_string(static_cast<long long>(i) + 1 - f));
-        r.push_back(Dato(t.m_dtFra, "%d/%m-%y"));
-        r.push_back(Dato(t.m_dtTil, "%d/%m-%y"));
-        r.push_back(TekstBeloeb(t.m_dRestgaeld));
-        r.push_back(TekstBeloeb(t.m_dRente));
-        r.push_back(TekstBeloeb(t.m_dAfdrag));
-        if (ErLeasing(doc)) {
-            double dEkstra = i == 0 ? doc.m_leasing.m_dUdbetaling : 0;
-            r.push_back(TekstBeloeb(t.m_dYdelse + dEkstra));
-            r.push_back(TekstBeloeb(t.m_dGebyr));
-            r.push_back(TekstBeloeb(t.m_dGebyr + t.m_dYdelse + dEkstra));
-        } else {
-            r.push_back(TekstBeloeb(t.m_dYdelse));
-            r.push_back(TekstBeloeb(t.m_dGebyr));
-            r.push_back(TekstBeloeb(t.m_dBidrag));
-            r.push_back(TekstBeloeb(t.m_dGebyr + t.m_dBidrag + t.m_dYdelse));
-        }
-        r.push_back(t.m_strInformation);
+        for (const CCelle& c : celler) r.push_back(c.SomTekst());
         arr.push_back(std::move(r));
     }
     return arr;
-}
-
-// A field for ';'-separated text; quoted when it holds ';', '"' or a line break.
-std::string CsvFelt(const std::string& s)
-{
-    if (s.find_first_of(";\"\r\n") == std::string::npos) return s;
-    std::string t = "\"";
-    for (char c : s) {
-        if (c == '"') t += '"';
-        t += c;
-    }
-    return t + "\"";
 }
 
 void Linje(std::string& s, const std::string& strEtiket, const std::string& strVaerdi)
@@ -214,8 +173,9 @@ std::string TekstSats(double x)
 
 std::string ForloebSomTekst(const CVeboDoc& doc)
 {
-    Raekke overskrifter = Overskrifter(doc);
-    std::vector<Raekke> raekker = Raekker(doc);
+    const CEksportTabel tabel = LaaneforloebsTabel(doc);
+    Raekke overskrifter = Overskrifter(tabel);
+    std::vector<Raekke> raekker = Raekker(tabel);
     std::vector<size_t> bredder(overskrifter.size());
     for (size_t k = 0; k < overskrifter.size(); ++k) bredder[k] = Bredde(overskrifter[k]);
     for (const Raekke& r : raekker)
@@ -238,14 +198,7 @@ std::string ForloebSomTekst(const CVeboDoc& doc)
 
 std::string ForloebSomCsv(const CVeboDoc& doc)
 {
-    std::string s;
-    auto Linjen = [&](const Raekke& r) {
-        for (size_t k = 0; k < r.size(); ++k) s += (k ? ";" : "") + CsvFelt(r[k]);
-        s += "\n";
-    };
-    Linjen(Overskrifter(doc));
-    for (const Raekke& r : Raekker(doc)) Linjen(r);
-    return s;
+    return TabelSomCsv(LaaneforloebsTabel(doc));
 }
 
 std::string DokumentSomTekst(const CVeboDoc& doc)

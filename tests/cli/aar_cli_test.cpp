@@ -260,7 +260,9 @@ TEST_F(AarCli, WrongUseAndUnreadableFiles)
         {"payout '" + g_strEksempel + "' --date 2007-02-30", 2},            // no such day
         {"payout '" + g_strEksempel + "' --date 15/06-2007", 2},
         {"payout '" + g_strEksempel + "' --date 2007-06-15 --format csv", 2},
-        {"years '" + g_strEksempel + "' --format csv", 2},
+        {"years '" + g_strEksempel + "' --format pdf", 2},
+        {"years '" + g_strEksempel + "' --format xlsx", 2},                // a workbook needs -o
+        {"years '" + g_strEksempel + "' -o aar.xlsx", 2},                  // -o without --format xlsx
         {"years", 2},
         {"years '/ingen/sådan/fil.json'", 4},
         {"payout '/ingen/sådan/fil.json' --date 2007-06-15", 4},
