@@ -1,6 +1,6 @@
 # The layer check: every #include under ROD (a src folder) may point to its
 # own layer or one below it, never up. The stack, lowest first:
-#   core -> model -> doc -> report -> tegn -> ui -> views -> app
+#   core -> model -> doc -> report -> eksport -> tegn -> ui -> views -> app
 # cli stands beside app: it may use core..tegn, and nothing includes it.
 # res (dialog templates, menus, strings) is data for the widget layers:
 # ui, views and app may include it, the engine and the command line not.
@@ -10,13 +10,13 @@ if(NOT ROD)
   message(FATAL_ERROR "lagtjek.cmake: give -DROD=<the src folder>")
 endif()
 
-set(lag_orden core model doc report tegn ui views app)
+set(lag_orden core model doc report eksport tegn ui views app)
 
 # The rank of a layer in the stack; cli ranks as app for what it may
 # include (anything below ui) and is checked apart below.
 function(rang lag ud)
   if(lag STREQUAL "cli")
-    set(${ud} 4 PARENT_SCOPE)
+    set(${ud} 5 PARENT_SCOPE)
     return()
   endif()
   list(FIND lag_orden "${lag}" r)
@@ -41,7 +41,7 @@ foreach(fil IN LISTS filer)
     string(REGEX MATCH "^[^/]+" til "${maal}")
     set(opad FALSE)
     if(til STREQUAL "res")
-      if(fra_rang LESS 5 OR fra STREQUAL "cli")
+      if(fra_rang LESS 6 OR fra STREQUAL "cli")
         set(opad TRUE)
       endif()
     elseif(til STREQUAL "cli")
