@@ -32,6 +32,7 @@ constexpr size_t MAKS_FIL = size_t(1) << 30;
 struct SFormater {
     lxw_format* m_pFed;
     lxw_format* m_pOverskrift;
+    lxw_format* m_pOverskriftHoejre;   // over a column of figures
     lxw_format* m_pBeloeb;
     lxw_format* m_pSats;
     lxw_format* m_pDato;
@@ -89,10 +90,13 @@ void SkrivArk(lxw_workbook* bog, const CEksportTabel& tabel)
 {
     lxw_worksheet* ark = workbook_add_worksheet(bog, tabel.m_strNavn.empty() ? nullptr : tabel.m_strNavn.c_str());
     SFormater f{workbook_add_format(bog), workbook_add_format(bog), workbook_add_format(bog),
-                workbook_add_format(bog), workbook_add_format(bog)};
+                workbook_add_format(bog), workbook_add_format(bog), workbook_add_format(bog)};
     format_set_bold(f.m_pFed);
-    format_set_bold(f.m_pOverskrift);
-    format_set_bottom(f.m_pOverskrift, LXW_BORDER_THIN);
+    for (lxw_format* p : {f.m_pOverskrift, f.m_pOverskriftHoejre}) {
+        format_set_bold(p);
+        format_set_bottom(p, LXW_BORDER_THIN);
+    }
+    format_set_align(f.m_pOverskriftHoejre, LXW_ALIGN_RIGHT);
     format_set_num_format(f.m_pBeloeb, BELOEBSFORMAT);
     format_set_num_format(f.m_pSats, SATSFORMAT);
     format_set_num_format(f.m_pDato, DATOFORMAT);
@@ -100,9 +104,12 @@ void SkrivArk(lxw_workbook* bog, const CEksportTabel& tabel)
     const int nOverskrift = SkrivFakta(ark, tabel, f);
     const size_t nKolonner = tabel.m_arrOverskrifter.size();
     worksheet_set_column(ark, 0, static_cast<lxw_col_t>(std::max<size_t>(nKolonner, 10)), 13, nullptr);
-    for (size_t k = 0; k < nKolonner; ++k)
+    for (size_t k = 0; k < nKolonner; ++k) {
+        const auto& arrRaekker = tabel.m_arrRaekker;
+        const bool bTal = !arrRaekker.empty() && k < arrRaekker.front().size() && arrRaekker.front()[k].ErTal();
         worksheet_write_string(ark, static_cast<lxw_row_t>(nOverskrift), static_cast<lxw_col_t>(k),
-                               Afkortet(tabel.m_arrOverskrifter[k]).c_str(), f.m_pOverskrift);
+                               Afkortet(tabel.m_arrOverskrifter[k]).c_str(), bTal ? f.m_pOverskriftHoejre : f.m_pOverskrift);
+    }
     for (size_t i = 0; i < tabel.m_arrRaekker.size(); ++i)
         for (size_t k = 0; k < tabel.m_arrRaekker[i].size(); ++k)
             SkrivCelle(ark, nOverskrift + 1 + static_cast<int>(i), static_cast<int>(k), tabel.m_arrRaekker[i][k], f);

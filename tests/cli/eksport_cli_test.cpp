@@ -352,7 +352,7 @@ TEST_F(EksportCli, RefusedWorkbooksLeaveNoFileAndOldFilesAlone)
     // Only our own files are in the folder: no temporary file was left.
     for (const auto& e : std::filesystem::directory_iterator(m_strMappe)) {
         const std::string strNavn = e.path().filename().string();
-        EXPECT_TRUE(strNavn == "gammel.xlsx" || strNavn == "mangler.json" || strNavn[0] == '.' && strNavn.size() == 7)
+        EXPECT_TRUE(strNavn == "gammel.xlsx" || strNavn == "mangler.json" || (strNavn[0] == '.' && strNavn.size() == 7))
             << strNavn;
     }
 }
