@@ -20,9 +20,10 @@ inline const SDialogSkabelon DLG_NYT_DOKUMENT{
     }};
 
 // Report font and margins. The margin fields sit like the margins of a page.
-// Under them the rate of the deferred tax in the leasing report.
+// Under them the rate of the deferred tax in the leasing report, and whether
+// the report ends with a page of charts.
 inline const SDialogSkabelon DLG_INDSTILLINGER{
-    RES_INDSTILLINGER, "Indstillinger", 235, 176, 8, "MS Sans Serif", {
+    RES_INDSTILLINGER, "Indstillinger", 235, 192, 8, "MS Sans Serif", {
         {Kontroltype::tekst, ID_STATISK, "Skrifttype på udskrifter", 7, 9, 110, 9},
         {Kontroltype::felt, ID_SKRIFT_NAVN, "", 7, 19, 110, 13, FELT_DEAKTIVERET},
         {Kontroltype::tekst, ID_STATISK, "Størrelse", 124, 9, 40, 9},
@@ -39,6 +40,7 @@ inline const SDialogSkabelon DLG_INDSTILLINGER{
         {Kontroltype::felt, ID_BUND_MARGIN, "", 92, 139, 30, 13, FELT_KUN_CIFRE | FELT_HOEJRESTILLET},
         {Kontroltype::tekst, ID_STATISK, "&Udskudt skat på leasing (%)", 7, 160, 140, 9},
         {Kontroltype::felt, ID_SKATTESATS, "", 152, 158, 30, 13, FELT_HOEJRESTILLET},
+        {Kontroltype::afkrydsning, ID_GRAFSIDE, "Udskriften slutter med en side med &grafer", 7, 176, 175, 10},
         {Kontroltype::standardknap, IDOK, "&Ok", 178, 7, 50, 16},
         {Kontroltype::knap, IDCANCEL, "&Afbryd", 178, 26, 50, 16},
     }};

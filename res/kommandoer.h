@@ -65,6 +65,7 @@ enum Kontrol : int {
     ID_NY_LEASING = 1160,
     ID_VAELG_SKRIFTTYPE = 1161,
     ID_SKATTESATS = 1162,
+    ID_GRAFSIDE = 1164,
 };
 
 // The term-editing, choice, equal-payments, first-payment and payout dialogs

@@ -1,5 +1,6 @@
 #include "app/indstillingerdlg.h"
 
+#include <QCheckBox>
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -42,6 +43,7 @@ CIndstillingerDlg::CIndstillingerDlg(CIndstillinger& indst, int nDpi, QWidget* p
     for (auto [nId, nVaerdi] : margener) KontrolMedId<QLineEdit>(*this, nId)->setText(QString::number(nVaerdi));
     KontrolMedId<QLineEdit>(*this, ID_SKATTESATS)
         ->setText(QString::number(m_indst.m_dSkattesats, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')));
+    KontrolMedId<QCheckBox>(*this, ID_GRAFSIDE)->setChecked(m_indst.m_bGrafside);
     connect(KontrolMedId<QPushButton>(*this, ID_VAELG_SKRIFTTYPE), &QPushButton::clicked, this,
         &CIndstillingerDlg::VaelgSkrifttype);
 }
@@ -99,9 +101,10 @@ void CIndstillingerDlg::accept()
     const int nBund = LaesHeltal(*this, ID_BUND_MARGIN);
     const int nVenstre = LaesHeltal(*this, ID_VENSTRE_MARGIN);
     const int nHoejre = LaesHeltal(*this, ID_HOEJRE_MARGIN);
+    const bool bGrafside = KontrolMedId<QCheckBox>(*this, ID_GRAFSIDE)->isChecked();
     const bool bUaendret = m_nHoejde == m_nHoejdeFoer && m_strNavn == m_strNavnFoer && nTop == m_indst.m_nTopMargin
         && nBund == m_indst.m_nBottomMargin && nVenstre == m_indst.m_nLeftMargin && nHoejre == m_indst.m_nRightMargin
-        && dSats == m_indst.m_dSkattesats;
+        && dSats == m_indst.m_dSkattesats && bGrafside == m_indst.m_bGrafside;
     if (!bUaendret) {
         m_indst.m_nFontPointSize = PunktForHoejde(m_nHoejde);
         m_indst.m_strFontName = m_strNavn.toStdString();
@@ -110,6 +113,7 @@ void CIndstillingerDlg::accept()
         m_indst.m_nLeftMargin = nVenstre;
         m_indst.m_nRightMargin = nHoejre;
         m_indst.m_dSkattesats = dSats;
+        m_indst.m_bGrafside = bGrafside;
         m_bSkrevet = true;
         emit Aendret();
     }

@@ -1,5 +1,6 @@
 #pragma once
-// "Indstillinger": the font and margins of the printed reports.
+// "Indstillinger": the font and margins of the printed reports, the
+// deferred-tax rate and whether the report ends with a page of charts.
 
 #include <QDialog>
 #include <QString>

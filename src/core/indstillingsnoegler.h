@@ -25,6 +25,8 @@ inline constexpr const char* INDST_BUND_MARGIN = "BottomMargin";
 inline constexpr const char* INDST_VENSTRE_MARGIN = "LeftMargin";
 inline constexpr const char* INDST_HOEJRE_MARGIN = "RightMargin";
 inline constexpr const char* INDST_SKATTESATS = "Skattesats";
+// 1: the report ends with a chart page; written only when chosen.
+inline constexpr const char* INDST_GRAFSIDE = "Grafside";
 
 // The main window: maximised, place and size, and the two bars.
 inline constexpr const char* INDST_MAKSIMERET = "MaximizeWindow";

@@ -1,6 +1,9 @@
 #include "report/rapport.h"
 
+#include <algorithm>
+
 #include "model/advarsel.h"
+#include "report/graftegning.h"
 
 CRapport::CRapport(const CVeboDoc& doc) : m_doc(doc)
 {
@@ -23,6 +26,21 @@ int CRapport::Tegn(CTegneflade& flade, const CRapportIndstillinger& ind, int nAk
         break;
     case CVeboDoc::leasing: SkrivLeasingrapport(u, m_doc, m_arrLeasingAar, ind.m_dSkattesats, nSide, nAktuelSide); break;
     default: break;
+    }
+    const CBeregning* m = m_doc.AktivModel();
+    if (ind.m_bGrafside && m && !m->m_arrTerminer.empty()) {
+        // The charts take a page of their own inside the margins.
+        ++nSide;
+        if (nSide == nAktuelSide) {
+            const int nMmX = std::max(1, flade.StoerrelseXMm()), nMmY = std::max(1, flade.StoerrelseYMm());
+            const int x = flade.OploesningX() * ind.m_nLeftMargin / nMmX;
+            const int y = flade.OploesningY() * ind.m_nTopMargin / nMmY;
+            const int nBredde = flade.OploesningX() - x - flade.OploesningX() * ind.m_nRightMargin / nMmX;
+            const int nHoejde = flade.OploesningY() - y - flade.OploesningY() * ind.m_nBottomMargin / nMmY;
+            const std::string strTitel = m_doc.m_nType == CVeboDoc::leasing ? "Leasingforløbet i grafer"
+                                                                             : "Låneforløbet i grafer";
+            TegnGrafsideIndhold(flade, m_doc, strTitel, x, y, nBredde, nHoejde);
+        }
     }
     u.AfslutUdskrift();
     return nSide;

@@ -18,6 +18,9 @@ struct CRapportIndstillinger {
     int m_nRightMargin = 10;
     // Percent; the rate of the deferred tax in the leasing statement.
     double m_dSkattesats = 22;
+    // A last page with the charts of the schedule (the debt, interest and
+    // principal per accounting year).
+    bool m_bGrafside = false;
 
     bool operator==(const CRapportIndstillinger&) const = default;
 };

@@ -22,6 +22,7 @@ CRapportIndstillinger LaesRapportIndstillinger(QSettings& s)
     bool bOk = false;
     const double d = s.value(QLatin1String(INDST_SKATTESATS)).toDouble(&bOk);
     if (bOk && d >= 0 && d <= 100) ind.m_dSkattesats = d;
+    ind.m_bGrafside = s.value(QLatin1String(INDST_GRAFSIDE)).toInt() != 0;
     return ind;
 }
 
@@ -37,4 +38,8 @@ void SkrivRapportIndstillinger(QSettings& s, const CRapportIndstillinger& ind)
         s.setValue(QLatin1String(INDST_SKATTESATS), ind.m_dSkattesats);
     else
         s.remove(QLatin1String(INDST_SKATTESATS));
+    if (ind.m_bGrafside)
+        s.setValue(QLatin1String(INDST_GRAFSIDE), 1);
+    else
+        s.remove(QLatin1String(INDST_GRAFSIDE));
 }

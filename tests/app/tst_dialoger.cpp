@@ -1,5 +1,6 @@
 // The settings and About dialogs, and the templates they are built from.
 
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,10 +54,10 @@ private slots:
         QVERIFY(KontrolMedId<QPushButton>(dlg, IDOK)->isDefault());
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Indstillinger"));
 
-        // Dialog units follow the font: 235 × 176 units at its base units.
+        // Dialog units follow the font: 235 × 192 units at its base units.
         const QSize enhed = DialogGrundenheder(dlg.font());
         QCOMPARE(dlg.width(), (235 * enhed.width() + 2) / 4);
-        QCOMPARE(dlg.height(), (176 * enhed.height() + 4) / 8);
+        QCOMPARE(dlg.height(), (192 * enhed.height() + 4) / 8);
         // Every label is wide enough for its text.
         for (QLabel* p : dlg.findChildren<QLabel*>()) {
             const QString tekst = p->text().remove(QLatin1Char('&'));
@@ -73,7 +74,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
         const std::pair<Qt::Key, int> genveje[] = {
             {Qt::Key_T, ID_TOP_MARGIN}, {Qt::Key_B, ID_BUND_MARGIN}, {Qt::Key_E, ID_VENSTRE_MARGIN}, {Qt::Key_H, ID_HOEJRE_MARGIN},
-            {Qt::Key_U, ID_SKATTESATS}};
+            {Qt::Key_U, ID_SKATTESATS}, {Qt::Key_G, ID_GRAFSIDE}};
         for (auto [tast, nId] : genveje) {
             QTest::keyClick(&dlg, tast, Qt::AltModifier);
             QCOMPARE(QApplication::focusWidget(), KontrolMedId<QWidget>(dlg, nId));
@@ -162,6 +163,32 @@ private slots:
         m_pApp->m_indstillinger.m_dSkattesats = 22;
         m_pApp->m_indstillinger.Skriv(s);
         QVERIFY(!s.contains("Skattesats"));
+    }
+
+    // The report's chart page: off unless the user ticks it, and the key is
+    // written only while it is on.
+    void grafsideIUdskriften()
+    {
+        CIndstillingerDlg dlg(m_pApp->m_indstillinger, 96);
+        Forbind(dlg);
+        auto* pGraf = KontrolMedId<QCheckBox>(dlg, ID_GRAFSIDE);
+        QVERIFY(!pGraf->isChecked());
+        pGraf->setChecked(true);
+        KontrolMedId<QPushButton>(dlg, IDOK)->click();
+        QVERIFY(dlg.Skrevet());
+        QVERIFY(m_pApp->RapportIndstillinger().m_bGrafside);
+        QSettings s(INDST_ORGANISATION, INDST_PROGRAM);
+        QCOMPARE(s.value("Grafside").toInt(), 1);
+        QVERIFY(LaesRapportIndstillinger(s).m_bGrafside);
+
+        CIndstillingerDlg igen(m_pApp->m_indstillinger, 96);
+        Forbind(igen);
+        QVERIFY(KontrolMedId<QCheckBox>(igen, ID_GRAFSIDE)->isChecked());
+        KontrolMedId<QCheckBox>(igen, ID_GRAFSIDE)->setChecked(false);
+        KontrolMedId<QPushButton>(igen, IDOK)->click();
+        QVERIFY(igen.Skrevet());
+        QVERIFY(!s.contains("Grafside"));
+        QVERIFY(!LaesRapportIndstillinger(s).m_bGrafside);
     }
 
     // kalvo-cli report prints with the report part of what the program

@@ -9,6 +9,7 @@
 #include "model/regnskabsaar.h"
 #include "report/graf.h"
 #include "report/graftegning.h"
+#include "report/rapport.h"
 #include "falskflade.h"
 
 namespace {
@@ -241,3 +242,40 @@ TEST(Graf, FiguresAsTextForReadingAloud)
     EXPECT_EQ(GrafSomTekst(l), "Lån\nDato\tRestgæld\n01/01-25\t1.000,00\n31/01-25\t0,00\n");
 }
 
+// The report's chart page comes behind the setting only: without it the
+// report is as it was, page for page; with it one more page holds both
+// charts inside the margins.
+TEST(GrafTegning, TheReportsChartPageFollowsTheSetting)
+{
+    const CVeboDoc doc = Annuitet();
+    CFalskFlade f;
+    CRapportIndstillinger uden, med;
+    med.m_bGrafside = true;
+    const CRapport rapport(doc);
+    const int nSider = rapport.Tegn(f, uden, -1);
+    ASSERT_EQ(rapport.Tegn(f, med, -1), nSider + 1);
+    f.Glem();
+    rapport.Tegn(f, med, nSider + 1);
+    const auto Skrevet = [&](const std::string& s) {
+        for (const auto& t : f.m_arrTekster)
+            if (t.s == s) return true;
+        return false;
+    };
+    EXPECT_TRUE(Skrevet("Låneforløbet i grafer"));
+    EXPECT_TRUE(Skrevet("Restgæld (kr.)"));
+    EXPECT_TRUE(Skrevet("Rente og afdrag pr. regnskabsår (kr.)"));
+    EXPECT_TRUE(Skrevet("250.000"));
+    EXPECT_TRUE(Skrevet("2024/25"));
+    // Inside the 10 mm margins of the 2100 × 2970 page.
+    for (const auto& l : f.m_arrLinjer) {
+        EXPECT_GE(std::min(l.x1, l.x2), 100);
+        EXPECT_LE(std::max(l.x1, l.x2), 2000);
+        EXPECT_GE(std::min(l.y1, l.y2), 100);
+        EXPECT_LE(std::max(l.y1, l.y2), 2870);
+    }
+    // The page before it is the report's own last page, unchanged.
+    CFalskFlade a, b;
+    rapport.Tegn(a, uden, nSider);
+    rapport.Tegn(b, med, nSider);
+    EXPECT_EQ(a.Side(), b.Side());
+}
