@@ -10,6 +10,8 @@ enum Kommando : int {
     KMD_UDBETAL_LAAN = KMD_UDBETAL_LEASING,
     KMD_INDSTILLINGER = 32773,
     KMD_GEM_SOM_PDF = 32774,            // "Gem som PDF...": the printed report as a PDF file
+    KMD_SAMMENLIGN = 32782,             // "Sammenlign...": the open documents side by side
+    KMD_OMLAEGNING = 32783,             // "Omlægning...": the active loan moved to a new one
 
     KMD_NY = 57600,
     KMD_AABN = 57601,

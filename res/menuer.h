@@ -55,6 +55,7 @@ inline const std::vector<SMenu> MENU_DOKUMENT{
     {"Fun&ktioner", {
         {"&Ens ydelser...", KMD_ENS_YDELSER},
         {"&Udbetal leasing...", KMD_UDBETAL_LEASING},
+        {"&Omlægning...", KMD_OMLAEGNING},
         {nullptr, 0},
         {"&Indstillinger...", KMD_INDSTILLINGER},
     }},
@@ -66,6 +67,7 @@ inline const std::vector<SMenu> MENU_DOKUMENT{
         {"&Overlappet", KMD_OVERLAP},
         {"&Arranger alle", KMD_ARRANGER_ALLE},
         {"Arranger &ikoner", KMD_ARRANGER_IKONER},
+        {"&Sammenlign...", KMD_SAMMENLIGN},
     }},
     {"&Hjælp", {
         {"&Hjælp", KMD_HJAELP},

@@ -24,6 +24,8 @@ inline const SStreng STRENGE[]{
     {KMD_ARRANGER_IKONER, "Arranger ikoner i bunden af vinduet\nArranger ikoner"},
     {KMD_OVERLAP, "Arranger vinduer så de overlapper\nOverlap vinduer"},
     {KMD_ARRANGER_ALLE, "Arranger vinduer så de ikke overlapper\nArranger vinduer"},
+    {KMD_SAMMENLIGN, "Vis de åbne lån og leasinger side om side\nSammenlign"},
+    {KMD_OMLAEGNING, "Vej en omlægning af det aktive lån til et nyt lån\nOmlægning"},
     {KMD_OM, "Vis information om Kalvo\nOm Kalvo"},
     {KMD_AFSLUT, "Afslut programmet\nAfslut"},
     {KMD_HJAELP_EMNER, "Vis emner i Hjælp\nEmner i Hjælp"},

@@ -27,6 +27,7 @@
 #include "app/indstillingerdlg.h"
 #include "app/kommando.h"
 #include "app/omdlg.h"
+#include "app/sammenligning.h"
 #include "app/tastaturlaas.h"
 #include "app/veboapp.h"
 #include "res/menuer.h"
@@ -323,6 +324,7 @@ void CMainFrame::TilfoejVindue(CChildFrame* pVindue)
     connect(pVindue->Visning(), &CVisning::KommandoerAendret, this, &CMainFrame::OpdaterKommandoer);
     CVisning* pVisning = pVindue->Visning();
     connect(pVisning, &CVisning::VisUdskriftOensket, this, [this, pVisning] { VisUdskrift(pVisning); });
+    FoelgForloeb(*this, *pVisning);
     pVisning->SaetRapportIndstillinger([this] { return m_app.RapportIndstillinger(); });
     // A new window takes 1/1.1 of the room to the area's right and bottom
     // edges; the view may size it otherwise in its initial update, which
@@ -343,12 +345,14 @@ void CMainFrame::TilfoejVindue(CChildFrame* pVindue)
     m_pMdi->setActiveSubWindow(pVindue);
     if (!m_bDokumentMenu) LavMenu();
     OpdaterKommandoer();
+    OpdaterSammenligning(*this);
 }
 
 void CMainFrame::VindueLukket()
 {
     if (m_bDokumentMenu && m_pMdi->subWindowList().isEmpty()) LavMenu();
     OpdaterKommandoer();
+    OpdaterSammenligning(*this);
 }
 
 QAction* CMainFrame::Handling(int nId) const
@@ -395,6 +399,12 @@ bool CMainFrame::KommandoTilstand(int nId, CKommandoTilstand& t) const
     case KMD_ARRANGER_ALLE:
     case KMD_ARRANGER_IKONER:
         t.m_bAktiv = pVindue != nullptr;
+        return true;
+    case KMD_SAMMENLIGN:
+        t.m_bAktiv = Vinduer().size() >= 2;
+        return true;
+    case KMD_OMLAEGNING:
+        t.m_bAktiv = KanOmlaegge(*this);
         return true;
     case KMD_VAERKTOEJSLINJE:
         t.m_bMarkeret = !m_pVaerktoej->isHidden();
@@ -489,6 +499,8 @@ void CMainFrame::UdfoerKommando(int nId)
     case KMD_OVERLAP: m_pMdi->cascadeSubWindows(); break;
     case KMD_ARRANGER_ALLE: m_pMdi->tileSubWindows(); break;
     case KMD_ARRANGER_IKONER: ArrangerIkoner(); break;
+    case KMD_SAMMENLIGN: VisSammenligning(*this); break;
+    case KMD_OMLAEGNING: VisOmlaegning(*this); break;
     case KMD_OM: {
         COmDlg dlg(this);
         dlg.exec();

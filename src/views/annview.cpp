@@ -6,6 +6,7 @@
 #include "res/annuitetsform.h"
 #include "views/haendelseseditor.h"
 #include "views/valgdlg.h"
+#include "views/grafside.h"
 
 SFormBeskrivelse CAnnView::AnnBeskrivelse()
 {
@@ -32,6 +33,7 @@ CAnnView::CAnnView(CVeboDoc& doc, QWidget* pForaelder)
         OpdaterAop();
         emit KommandoerAendret();
     });
+    TilfoejGrafside(*this);
 }
 
 void CAnnView::Udfyld()

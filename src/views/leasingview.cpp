@@ -9,6 +9,7 @@
 #include "views/foersteydelsedlg.h"
 #include "model/leasingregler.h"
 #include "views/valgdlg.h"
+#include "views/grafside.h"
 
 SFormBeskrivelse CLeasingView::LeasingBeskrivelse()
 {
@@ -33,6 +34,7 @@ CLeasingView::CLeasingView(CVeboDoc& doc, QWidget* pForaelder)
     // shown again.
     m_pRestvaerdiVagt = CFokusTab::Ved(Kontrol<QWidget>(ID_LEA_RESTVAERDI), [this] { VisFelt(ID_LEA_AKTIV); });
     BindFelter(m_lea, LeasingFelter());
+    TilfoejGrafside(*this);
 }
 
 CLeasingView::~CLeasingView()

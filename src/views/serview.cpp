@@ -5,6 +5,7 @@
 #include "res/serieleasingformer.h"
 #include "model/serregler.h"
 #include "views/haendelseseditor.h"
+#include "views/grafside.h"
 
 SFormBeskrivelse CSerView::SerBeskrivelse()
 {
@@ -31,6 +32,7 @@ CSerView::CSerView(CVeboDoc& doc, QWidget* pForaelder)
         OpdaterAop();
         emit KommandoerAendret();
     });
+    TilfoejGrafside(*this);
 }
 
 void CSerView::Udfyld()

@@ -1,0 +1,146 @@
+#include "views/grafpanel.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPainter>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "core/talformat.h"
+#include "report/graftegning.h"
+#include "tegn/qtflade.h"
+
+namespace {
+
+QString Tekst(const std::string& s) { return QString::fromStdString(s); }
+
+QString Beloeb(double x)
+{
+    CTalFormat f;
+    return Tekst(f.FormatBeloeb(x));
+}
+
+// The chart's font: the report's face at a size that reads on screen.
+constexpr int GRAF_PUNKTER = 9;
+
+} // namespace
+
+void CGrafTabel::SaetGraf(const CGraf& g)
+{
+    beginResetModel();
+    m_graf = g;
+    m_arrPunkter.clear();
+    if (g.m_art == CGraf::linjer)
+        for (size_t s = 0; s < g.m_arrSerier.size(); ++s)
+            for (size_t p = 0; p < g.m_arrSerier[s].m_arrPunkter.size(); ++p) m_arrPunkter.push_back({s, p});
+    endResetModel();
+}
+
+int CGrafTabel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid()) return 0;
+    return static_cast<int>(m_graf.m_art == CGraf::linjer ? m_arrPunkter.size() : m_graf.m_arrSoejler.size());
+}
+
+int CGrafTabel::columnCount(const QModelIndex& parent) const
+{
+    if (parent.isValid()) return 0;
+    return m_graf.m_art == CGraf::linjer ? 3 : 1 + static_cast<int>(m_graf.m_arrDelnavne.size());
+}
+
+QVariant CGrafTabel::data(const QModelIndex& index, int nRolle) const
+{
+    if (!index.isValid()) return {};
+    const int c = index.column();
+    if (nRolle == Qt::TextAlignmentRole)
+        return QVariant::fromValue((c == 0 || (m_graf.m_art == CGraf::linjer && c == 1) ? Qt::AlignLeft : Qt::AlignRight)
+                                   | Qt::AlignVCenter);
+    if (nRolle != Qt::DisplayRole && nRolle != Qt::AccessibleTextRole) return {};
+    const size_t r = static_cast<size_t>(index.row());
+    if (m_graf.m_art == CGraf::linjer) {
+        const auto [s, p] = m_arrPunkter[r];
+        const CGrafPunkt& pt = m_graf.m_arrSerier[s].m_arrPunkter[p];
+        if (c == 0) return Tekst(m_graf.m_arrSerier[s].m_strNavn);
+        if (c == 1) return Tekst(CDato::FraDag(pt.m_dX).Format("%d/%m-%y"));
+        return Beloeb(pt.m_dY);
+    }
+    const CSoejle& b = m_graf.m_arrSoejler[r];
+    if (c == 0) return Tekst(b.m_strEtiket);
+    return static_cast<size_t>(c - 1) < b.m_arrDele.size() ? Beloeb(b.m_arrDele[static_cast<size_t>(c - 1)]) : QVariant();
+}
+
+QVariant CGrafTabel::headerData(int nSektion, Qt::Orientation retning, int nRolle) const
+{
+    if (retning != Qt::Horizontal || nRolle != Qt::DisplayRole) return QAbstractTableModel::headerData(nSektion, retning, nRolle);
+    if (m_graf.m_art == CGraf::linjer) {
+        static const char* const arr[] = {"Lån", "Dato", "Restgæld"};
+        return nSektion >= 0 && nSektion < 3 ? QString::fromUtf8(arr[nSektion]) : QVariant();
+    }
+    if (nSektion == 0) return QStringLiteral("År");
+    const size_t d = static_cast<size_t>(nSektion - 1);
+    return d < m_graf.m_arrDelnavne.size() ? Tekst(m_graf.m_arrDelnavne[d]) : QVariant();
+}
+
+CGrafTegning::CGrafTegning(QWidget* pForaelder) : QWidget(pForaelder)
+{
+    setMinimumSize(240, 160);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void CGrafTegning::SaetGraf(const CGraf& g)
+{
+    m_graf = g;
+    // The drawing is no text of its own: its name says what the table beside it holds.
+    setAccessibleName(Tekst(g.m_strTitel));
+    setAccessibleDescription(QStringLiteral("Grafens tal står i tabellen ved siden af."));
+    update();
+}
+
+void CGrafTegning::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.setPen(Qt::black);
+    painter.setRenderHint(QPainter::Antialiasing);
+    CQtFlade flade(painter);
+    flade.OpretSkrifter("Arial", GRAF_PUNKTER);
+    const int nMargen = flade.Tegnhoejde() / 2;
+    TegnGraf(flade, m_graf, nMargen, nMargen, width() - 2 * nMargen, height() - 2 * nMargen);
+    flade.GenskabSkrift();
+}
+
+CGrafpanel::CGrafpanel(int nAntal, QWidget* pForaelder) : QWidget(pForaelder)
+{
+    auto* pLodret = new QVBoxLayout(this);
+    pLodret->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < nAntal; ++i) {
+        auto* pVandret = new QHBoxLayout;
+        auto* pTegning = new CGrafTegning(this);
+        auto* pTabel = new QTableView(this);
+        auto* pModel = new CGrafTabel(pTabel);
+        pTabel->setModel(pModel);
+        pTabel->verticalHeader()->hide();
+        pTabel->setSelectionBehavior(QAbstractItemView::SelectRows);
+        pTabel->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        // Stretched, not sized to contents: measuring thousands of rows would
+        // slow every refresh.
+        pTabel->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        pTabel->setMinimumWidth(200);
+        pVandret->addWidget(pTegning, 3);
+        pVandret->addWidget(pTabel, 1);
+        pLodret->addLayout(pVandret);
+        m_arrTegninger.push_back(pTegning);
+        m_arrTabeller.push_back(pTabel);
+        m_arrModeller.push_back(pModel);
+    }
+}
+
+void CGrafpanel::SaetGrafer(const std::vector<CGraf>& arr)
+{
+    for (size_t i = 0; i < arr.size() && i < m_arrTegninger.size(); ++i) {
+        m_arrTegninger[i]->SaetGraf(arr[i]);
+        m_arrModeller[i]->SaetGraf(arr[i]);
+        m_arrTabeller[i]->setAccessibleName(Tekst(arr[i].m_strTitel) + QStringLiteral(" i tal"));
+    }
+}
