@@ -83,7 +83,8 @@ QVariant CGrafTabel::headerData(int nSektion, Qt::Orientation retning, int nRoll
 
 CGrafTegning::CGrafTegning(QWidget* pForaelder) : QWidget(pForaelder)
 {
-    setMinimumSize(240, 160);
+    // Small enough to fit two charts on a form's page.
+    setMinimumSize(160, 60);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
 }

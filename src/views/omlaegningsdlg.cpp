@@ -157,7 +157,7 @@ COmlaegningsDlg::COmlaegningsDlg(const CVeboDoc& gammel,
     connect(m_pNytLaan, &QComboBox::currentIndexChanged, this, &COmlaegningsDlg::Beregn);
     connect(m_pDato, &QDateEdit::dateChanged, this, &COmlaegningsDlg::Beregn);
     connect(m_pIndfrielse, &QRadioButton::toggled, this, &COmlaegningsDlg::Beregn);
-    resize(1100, 620);
+    resize(1100, 780);
     Beregn();
 }
 

@@ -265,14 +265,16 @@ void TstHaendelser::serielaanHarSidenLeasingIkke()
     CVeboDoc ser;
     ser.m_nType = CVeboDoc::serie;
     CVaert<CSerView> s(ser);
-    QCOMPARE(s.Faneblad()->count(), 3);
+    QCOMPARE(s.Faneblad()->count(), 4);
     QCOMPARE(s.Faneblad()->tabText(2), QStringLiteral("Hændelser"));
+    QCOMPARE(s.Faneblad()->tabText(3), QStringLiteral("Graf"));
     QCOMPARE(s.Navn<QComboBox>("haendelsesbehold")->itemText(0), QStringLiteral("behold terminsafdraget"));
 
     CVeboDoc lea;
     lea.m_nType = CVeboDoc::leasing;
     CVaert<CLeasingView> l(lea);
-    QCOMPARE(l.Faneblad()->count(), 2);
+    QCOMPARE(l.Faneblad()->count(), 3);
+    QCOMPARE(l.Faneblad()->tabText(2), QStringLiteral("Graf"));
     QVERIFY(!l.m_pForm->findChild<QWidget*>(QStringLiteral("haendelser")));
 }
 

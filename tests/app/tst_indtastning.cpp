@@ -332,13 +332,17 @@ void TstIndtastning::tastaturvejen()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(pFaner->currentIndex(), 1);
     QVERIFY(pForm->Kontrol<QWidget>(ID_ANN_KREDITOR)->isVisible());
-    // The pages go round: data, other information, events, and back to data.
+    // The pages go round: data, other information, events, charts, and back to data.
     const int nSider = pFaner->count();
-    QCOMPARE(nSider, 3);
+    QCOMPARE(nSider, 4);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
     QCOMPARE(pFaner->currentIndex(), 2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(pFaner->currentIndex(), 3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
     QCOMPARE(pFaner->currentIndex(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+    QCOMPARE(pFaner->currentIndex(), 3);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
     QCOMPARE(pFaner->currentIndex(), 2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
