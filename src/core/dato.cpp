@@ -1,27 +1,27 @@
 #include "core/dato.h"
 #include "core/platform.h"
 
-#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 namespace {
 
-using namespace std::chrono;
+using namespace dato_detalje;
 
-year_month_day TilKalender(double dag)
+long long UnixdagFraKalender(int nAar, int nMaaned, int nDag)
 {
-    // Day values far outside 100..9999 never reach here from valid dates;
-    // clamp so that odd file contents cannot overflow the calendar.
-    double d = std::isfinite(dag) ? std::floor(dag) : 0.0;
-    if (d < -700000.0) d = -700000.0;
-    if (d > 3000000.0) d = 3000000.0;
-    return year_month_day{sys_days{days{static_cast<long long>(d) + OLE_EPOKE}}};
+    const bool bJanFeb = nMaaned <= 2;
+    const std::uint32_t Y = static_cast<std::uint32_t>(nAar + static_cast<int>(SKIFT_AAR)) - (bJanFeb ? 1 : 0);
+    const std::uint32_t M = static_cast<std::uint32_t>(bJanFeb ? nMaaned + 12 : nMaaned);
+    const std::uint32_t C = Y / 100;
+    const std::uint32_t nAarDage = 1461 * Y / 4 - C + C / 4, nMaanedDage = (979 * M - 2919) / 32;
+    return static_cast<long long>(nAarDage + nMaanedDage + static_cast<std::uint32_t>(nDag - 1)) - SKIFT_DAGE;
 }
 
-double FraKalender(const year_month_day& ymd)
+double FraKalender(int nAar, int nMaaned, int nDag)
 {
-    return static_cast<double>(sys_days{ymd}.time_since_epoch().count() - OLE_EPOKE);
+    return static_cast<double>(UnixdagFraKalender(nAar, nMaaned, nDag) - OLE_EPOKE);
 }
 
 void ToCifre(std::string& s, int n)
@@ -42,18 +42,26 @@ struct CPeriode {
     double dDagIPeriode = 1;
 };
 
+// Days before the first of each month in a common year.
+constexpr int kDageFoerMaaned[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+
+int DagIAaretFor(const CKalenderdag& k)
+{
+    return kDageFoerMaaned[k.nMaaned - 1] + (k.nMaaned > 2 && ErSkudaar(k.nAar) ? 1 : 0) + k.nDag;
+}
+
 CPeriode PeriodeFor(const CDato& dt, int nMaaneder)
 {
-    const long long nAar = dt.Aar();
-    const int nMaaned = dt.Maaned();
-    const int L = std::chrono::year{static_cast<int>(nAar)}.is_leap() ? 1 : 0;
+    const CKalenderdag k = dt.Kalender();
+    const long long nAar = k.nAar;
+    const int nMaaned = k.nMaaned;
+    const int L = ErSkudaar(k.nAar) ? 1 : 0;
     CPeriode p;
     switch (nMaaneder) {
     case 1: {
-        static constexpr int kDage[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
         p.nNummer = nAar * 12 + (nMaaned - 1);
-        p.dLaengde = kDage[nMaaned - 1] + (nMaaned == 2 ? L : 0);
-        p.dDagIPeriode = dt.DagIMaaned();
+        p.dLaengde = DageIMaaned(k.nAar, nMaaned);
+        p.dDagIPeriode = k.nDag;
         break;
     }
     case 3: {
@@ -62,20 +70,20 @@ CPeriode PeriodeFor(const CDato& dt, int nMaaneder)
         const int kFoer[4] = {0, 90 + L, 181 + L, 273 + L};
         p.nNummer = nAar * 4 + q;
         p.dLaengde = kLaengde[q];
-        p.dDagIPeriode = dt.DagIAaret() - kFoer[q];
+        p.dDagIPeriode = DagIAaretFor(k) - kFoer[q];
         break;
     }
     case 6: {
         const int h = (nMaaned - 1) / 6;
         p.nNummer = nAar * 2 + h;
         p.dLaengde = h == 0 ? 181 + L : 184;
-        p.dDagIPeriode = dt.DagIAaret() - (h == 0 ? 0 : 181 + L);
+        p.dDagIPeriode = DagIAaretFor(k) - (h == 0 ? 0 : 181 + L);
         break;
     }
     default:
         p.nNummer = nAar;
         p.dLaengde = 365 + L;
-        p.dDagIPeriode = dt.DagIAaret();
+        p.dDagIPeriode = DagIAaretFor(k);
         break;
     }
     return p;
@@ -85,40 +93,34 @@ CPeriode PeriodeFor(const CDato& dt, int nMaaneder)
 
 CDato::CDato(int aar, int maaned, int dag)
 {
-    year_month_day ymd{year{aar}, month{static_cast<unsigned>(maaned)}, day{static_cast<unsigned>(dag)}};
-    if (aar < 100 || aar > 9999 || maaned < 1 || maaned > 12 || dag < 1 || !ymd.ok()) {
+    if (aar < 100 || aar > 9999 || maaned < 1 || maaned > 12 || dag < 1 || dag > DageIMaaned(aar, maaned)) {
         m_dDag = 0;
         m_nStatus = ugyldig;
         return;
     }
-    m_dDag = FraKalender(ymd);
+    m_dDag = FraKalender(aar, maaned, dag);
     m_nStatus = gyldig;
 }
 
-int CDato::Aar() const { return static_cast<int>(TilKalender(m_dDag).year()); }
-int CDato::Maaned() const { return static_cast<int>(static_cast<unsigned>(TilKalender(m_dDag).month())); }
-int CDato::DagIMaaned() const { return static_cast<int>(static_cast<unsigned>(TilKalender(m_dDag).day())); }
 
-int CDato::DagIAaret() const
-{
-    year_month_day ymd = TilKalender(m_dDag);
-    sys_days nytaar{ymd.year() / January / 1};
-    return static_cast<int>((sys_days{ymd} - nytaar).count()) + 1;
-}
+int CDato::Aar() const { return Kalender().nAar; }
+int CDato::Maaned() const { return Kalender().nMaaned; }
+int CDato::DagIMaaned() const { return Kalender().nDag; }
+int CDato::DagIAaret() const { return DagIAaretFor(Kalender()); }
 
 std::string CDato::Format(const char* strMoenster) const
 {
     std::string s;
-    year_month_day ymd = TilKalender(m_dDag);
-    int aar = static_cast<int>(ymd.year());
+    const CKalenderdag k = Kalender();
+    const int aar = k.nAar;
     for (const char* p = strMoenster; *p; ++p) {
         if (*p != '%' || !p[1]) {
             s += *p;
             continue;
         }
         switch (*++p) {
-        case 'd': ToCifre(s, static_cast<int>(static_cast<unsigned>(ymd.day()))); break;
-        case 'm': ToCifre(s, static_cast<int>(static_cast<unsigned>(ymd.month()))); break;
+        case 'd': ToCifre(s, k.nDag); break;
+        case 'm': ToCifre(s, k.nMaaned); break;
         case 'y': ToCifre(s, ((aar % 100) + 100) % 100); break;
         case 'Y': s += std::to_string(aar); break;
         default: s += '%'; s += *p; break;
@@ -127,29 +129,23 @@ std::string CDato::Format(const char* strMoenster) const
     return s;
 }
 
-bool ErSkudaar(const CDato& dt)
-{
-    return year{dt.Aar()}.is_leap();
-}
+bool ErSkudaar(const CDato& dt) { return ErSkudaar(dt.Aar()); }
 
 int DageIMaaned(const CDato& dt)
 {
-    switch (dt.Maaned()) {
-    case 1: case 3: case 5: case 7: case 8: case 10: case 12: return 31;
-    case 4: case 6: case 9: case 11: return 30;
-    case 2: return ErSkudaar(dt) ? 29 : 28;
-    default: return -1;
-    }
+    const CKalenderdag k = dt.Kalender();
+    return DageIMaaned(k.nAar, k.nMaaned);
 }
 
 void LaegMaanederTil(CDato& dt, long long k)
 {
     if (k < 0) k = 0;
-    int d = dt.DagIMaaned();
-    bool bSidsteDag = d == DageIMaaned(dt);
+    const CKalenderdag kal = dt.Kalender();
+    const int d = kal.nDag;
+    const bool bSidsteDag = d == DageIMaaned(kal.nAar, kal.nMaaned);
 
-    long long m = dt.Maaned() + k;
-    long long aar = dt.Aar();
+    long long m = kal.nMaaned + k;
+    long long aar = kal.nAar;
     if (m > 12) {
         aar += (m - 1) / 12;
         m = m % 12;
@@ -159,10 +155,9 @@ void LaegMaanederTil(CDato& dt, long long k)
         dt = CDato(dt.Dag(), CDato::ugyldig);
         return;
     }
-    CDato forste(static_cast<int>(aar), static_cast<int>(m), 1);
-    int nDage = DageIMaaned(forste);
-    int nDag = (bSidsteDag || d > nDage) ? nDage : d;
-    dt = CDato(forste.Dag() + (nDag - 1), dt.Status());
+    const int nDage = DageIMaaned(static_cast<int>(aar), static_cast<int>(m));
+    const int nDag = (bSidsteDag || d > nDage) ? nDage : d;
+    dt = CDato(FraKalender(static_cast<int>(aar), static_cast<int>(m), nDag), dt.Status());
 }
 
 CDato IDag()

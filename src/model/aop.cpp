@@ -17,19 +17,20 @@ constexpr double AOP_GRAENSE = 10000;
 // its last.
 CDato BetalingsDag(const CBeregning& m, const CTermin& t) { return m.m_bForud ? t.m_dtFra : t.m_dtTil + 1; }
 
-bool ErSidsteDagIMaaneden(const CDato& dt) { return dt.DagIMaaned() == DageIMaaned(dt); }
-
 // dt moved back k ≥ 0 whole months: the inverse of LaegMaanederTil, so a
 // month end stays a month end and a day the shorter month lacks becomes its
 // last day. None before the year 100.
 std::optional<CDato> TrukketTilbage(const CDato& dt, int k)
 {
-    const long long nMaaned = dt.Aar() * 12LL + (dt.Maaned() - 1) - k;
+    const CKalenderdag kal = dt.Kalender();
+    const long long nMaaned = kal.nAar * 12LL + (kal.nMaaned - 1) - k;
     if (nMaaned < 100 * 12LL) return std::nullopt;
-    const CDato dtFoerste(static_cast<int>(nMaaned / 12), static_cast<int>(nMaaned % 12) + 1, 1);
+    const int nAar = static_cast<int>(nMaaned / 12), nMd = static_cast<int>(nMaaned % 12) + 1;
+    const CDato dtFoerste(nAar, nMd, 1);
     if (!dtFoerste.ErGyldig()) return std::nullopt;
-    const int nDage = DageIMaaned(dtFoerste);
-    const int nDag = ErSidsteDagIMaaneden(dt) || dt.DagIMaaned() > nDage ? nDage : dt.DagIMaaned();
+    const int nDage = DageIMaaned(nAar, nMd);
+    const bool bSidsteDag = kal.nDag == DageIMaaned(kal.nAar, kal.nMaaned);
+    const int nDag = bSidsteDag || kal.nDag > nDage ? nDage : kal.nDag;
     return CDato(dtFoerste.Dag() + (nDag - 1), CDato::gyldig);
 }
 
@@ -38,9 +39,10 @@ std::optional<CDato> TrukketTilbage(const CDato& dt, int k)
 // holds a 29 February. None before the year 101.
 std::optional<int> DageIAaretTilbage(const CDato& dt)
 {
-    if (dt.Aar() <= 100) return std::nullopt;
-    const int nDag = dt.Maaned() == 2 && dt.DagIMaaned() == 29 ? 28 : dt.DagIMaaned();
-    const CDato dtAaretFoer(dt.Aar() - 1, dt.Maaned(), nDag);
+    const CKalenderdag kal = dt.Kalender();
+    if (kal.nAar <= 100) return std::nullopt;
+    const int nDag = kal.nMaaned == 2 && kal.nDag == 29 ? 28 : kal.nDag;
+    const CDato dtAaretFoer(kal.nAar - 1, kal.nMaaned, nDag);
     if (!dtAaretFoer.ErGyldig()) return std::nullopt;
     return static_cast<int>(dt - dtAaretFoer);
 }
@@ -128,7 +130,8 @@ std::optional<CAarsbroek> AarsbroekMellem(CDato dtStart, CDato dt)
     }
     // m months back lands in the start's month; the whole months are m, or
     // m − 1 when that lands after the start's day.
-    int m = (dt.Aar() - dtStart.Aar()) * 12 + (dt.Maaned() - dtStart.Maaned());
+    const CKalenderdag kal = dt.Kalender(), kalStart = dtStart.Kalender();
+    int m = (kal.nAar - kalStart.nAar) * 12 + (kal.nMaaned - kalStart.nMaaned);
     CDato dtTilbage = dt;
     for (; m > 0; --m) {
         std::optional<CDato> d = TrukketTilbage(dt, m);

@@ -1,6 +1,7 @@
 #include "model/beregning.h"
 
 #include <algorithm>
+#include <bit>
 #include <iterator>
 
 int MaanederForKode(int nKode)
@@ -20,11 +21,20 @@ CBeregning::CBeregning()
 
 void CBeregning::SaetTerminsrente(double dRentesats)
 {
-    if (m_nRenteperiode == m_nTermin)
+    if (m_nRenteperiode == m_nTermin) {
         m_dTerminsrente = dRentesats * 0.01;
-    else
-        m_dTerminsrente = static_cast<double>(MaanederForKode(m_nTermin)) * dRentesats * 0.01
+        return;
+    }
+    CSidsteOmregning& o = m_sidsteOmregning;
+    const auto nBits = std::bit_cast<std::uint64_t>(dRentesats);
+    if (o.nTermin != m_nTermin || o.nRenteperiode != m_nRenteperiode || o.nSatsBits != nBits) {
+        o.dTerminsrente = static_cast<double>(MaanederForKode(m_nTermin)) * dRentesats * 0.01
                           / MaanederForKode(m_nRenteperiode);
+        o.nSatsBits = nBits;
+        o.nTermin = m_nTermin;
+        o.nRenteperiode = m_nRenteperiode;
+    }
+    m_dTerminsrente = o.dTerminsrente;
 }
 
 void CBeregning::RentesatsFraTerminsrente(double dTerminsrenteIProcent)
@@ -52,21 +62,35 @@ namespace {
 using RenteIt = std::vector<CRente>::const_iterator;
 
 // The rate list is in ascending date order, so the changes that matter for
-// a span are found by halving rather than by reading the whole list: a
-// schedule pass costs the logarithm of the list per row, not its length.
+// a span are a boundary in it: the first change for which bFoer is false
+// (bFoer holds for a leading part of the list). The search starts at
+// nStilling, where the last one ended, and walks a few places either way;
+// only when the boundary is farther does it halve the whole list. Either way
+// the answer is the one boundary, and nStilling moves to it.
+template <class Foer>
+RenteIt Graense(const std::vector<CRente>& arr, std::size_t& nStilling, Foer bFoer)
+{
+    constexpr int MAKS_SKRIDT = 4;
+    const std::size_t n = arr.size();
+    std::size_t h = std::min(nStilling, n);
+    for (int k = 0; k < MAKS_SKRIDT && h < n && bFoer(arr[h]); ++k) ++h;
+    for (int k = 0; k < MAKS_SKRIDT && h > 0 && !bFoer(arr[h - 1]); ++k) --h;
+    if ((h < n && bFoer(arr[h])) || (h > 0 && !bFoer(arr[h - 1])))
+        h = static_cast<std::size_t>(std::partition_point(arr.begin(), arr.end(), bFoer) - arr.begin());
+    nStilling = h;
+    return arr.begin() + static_cast<std::ptrdiff_t>(h);
+}
 
 // The first change dated on or after dt.
-RenteIt FoersteFra(const std::vector<CRente>& arr, CDato dt)
+RenteIt FoersteFra(const std::vector<CRente>& arr, std::size_t& nStilling, CDato dt)
 {
-    return std::lower_bound(arr.begin(), arr.end(), dt,
-                            [](const CRente& r, const CDato& d) { return r.m_dtGyldigFra < d; });
+    return Graense(arr, nStilling, [dt](const CRente& r) { return r.m_dtGyldigFra < dt; });
 }
 
 // The first change dated after dt.
-RenteIt FoersteEfter(const std::vector<CRente>& arr, CDato dt)
+RenteIt FoersteEfter(const std::vector<CRente>& arr, std::size_t& nStilling, CDato dt)
 {
-    return std::upper_bound(arr.begin(), arr.end(), dt,
-                            [](const CDato& d, const CRente& r) { return d < r.m_dtGyldigFra; });
+    return Graense(arr, nStilling, [dt](const CRente& r) { return !(dt < r.m_dtGyldigFra); });
 }
 
 // The interest of a span at one period rate. Broken first and last pieces
@@ -89,7 +113,7 @@ double CBeregning::RenteForPeriode(CDato a, CDato b, double dBeloeb, double dRen
 {
     if (a > b) return 0;
     // A change after the span's first day and on or before its last.
-    if (RenteIt it = FoersteEfter(m_arrRenter, a); it != m_arrRenter.end() && it->m_dtGyldigFra <= b)
+    if (RenteIt it = FoersteEfter(m_arrRenter, m_nRenteStilling, a); it != m_arrRenter.end() && it->m_dtGyldigFra <= b)
         return RenteMedRenteforloeb(a, b, dBeloeb);
     return RenteTilSats(*this, a, b, dBeloeb, dRente);
 }
@@ -99,10 +123,10 @@ double CBeregning::RenteMedRenteforloeb(CDato a, CDato b, double dBeloeb)
     const std::vector<CRente>& arr = m_arrRenter;
     // The rate in effect at the start: the latest change before a (of
     // changes on one day the last in the list).
-    const RenteIt itFraA = FoersteFra(arr, a);
+    const RenteIt itFraA = FoersteFra(arr, m_nRenteStilling, a);
     double dSats = itFraA == arr.begin() ? m_dRentesats : std::prev(itFraA)->m_dRentesats;
     // The changes on a or later and on b or earlier, same-day ones each counted.
-    const long long k = a <= b ? FoersteEfter(arr, b) - itFraA : 0;
+    const long long k = a <= b ? FoersteEfter(arr, m_nRenteStilling, b) - itFraA : 0;
     if (k == 0) {
         // Whatever the span's length: one term's interest.
         SaetTerminsrente(dSats);
@@ -120,7 +144,7 @@ double CBeregning::RenteMedRenteforloeb(CDato a, CDato b, double dBeloeb)
         CDato dtTil = b;
         double dNaesteSats = dSats;
         if (nStykke < k) {
-            RenteIt it = nStykke == 0 ? itFraA : FoersteEfter(arr, dtFra);
+            RenteIt it = nStykke == 0 ? itFraA : FoersteEfter(arr, m_nRenteStilling, dtFra);
             // Where a day minus one rounds back to the day itself (days far
             // beyond the calendar), the later changes of that day still
             // qualify and the last of them counts; the walk stops at the

@@ -6,6 +6,7 @@
 // model copies them, which lets a calculation restore the model it started
 // from when it fails.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,18 @@ public:
     std::vector<CTermin> m_arrTerminer;
     std::vector<CHaendelse> m_arrHaendelser;   // date order; always empty for leasing
     double m_dTerminsrente = 0;     // working value, never stored
+    // Where the last search of m_arrRenter ended: a schedule asks about
+    // consecutive spans, so the next answer is nearly always there or next
+    // to it. Only a starting point; never stored.
+    std::size_t m_nRenteStilling = 0;
+    // SaetTerminsrente's last conversion between different term and rate
+    // periods (a schedule converts the same rate on every row, and the
+    // conversion divides); never stored.
+    struct CSidsteOmregning {
+        std::uint64_t nSatsBits = 0;
+        int nTermin = 0, nRenteperiode = 0;
+        double dTerminsrente = 0;
+    } m_sidsteOmregning;
     std::string m_strHaendelsesFejl;   // why a calculation refused the events; never stored
     CTalFormat m_talFormat;
 

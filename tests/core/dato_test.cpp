@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "core/dato.h"
@@ -31,6 +32,35 @@ TEST(Dato, OleEpochIsTheStepToTheUnixCalendar)
 
 // Each day counts in its own calendar year's length; the figures are the
 // days of each year the span covers over that year's length.
+// Every day value the calendar takes (day numbers are clamped to
+// −700 000..3 000 000, about the years −17..10113) converts to the calendar
+// as std::chrono's civil calendar does, and a date of the years 100..9999
+// converts back to its day; a fraction of a day belongs to its day.
+TEST(Dato, CalendarAgreesWithTheCivilCalendarOnEveryDay)
+{
+    using namespace std::chrono;
+    long long nFejl = 0;
+    for (double d = -700000; d <= 3000000; ++d) {
+        const year_month_day ymd{sys_days{days{static_cast<long long>(d) + OLE_EPOKE}}};
+        const CKalenderdag k = CDato::FraDag(d).Kalender();
+        const int nAar = static_cast<int>(ymd.year());
+        const int nMaaned = static_cast<int>(static_cast<unsigned>(ymd.month()));
+        const int nDag = static_cast<int>(static_cast<unsigned>(ymd.day()));
+        const bool bTilbage = nAar < 100 || nAar > 9999 || CDato(nAar, nMaaned, nDag).Dag() == d;
+        const CKalenderdag kBroek = CDato::FraDag(d + 0.75).Kalender();
+        if (k.nAar != nAar || k.nMaaned != nMaaned || k.nDag != nDag || !bTilbage || kBroek.nDag != nDag)
+            if (++nFejl < 5) ADD_FAILURE() << "day " << d;
+    }
+    EXPECT_EQ(nFejl, 0);
+    // Far outside the calendar the day is clamped, not wrapped.
+    for (double d : {-1e12, -700000.0, 3000000.0, 1e12}) {
+        const double dKlemt = d < 0 ? -700000.0 : 3000000.0;
+        const year_month_day ymd{sys_days{days{static_cast<long long>(dKlemt) + OLE_EPOKE}}};
+        EXPECT_EQ(CDato::FraDag(d).Aar(), static_cast<int>(ymd.year())) << d;
+        EXPECT_EQ(CDato::FraDag(d).DagIMaaned(), static_cast<int>(static_cast<unsigned>(ymd.day()))) << d;
+    }
+}
+
 TEST(Dato, AarBroekCountsEachDayInItsOwnYear)
 {
     struct Tilfaelde {
