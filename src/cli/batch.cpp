@@ -260,6 +260,7 @@ int KommandoCalcBatch(const std::vector<std::string>& arrOrd)
         }
     }
 
+    platform::BeholdFrigivetHukommelse();
     const size_t nTraade = std::max(1u, std::thread::hardware_concurrency());
     const size_t nBlok = LINJER_PR_KERNE * nTraade;
     blok.m_arrLinjer.resize(nBlok);

@@ -9,21 +9,6 @@ namespace {
 
 using namespace dato_detalje;
 
-long long UnixdagFraKalender(int nAar, int nMaaned, int nDag)
-{
-    const bool bJanFeb = nMaaned <= 2;
-    const std::uint32_t Y = static_cast<std::uint32_t>(nAar + static_cast<int>(SKIFT_AAR)) - (bJanFeb ? 1 : 0);
-    const std::uint32_t M = static_cast<std::uint32_t>(bJanFeb ? nMaaned + 12 : nMaaned);
-    const std::uint32_t C = Y / 100;
-    const std::uint32_t nAarDage = 1461 * Y / 4 - C + C / 4, nMaanedDage = (979 * M - 2919) / 32;
-    return static_cast<long long>(nAarDage + nMaanedDage + static_cast<std::uint32_t>(nDag - 1)) - SKIFT_DAGE;
-}
-
-double FraKalender(int nAar, int nMaaned, int nDag)
-{
-    return static_cast<double>(UnixdagFraKalender(nAar, nMaaned, nDag) - OLE_EPOKE);
-}
-
 void ToCifre(std::string& s, int n)
 {
     s += static_cast<char>('0' + (n / 10) % 10);
@@ -91,18 +76,6 @@ CPeriode PeriodeFor(const CDato& dt, int nMaaneder)
 
 } // namespace
 
-CDato::CDato(int aar, int maaned, int dag)
-{
-    if (aar < 100 || aar > 9999 || maaned < 1 || maaned > 12 || dag < 1 || dag > DageIMaaned(aar, maaned)) {
-        m_dDag = 0;
-        m_nStatus = ugyldig;
-        return;
-    }
-    m_dDag = FraKalender(aar, maaned, dag);
-    m_nStatus = gyldig;
-}
-
-
 int CDato::Aar() const { return Kalender().nAar; }
 int CDato::Maaned() const { return Kalender().nMaaned; }
 int CDato::DagIMaaned() const { return Kalender().nDag; }
@@ -157,7 +130,7 @@ void LaegMaanederTil(CDato& dt, long long k)
     }
     const int nDage = DageIMaaned(static_cast<int>(aar), static_cast<int>(m));
     const int nDag = (bSidsteDag || d > nDage) ? nDage : d;
-    dt = CDato(FraKalender(static_cast<int>(aar), static_cast<int>(m), nDag), dt.Status());
+    dt = CDato(dato_detalje::FraKalender(static_cast<int>(aar), static_cast<int>(m), nDag), dt.Status());
 }
 
 CDato IDag()

@@ -101,14 +101,26 @@ inline CKalenderdag TilKalender(double dag)
     return KalenderFraUnixdag(n + OLE_EPOKE);
 }
 
+// The day number of a calendar date, the inverse of TilKalender; the year
+// shifted into unsigned arithmetic as there.
+inline double FraKalender(int nAar, int nMaaned, int nDag)
+{
+    const bool bJanFeb = nMaaned <= 2;
+    const std::uint32_t Y = static_cast<std::uint32_t>(nAar + static_cast<int>(SKIFT_AAR)) - (bJanFeb ? 1 : 0);
+    const std::uint32_t M = static_cast<std::uint32_t>(bJanFeb ? nMaaned + 12 : nMaaned);
+    const auto C = static_cast<std::uint32_t>((std::uint64_t{Y} * 1374389535) >> 37);   // Y / 100
+    const std::uint32_t nAarDage = 1461 * Y / 4 - C + C / 4, nMaanedDage = (979 * M - 2919) / 32;
+    const long long nUnixdag =
+        static_cast<long long>(nAarDage + nMaanedDage + static_cast<std::uint32_t>(nDag - 1)) - SKIFT_DAGE;
+    return static_cast<double>(nUnixdag - OLE_EPOKE);
+}
+
 } // namespace dato_detalje
 
 inline CKalenderdag CDato::Kalender() const { return dato_detalje::TilKalender(m_dDag); }
 
-bool ErSkudaar(const CDato& dt);
 inline bool ErSkudaar(int nAar) { return nAar % 4 == 0 && (nAar % 100 != 0 || nAar % 400 == 0); }
 // 28..31; −1 for a month outside 1..12.
-int DageIMaaned(const CDato& dt);
 inline int DageIMaaned(int nAar, int nMaaned)
 {
     switch (nMaaned) {
@@ -118,6 +130,21 @@ inline int DageIMaaned(int nAar, int nMaaned)
     default: return -1;
     }
 }
+
+inline CDato::CDato(int aar, int maaned, int dag)
+{
+    if (aar < 100 || aar > 9999 || maaned < 1 || maaned > 12 || dag < 1 || dag > DageIMaaned(aar, maaned)) {
+        m_dDag = 0;
+        m_nStatus = ugyldig;
+        return;
+    }
+    m_dDag = dato_detalje::FraKalender(aar, maaned, dag);
+    m_nStatus = gyldig;
+}
+
+bool ErSkudaar(const CDato& dt);
+// 28..31; −1 for a month outside 1..12.
+int DageIMaaned(const CDato& dt);
 // Adds k ≥ 0 whole months in place; a month end stays a month end. A result
 // past the year 9999 leaves the date with status ugyldig.
 void LaegMaanederTil(CDato& dt, long long k);

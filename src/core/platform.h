@@ -63,6 +63,13 @@ void IgnorerFilstoerrelsesSignal();
 // program without a stream no handle that a later file could take.
 void SpaerLukkedeStandardstroemme();
 
+// A program that allocates and frees the same large blocks again and again
+// (a batch of schedules) keeps the freed memory for the next one: without
+// it the C library hands it back to the system after each and asks for it
+// again, page by page. Memory still stays bounded by the largest working
+// set. Nothing where the allocator does not work that way.
+void BeholdFrigivetHukommelse();
+
 // Today's date in the local time zone.
 void LokalDato(int& nAar, int& nMaaned, int& nDag);
 

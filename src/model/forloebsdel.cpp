@@ -29,12 +29,6 @@ double GebyrForRaekke(const CBeregning& m, int j, bool bSkaev)
     return (j == 0 && !bSkaev) ? m.m_dStartgebyr + m.m_dGebyr : m.m_dGebyr;
 }
 
-bool ErAfviklingEndelig(const CTermin& t)
-{
-    return std::isfinite(t.m_dYdelse) && std::isfinite(t.m_dAfdrag) && std::isfinite(t.m_dRente)
-           && std::isfinite(t.m_dRestgaeld);
-}
-
 bool ErAlleBeloebEndelige(const CTermin& t)
 {
     return ErAfviklingEndelig(t) && std::isfinite(t.m_dBidrag) && std::isfinite(t.m_dGebyr);

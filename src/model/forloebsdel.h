@@ -3,6 +3,7 @@
 // schedule (ser.cpp) share: both build the same row dates and the same
 // irregular first row. Internal to the model.
 
+#include <cmath>
 #include <vector>
 
 #include "core/dato.h"
@@ -30,7 +31,11 @@ double GebyrForRaekke(const CBeregning& m, int j, bool bSkaev);
 
 // Payment, principal, interest and remaining debt are finite: what the
 // fixed-payment schedule computes.
-bool ErAfviklingEndelig(const CTermin& t);
+inline bool ErAfviklingEndelig(const CTermin& t)
+{
+    return std::isfinite(t.m_dYdelse) && std::isfinite(t.m_dAfdrag) && std::isfinite(t.m_dRente)
+           && std::isfinite(t.m_dRestgaeld);
+}
 // ErAfviklingEndelig and a finite contribution and fee too: the serial
 // schedule also refuses a fee that overflows.
 bool ErAlleBeloebEndelige(const CTermin& t);

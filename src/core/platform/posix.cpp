@@ -14,6 +14,9 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace platform {
 
@@ -219,6 +222,17 @@ void IgnorerFilstoerrelsesSignal()
         return true;
     }();
     (void)bGjort;
+}
+
+void BeholdFrigivetHukommelse()
+{
+#if defined(__GLIBC__)
+    // A fixed threshold also turns off glibc's moving threshold for mmap,
+    // so blocks below it come from the heap and stay there.
+    constexpr int GRAENSE = 64 << 20;
+    mallopt(M_TRIM_THRESHOLD, GRAENSE);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+#endif
 }
 
 void SpaerLukkedeStandardstroemme()

@@ -289,6 +289,8 @@ void IgnorerFilstoerrelsesSignal() {}
 
 void SpaerLukkedeStandardstroemme() {}
 
+void BeholdFrigivetHukommelse() {}
+
 int ErstatFil(const std::string& strSti, const std::string& strIndhold, bool& bFandtes)
 {
     // Saving through a link replaces the file it points to and keeps the link.
