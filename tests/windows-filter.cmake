@@ -11,8 +11,9 @@ set(KALVO_WINDOWS_FILTER_doc
   # only with a privilege or in developer mode.
   "Dokumentfil.SavingThroughALinkReplacesTheFileItPointsTo")
 set(KALVO_WINDOWS_FILTER_cli
-  # kalvo-cli report draws with Qt, and the Windows build has no Qt.
+  # kalvo-cli report and chart draw with Qt, and the Windows build has no Qt.
   "RapportCli.*"
+  "SammenlignCli.ChartWritesPdfSvgAndPng"
   # Run the program after "ulimit -f", a POSIX shell's file-size limit.
   "Paalidelighed.AFileSizeLimitEndsTheSaveWithItsMessage"
   "Paalidelighed.AFileSizeLimitOnStandardOutputIsReported"
