@@ -10,6 +10,8 @@ enum Kommando : int {
     KMD_UDBETAL_LAAN = KMD_UDBETAL_LEASING,
     KMD_INDSTILLINGER = 32773,
     KMD_GEM_SOM_PDF = 32774,            // "Gem som PDF...": the printed report as a PDF file
+    KMD_EKSPORT_FORLOEB = 32780,        // "Eksportér låneforløb...": the schedule as CSV or .xlsx
+    KMD_EKSPORT_AAR = 32781,            // "Eksportér regnskabsår...": the accounting years as CSV or .xlsx
     KMD_SAMMENLIGN = 32782,             // "Sammenlign...": the open documents side by side
     KMD_OMLAEGNING = 32783,             // "Omlægning...": the active loan moved to a new one
 

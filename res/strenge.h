@@ -21,6 +21,8 @@ inline const SStreng STRENGE[]{
     {KMD_UDSKRIV, "Udskriv det aktive lån eller leasing\nUdskriv"},
     {KMD_GEM_SOM_PDF, "Gem udskriften af det aktive lån eller leasing som PDF-fil\nGem som PDF"},
     {KMD_VIS_UDSKRIFT, "Vis udskrift\nVis Udskrift"},
+    {KMD_EKSPORT_FORLOEB, "Gem forløbet som regneark (xlsx) eller CSV\nEksportér låneforløb"},
+    {KMD_EKSPORT_AAR, "Gem fordelingen på regnskabsår som regneark (xlsx) eller CSV\nEksportér regnskabsår"},
     {KMD_ARRANGER_IKONER, "Arranger ikoner i bunden af vinduet\nArranger ikoner"},
     {KMD_OVERLAP, "Arranger vinduer så de overlapper\nOverlap vinduer"},
     {KMD_ARRANGER_ALLE, "Arranger vinduer så de ikke overlapper\nArranger vinduer"},

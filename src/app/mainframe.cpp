@@ -392,6 +392,8 @@ bool CMainFrame::KommandoTilstand(int nId, CKommandoTilstand& t) const
     case KMD_UDSKRIV:
     case KMD_VIS_UDSKRIFT:
     case KMD_GEM_SOM_PDF:
+    case KMD_EKSPORT_FORLOEB:
+    case KMD_EKSPORT_AAR:
         if (!pVindue) return false;
         t.m_bAktiv = pVindue->Visning()->KanUdskrive();
         return true;
@@ -488,6 +490,8 @@ void CMainFrame::UdfoerKommando(int nId)
     case KMD_UDSKRIV: Udskriv(); break;
     case KMD_VIS_UDSKRIFT: if (pVindue) VisUdskrift(pVindue->Visning()); break;
     case KMD_GEM_SOM_PDF: GemSomPdf(); break;
+    case KMD_EKSPORT_FORLOEB: Eksporter(false); break;
+    case KMD_EKSPORT_AAR: Eksporter(true); break;
     case KMD_PRINTER: {
         QPageSetupDialog dlg(&m_app.Printer(), this);
         dlg.exec();

@@ -90,6 +90,8 @@ private:
     bool KommandoTilstand(int nId, CKommandoTilstand& tilstand) const;
     void Udskriv();
     void GemSomPdf();
+    // The schedule (bAar false) or the accounting years as CSV or .xlsx.
+    void Eksporter(bool bAar);
     void ArrangerIkoner();
     void StartHjaelpetilstand();
     void SlutHjaelpetilstand();

@@ -19,16 +19,26 @@ inline constexpr std::uint32_t HjaelpKontekstKontrol(int nSkabelon, int nKontrol
 
 class CHjaelp {
 public:
-    // Opens the help file at nKontekst. The help file is not part of the
-    // program; without one the message sink is told so in Danish.
+    // Opens the user guide at the page of nKontekst in the help window.
+    // Without an installed guide the message sink is told so in Danish.
     static void Vis(std::uint32_t nKontekst);
 
     // Where help reports what happened (the main window's status bar).
     static void SaetMeddeler(std::function<void(const QString&)> meddeler);
 
-    // The help file beside the program, or empty when none is installed.
+    // The guide's first page (index.html), or empty when none is installed:
+    // kalvo-hjaelp beside the program (the build tree, Windows) or
+    // ../share/kalvo/hjaelp (an installed program).
     static QString HjaelpeFil();
+    // Another folder to look in instead (tests); empty: the usual places.
+    static void SaetMappe(const QString& strMappe);
 
     // The last context asked for; 0 before any.
     static std::uint32_t SidsteKontekst();
+
+    // The page for nKontekst ("dialoger.html#termin") by the guide's map
+    // (kontekster.txt), empty when the map names none.
+    static QString SideFor(std::uint32_t nKontekst);
+    // The same in the text of a map.
+    static QString SideIKort(const QString& strKort, std::uint32_t nKontekst);
 };

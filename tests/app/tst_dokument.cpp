@@ -2,6 +2,7 @@
 // changes, the two menus and command routing to the active view.
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QLabel>
@@ -655,6 +656,8 @@ private slots:
     void hjaelpUdenHjaelpefilSigerDetIStatuslinjen()
     {
         CMainFrame* pHoved = m_pApp->HovedVindue();
+        // The build tree holds the guide beside the tests; look where there is none.
+        CHjaelp::SaetMappe(QDir::tempPath() + QStringLiteral("/kalvo-ingen-hjaelp"));
         QVERIFY(CHjaelp::HjaelpeFil().isEmpty());
         pHoved->UdfoerKommando(KMD_HJAELP);
         QCOMPARE(CHjaelp::SidsteKontekst(), 0x20000u + 128u);
@@ -663,6 +666,7 @@ private slots:
         m_pApp->NytDokument(CVeboDoc::annuitet);
         pHoved->UdfoerKommando(KMD_HJAELP);
         QCOMPARE(CHjaelp::SidsteKontekst(), 0x20000u + 129u);
+        CHjaelp::SaetMappe({});
     }
 
 private:

@@ -1,0 +1,93 @@
+// Screenshots of the help window for a person to look at: opened by F1 on
+// the annuity form's amount field, and with a search typed; and the Fil
+// menu with "Eksportér låneforløb..." highlighted. Run under Xvfb:
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/kalvo_skaermbilleder_hjaelp /tmp/kalvo
+// Settings go to a temporary folder; the user's own are not touched.
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+
+#include "app/childframe.h"
+#include "ui/hjaelpvindue.h"
+#include "app/mainframe.h"
+#include "app/veboapp.h"
+#include "doc/vebodoc.h"
+#include "res/annuitetsform.h"
+#include "res/kommandoer.h"
+
+namespace {
+
+QString g_strMappe;
+
+void Vent(int nMs)
+{
+    QElapsedTimer ur;
+    ur.start();
+    while (ur.elapsed() < nMs) QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+void Fotografer(QWidget* p, const QString& strNavn)
+{
+    Vent(400);
+    const QRect r = p->frameGeometry();
+    QPixmap billede = p->screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height());
+    const QString sti = g_strMappe + QLatin1Char('/') + strNavn + QStringLiteral(".png");
+    std::printf("%s %s\n", qPrintable(sti), billede.save(sti) ? "gemt" : "FEJL");
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    g_strMappe = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/kalvo-skaermbilleder");
+    QDir().mkpath(g_strMappe);
+    QTemporaryDir indst;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, indst.path());
+
+    CVeboApp kalvo(QStringLiteral("Kalvo Class skaermbilleder hjaelp"));
+    if (!kalvo.Start()) return 1;
+    CMainFrame* pHoved = kalvo.HovedVindue();
+    CChildFrame* pVindue = kalvo.NytDokument(CVeboDoc::annuitet);
+    Vent(300);
+
+    // The Fil menu with the export highlighted, its prompt in the status bar.
+    QAction* pFil = pHoved->menuBar()->actions().front();
+    pHoved->menuBar()->setActiveAction(pFil);
+    Vent(300);
+    for (QAction* p : pFil->menu()->actions())
+        if (p->text().startsWith(QStringLiteral("&Eksportér"))) pFil->menu()->setActiveAction(p);
+    Fotografer(pHoved, QStringLiteral("h1-filmenu-eksport"));
+    pFil->menu()->close();
+    Vent(200);
+
+    // F1 on the amount field.
+    if (QWidget* pBeloeb = pVindue->findChild<QWidget*>(QString::number(ID_ANN_BELOEB))) {
+        pBeloeb->setFocus();
+        Vent(200);
+        QTest::keyClick(pBeloeb, Qt::Key_F1);
+    }
+    Vent(500);
+    CHjaelpVindue* pHjaelp = CHjaelpVindue::Instans();
+    if (!pHjaelp) {
+        std::printf("F1 opened no help window\n");
+        return 1;
+    }
+    Fotografer(pHjaelp, QStringLiteral("h2-hjaelp-beloeb"));
+    pHjaelp->Soegefelt()->setFocus();
+    QTest::keyClicks(pHjaelp->Soegefelt(), QStringLiteral("indfri"));
+    Fotografer(pHjaelp, QStringLiteral("h3-hjaelp-soeg"));
+    pHjaelp->close();
+    for (CChildFrame* p : pHoved->Vinduer()) p->Dokument().m_bAendret = false;
+    pHoved->close();
+    return 0;
+}
