@@ -140,7 +140,7 @@ void CHjaelpVindue::LaesIndhold()
 {
     const QString strIndex = LaesSide(m_strMappe + QStringLiteral("/index.html"));
     QStringList arrSider{QStringLiteral("index.html")};
-    static const QRegularExpression link(QStringLiteral(R"(<li><a href="([a-z0-9-]+\.html)">)"));
+    static const QRegularExpression link(QStringLiteral(R"re(<li><a href="([a-z0-9-]+\.html)">)re"));
     for (auto it = link.globalMatch(strIndex); it.hasNext();) {
         const QString s = it.next().captured(1);
         if (!arrSider.contains(s)) arrSider << s;

@@ -154,7 +154,7 @@ private slots:
             QVERIFY2(HarSted(strLinje.split(QLatin1Char(' '), Qt::SkipEmptyParts).last(), &strFejl),
                      qPrintable(strLinje + QStringLiteral(": ") + strFejl));
         }
-        const QRegularExpression link(QStringLiteral(R"re(href="([^":]+)")re"));
+        const QRegularExpression link(QStringLiteral("href=\"([^\":]+)\""));
         for (const QString& strFil : QDir(m_strGuide).entryList({QStringLiteral("*.html")})) {
             const QString strHtml = LaesTekst(m_strGuide + QLatin1Char('/') + strFil);
             for (auto m = link.globalMatch(strHtml); m.hasNext();) {

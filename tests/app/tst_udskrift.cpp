@@ -17,6 +17,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QSet>
 #include <QToolBar>
 #include <QtTest>
 #include <cmath>
@@ -28,6 +29,7 @@
 #include "core/talformat.h"
 #include "doc/vebodoc.h"
 #include "hjaelper.h"
+#include "eksport/xlsx.h"
 #include "res/kommandoer.h"
 
 namespace {
@@ -209,6 +211,87 @@ private slots:
         // Back on the empty document, they close again.
         m_pApp->HovedVindue()->MdiOmraade()->setActiveSubWindow(m_pApp->HovedVindue()->Vinduer().front());
         QTRY_VERIFY(!pHoved->Handling(KMD_GEM_SOM_PDF)->isEnabled());
+    }
+
+    // The workbook's sheet (its cells, formats and frozen rows) without the
+    // parts that carry the time of writing.
+    static QByteArray Ark(const QString& strXlsx)
+    {
+        QProcess p;
+        p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), strXlsx, QStringLiteral("xl/worksheets/sheet1.xml"),
+                                          QStringLiteral("xl/sharedStrings.xml"), QStringLiteral("xl/styles.xml")});
+        return p.waitForFinished(60000) ? p.readAllStandardOutput() : QByteArray();
+    }
+
+    // Fil's export answered with strSti in the file dialog.
+    QStringList Eksporter(int nKommando, const QString& strSti)
+    {
+        CDialogVagt vagt([&](QWidget* p) {
+            auto* pDlg = qobject_cast<QFileDialog*>(p);
+            if (!pDlg) return Afvis(p);
+            pDlg->selectFile(strSti);
+            Godkend(pDlg);
+        });
+        m_pApp->HovedVindue()->Handling(nKommando)->trigger();
+        QTest::qWait(50);
+        return vagt.m_arrTekster;
+    }
+
+    void eksportGiverKalvoClisTabeller()
+    {
+        CMainFrame* pHoved = m_pApp->HovedVindue();
+        const QString strKv = Beregnet(Eksempel(), QStringLiteral("eksport"));
+        QVERIFY(m_pApp->OpenDocumentFile(strKv));
+        for (int nId : {KMD_EKSPORT_FORLOEB, KMD_EKSPORT_AAR})
+            QVERIFY2(pHoved->Handling(nId)->isEnabled(), qPrintable(QString::number(nId)));
+
+        // CSV: a byte order mark, then what kalvo-cli prints.
+        QVERIFY(Eksporter(KMD_EKSPORT_FORLOEB, Fil(QStringLiteral("forloeb.csv"))).isEmpty());
+        const QByteArray csv = LaesFil(Fil(QStringLiteral("forloeb.csv")));
+        QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
+        QCOMPARE(csv.mid(3), Cli({QStringLiteral("show"), strKv, QStringLiteral("--format"), QStringLiteral("csv")}));
+        QVERIFY(Eksporter(KMD_EKSPORT_AAR, Fil(QStringLiteral("aar.csv"))).isEmpty());
+        QCOMPARE(LaesFil(Fil(QStringLiteral("aar.csv"))).mid(3),
+                 Cli({QStringLiteral("years"), strKv, QStringLiteral("--format"), QStringLiteral("csv")}));
+
+        if (!XlsxMulig()) QSKIP("this build writes no .xlsx");
+        // The workbook: the same sheet as kalvo-cli's.
+        QVERIFY(Eksporter(KMD_EKSPORT_FORLOEB, Fil(QStringLiteral("forloeb.xlsx"))).isEmpty());
+        QVERIFY(Cli({QStringLiteral("calc"), strKv, QStringLiteral("--format"), QStringLiteral("xlsx"),
+                     QStringLiteral("-o"), Fil(QStringLiteral("cli.xlsx"))}).isEmpty());
+        const QByteArray ark = Ark(Fil(QStringLiteral("forloeb.xlsx")));
+        QVERIFY(ark.contains("state=\"frozen\""));
+        QCOMPARE(ark, Ark(Fil(QStringLiteral("cli.xlsx"))));
+        QVERIFY(Eksporter(KMD_EKSPORT_AAR, Fil(QStringLiteral("aar.xlsx"))).isEmpty());
+        Cli({QStringLiteral("years"), strKv, QStringLiteral("--format"), QStringLiteral("xlsx"), QStringLiteral("-o"),
+             Fil(QStringLiteral("cli-aar.xlsx"))});
+        QCOMPARE(Ark(Fil(QStringLiteral("aar.xlsx"))), Ark(Fil(QStringLiteral("cli-aar.xlsx"))));
+
+        // A folder that does not exist: the message says so, nothing is written.
+        const QStringList arrBeskeder = Eksporter(KMD_EKSPORT_FORLOEB, Fil(QStringLiteral("ingen/mappe/x.xlsx")));
+        QCOMPARE(arrBeskeder.size(), 1);
+        QVERIFY2(arrBeskeder[0].contains(QStringLiteral("kunne ikke skrives")), qPrintable(arrBeskeder[0]));
+    }
+
+    void eksportKraeverEtForloebOgHarEgneGenvejeIFil()
+    {
+        CMainFrame* pHoved = m_pApp->HovedVindue();
+        m_pApp->NytDokument(CVeboDoc::annuitet);
+        const QStringList arrBeskeder = Eksporter(KMD_EKSPORT_FORLOEB, Fil(QStringLiteral("tom.csv")));
+        QCOMPARE(arrBeskeder, QStringList{QStringLiteral("Der er intet forløb at eksportere. Beregn forløbet først.")});
+        QVERIFY(!QFile::exists(Fil(QStringLiteral("tom.csv"))));
+        // Every item of the Fil menu has a mnemonic of its own.
+        QSet<QChar> brugte;
+        for (QAction* p : pHoved->menuBar()->actions().front()->menu()->actions()) {
+            const QString t = p->text();
+            const qsizetype i = t.indexOf(QLatin1Char('&'));
+            if (p->isSeparator() || i < 0 || i + 1 >= t.size()) continue;
+            const QChar c = t[i + 1].toLower();
+            QVERIFY2(!brugte.contains(c), qPrintable(t));
+            brugte.insert(c);
+        }
+        QCOMPARE(pHoved->Handling(KMD_EKSPORT_FORLOEB)->text(), QStringLiteral("&Eksportér låneforløb..."));
+        QCOMPARE(pHoved->Handling(KMD_EKSPORT_AAR)->text(), QStringLiteral("Eksportér &regnskabsår..."));
     }
 
     void gemSomPdfGiverDeSammeSiderSomKalvoCli_data()
