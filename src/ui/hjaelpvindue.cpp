@@ -181,6 +181,7 @@ void CHjaelpVindue::AabnSide(const QString& strSide)
     m_pBrowser->setSource(adresse);
     // The same page again does not move to its anchor by itself.
     if (nHash >= 0) m_pBrowser->scrollToAnchor(strSide.mid(nHash + 1));
+    MarkerIIndhold(adresse);
 }
 
 QString CHjaelpVindue::AktuelSide() const

@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 
 #include "app/childframe.h"
@@ -55,6 +56,16 @@ int main(int argc, char* argv[])
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, indst.path());
 
     CVeboApp kalvo(QStringLiteral("Kalvo Class skaermbilleder hjaelp"));
+    // The File New chooser of the start: "&Nyt annuitetslån" (Alt+N).
+    auto* pUr = new QTimer;
+    QObject::connect(pUr, &QTimer::timeout, [pUr] {
+        QWidget* p = QApplication::activeModalWidget();
+        if (!p || !p->isVisible()) return;
+        pUr->stop();
+        pUr->deleteLater();
+        QTest::keyClick(p, Qt::Key_N, Qt::AltModifier);
+    });
+    pUr->start(50);
     if (!kalvo.Start()) return 1;
     CMainFrame* pHoved = kalvo.HovedVindue();
     CChildFrame* pVindue = kalvo.NytDokument(CVeboDoc::annuitet);

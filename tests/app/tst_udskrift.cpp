@@ -277,8 +277,10 @@ private slots:
     {
         CMainFrame* pHoved = m_pApp->HovedVindue();
         m_pApp->NytDokument(CVeboDoc::annuitet);
-        const QStringList arrBeskeder = Eksporter(KMD_EKSPORT_FORLOEB, Fil(QStringLiteral("tom.csv")));
-        QCOMPARE(arrBeskeder, QStringList{QStringLiteral("Der er intet forløb at eksportere. Beregn forløbet først.")});
+        // Nothing calculated: nothing to export, as nothing to print.
+        for (int nId : {KMD_EKSPORT_FORLOEB, KMD_EKSPORT_AAR})
+            QVERIFY2(!pHoved->Handling(nId)->isEnabled(), qPrintable(QString::number(nId)));
+        QVERIFY(Eksporter(KMD_EKSPORT_FORLOEB, Fil(QStringLiteral("tom.csv"))).isEmpty());
         QVERIFY(!QFile::exists(Fil(QStringLiteral("tom.csv"))));
         // Every item of the Fil menu has a mnemonic of its own.
         QSet<QChar> brugte;
