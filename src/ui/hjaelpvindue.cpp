@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -56,6 +57,18 @@ void CHjaelpVindue::Vis(const QString& strMappe, const QString& strSide)
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, Vinduet(), &QObject::deleteLater);
     }
     CHjaelpVindue* p = Vinduet();
+    // A modal dialog takes input from no other window but its own: F1 in a
+    // dialog lends it the help window until the dialog is done.
+    QWidget* pModal = QApplication::activeModalWidget();
+    if (pModal && pModal != p->parentWidget()) {
+        p->setParent(pModal, Qt::Window);
+        if (auto* pDialog = qobject_cast<QDialog*>(pModal))
+            QObject::connect(pDialog, &QDialog::finished, p, [p] {
+                const bool bSynlig = p->isVisible();
+                p->setParent(nullptr, Qt::Window);
+                if (bSynlig) p->show();
+            }, Qt::SingleShotConnection);
+    }
     p->AabnSide(strSide);
     p->show();
     p->raise();

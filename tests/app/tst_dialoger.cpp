@@ -32,6 +32,10 @@ public slots:
 class TestDialoger : public QObject {
     Q_OBJECT
 private slots:
+    // The build tree holds the guide beside the tests; F1 here is asked only
+    // which context it names, and says that no guide is found.
+    void initTestCase() { CHjaelp::SaetMappe(m_ingenHjaelp.path()); }
+
     void init()
     {
         m_pIndst = std::make_unique<CTestIndstillinger>();
@@ -350,6 +354,7 @@ private slots:
     }
 
 private:
+    QTemporaryDir m_ingenHjaelp;     // an empty folder: no guide in it
     // As the main window opens the dialog: the application writes what
     // "&Ok" changed.
     void Forbind(CIndstillingerDlg& dlg)

@@ -168,6 +168,10 @@ QList<QStringList> Forventet(const std::vector<SMenu>& arrMenuer)
 class TestDokument : public QObject {
     Q_OBJECT
 private slots:
+    // The build tree holds the guide beside the tests; these tests ask only
+    // which context F1 names, so they look for it where there is none.
+    void initTestCase() { CHjaelp::SaetMappe(m_ingenHjaelp.path()); }
+
     void init()
     {
         m_pIndst = std::make_unique<CTestIndstillinger>();
@@ -656,8 +660,6 @@ private slots:
     void hjaelpUdenHjaelpefilSigerDetIStatuslinjen()
     {
         CMainFrame* pHoved = m_pApp->HovedVindue();
-        // The build tree holds the guide beside the tests; look where there is none.
-        CHjaelp::SaetMappe(QDir::tempPath() + QStringLiteral("/kalvo-ingen-hjaelp"));
         QVERIFY(CHjaelp::HjaelpeFil().isEmpty());
         pHoved->UdfoerKommando(KMD_HJAELP);
         QCOMPARE(CHjaelp::SidsteKontekst(), 0x20000u + 128u);
@@ -666,10 +668,10 @@ private slots:
         m_pApp->NytDokument(CVeboDoc::annuitet);
         pHoved->UdfoerKommando(KMD_HJAELP);
         QCOMPARE(CHjaelp::SidsteKontekst(), 0x20000u + 129u);
-        CHjaelp::SaetMappe({});
     }
 
 private:
+    QTemporaryDir m_ingenHjaelp;     // an empty folder: no guide in it
     std::unique_ptr<CTestIndstillinger> m_pIndst;
     std::unique_ptr<CDialogVagt> m_pVagt;
     std::unique_ptr<CVeboApp> m_pApp;

@@ -5,6 +5,7 @@
 // menus, keys and toolbar, the dialogs the builder makes (found in the
 // sources), and the fields each form gives a topic.
 
+#include <QDialog>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -250,6 +252,27 @@ private slots:
         QVERIFY(p->Browser()->toPlainText().contains(QStringLiteral("kæv"), Qt::CaseInsensitive));
         p->Soegefelt()->clear();
         QVERIFY(!p->Resultater()->isVisibleTo(p));
+    }
+
+    // A modal dialog lets input through only to its own windows: F1 there
+    // lends the help window to the dialog, and gives it back when it is done.
+    void f1InAModalDialogGivesAWindowThatTakesInput()
+    {
+        QDialog dlg;
+        CHjaelpVindue* pUnder = nullptr;
+        bool bSynligUnder = false;
+        QTimer::singleShot(0, &dlg, [&] {
+            CHjaelp::Vis(HjaelpKontekstRessource(RES_TERMIN));
+            pUnder = CHjaelpVindue::Instans();
+            bSynligUnder = pUnder && pUnder->isVisible() && pUnder->parentWidget() == &dlg && pUnder->isWindow();
+            dlg.accept();
+        });
+        QCOMPARE(dlg.exec(), int(QDialog::Accepted));
+        QVERIFY(bSynligUnder);
+        QCOMPARE(CHjaelpVindue::Instans(), pUnder);
+        QVERIFY(!pUnder->parentWidget());
+        QVERIFY(pUnder->isVisible());
+        QCOMPARE(pUnder->AktuelSide(), QStringLiteral("dialoger.html#termin"));
     }
 
     // The build tree holds the guide beside the program, where it finds it.
