@@ -94,7 +94,8 @@ int main(int argc, char* argv[])
     Vent(200);
 
     // F1 on the amount field.
-    if (QWidget* pBeloeb = pVindue->findChild<QWidget*>(QString::number(ID_ANN_BELOEB))) {
+    if (QWidget* pBeloeb = pForm->Kontrol<QLineEdit>(ID_ANN_BELOEB)) {
+        pHoved->activateWindow();
         pBeloeb->setFocus();
         Vent(200);
         QTest::keyClick(pBeloeb, Qt::Key_F1);
@@ -117,7 +118,9 @@ int main(int argc, char* argv[])
         auto* pDlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!pDlg) return;
         Fotografer(pDlg, QStringLiteral("h4-eksport-dialog"));
-        pDlg->selectFile(g_strMappe + QStringLiteral("/h5-forloeb.xlsx"));
+        pDlg->setDirectory(g_strMappe);
+        if (auto* pNavn = pDlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            pNavn->setText(QStringLiteral("h5-forloeb.xlsx"));
         QMetaObject::invokeMethod(pDlg, "accept");
     });
     pHoved->UdfoerKommando(KMD_EKSPORT_FORLOEB);
