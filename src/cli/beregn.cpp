@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/felter.h"
+#include "model/kurs.h"
 
 namespace {
 
@@ -86,14 +87,14 @@ CBeregningsresultat BeregnDokument(CVeboDoc& doc, std::optional<double> foersteY
     case CVeboDoc::annuitet:
         if (auto a = Afvist(doc.m_ann, AnnuitetsFelter())) return IkkeTilgaengelig(*a);
         IndlaesFelter(doc.m_ann, AnnuitetsFelter());
-        res.m_udfald = doc.m_ann.BeregnAnnuitet(&nLoest);
+        res.m_udfald = BeregnMedKurs(doc.m_ann, &nLoest);
         res.m_strLoest = LoestNoegle(AnnuitetsFelter(), nLoest);
         besked = BeskedForUdfald(res.m_udfald);
         break;
     case CVeboDoc::serie:
         if (auto a = Afvist(doc.m_ser, SerieFelter())) return IkkeTilgaengelig(*a);
         IndlaesFelter(doc.m_ser, SerieFelter());
-        res.m_udfald = doc.m_ser.BeregnSerie(&nLoest);
+        res.m_udfald = BeregnMedKurs(doc.m_ser, &nLoest);
         res.m_strLoest = LoestNoegle(SerieFelter(), nLoest);
         besked = CSer::Besked(res.m_udfald);
         break;

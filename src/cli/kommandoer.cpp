@@ -8,6 +8,7 @@
 
 #include "cli/aopudskrift.h"
 #include "cli/beregn.h"
+#include "cli/efterskatudskrift.h"
 #include "cli/kommandoer.h"
 #include "cli/udskriv.h"
 #include "doc/dokumentfil.h"
@@ -64,7 +65,7 @@ int KommandoCalc(const std::vector<std::string>& arrOrd)
     CArgumenter arg;
     std::string strFejl;
     Format format;
-    if (!LaesArgumenter(arrOrd, {"-o", "--first-payment", "--format"}, 1, arg, strFejl) ||
+    if (!LaesArgumenter(arrOrd, {"-o", "--first-payment", "--format", "--skattevaerdi"}, 1, arg, strFejl) ||
         !LaesFormat(arg, {Format::tekst, Format::csv, Format::json, Format::xlsx}, format, strFejl))
         return ForkertBrug("calc", strFejl);
     std::string strUd = arg.Vaerdi("-o");
@@ -73,6 +74,15 @@ int KommandoCalc(const std::vector<std::string>& arrOrd)
         if (int nKode = LaesXlsxUdfil("calc", arg, strUd)) return nKode;
     } else if (arg.Har("-o") && FilformatForSti(strUd) == Filformat::ukendt) {
         return ForkertBrug("calc", "filen " + strUd + " skal have endelsen .kv eller .json.");
+    }
+    CSkattetabel skattetabel = StandardSkattetabel();
+    if (arg.Har("--skattevaerdi")) {
+        std::optional<CSkattetabel> t = LaesSkattetabel(arg.Vaerdi("--skattevaerdi"));
+        if (!t)
+            return ForkertBrug("calc", "'" + arg.Vaerdi("--skattevaerdi")
+                                           + "' er ikke en skattetabel som 33:50000,25 (33 % op til 50.000 kr. om året, "
+                                             "25 % derover).");
+        skattetabel = *t;
     }
     std::optional<double> foersteYdelse;
     if (arg.Har("--first-payment")) {
@@ -115,6 +125,7 @@ int KommandoCalc(const std::vector<std::string>& arrOrd)
         j["loest"] = res.m_strLoest ? Json(*res.m_strLoest) : Json(nullptr);
         j["advarsel"] = strAdvarsel.empty() ? Json(nullptr) : Json(strAdvarsel);
         TilfoejAopJson(j, doc);
+        TilfoejEfterSkatJson(j, doc, skattetabel);
         j["dokument"] = Json::parse(strDok);
         Skriv(j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
     } else if (format == Format::csv) {
@@ -125,7 +136,8 @@ int KommandoCalc(const std::vector<std::string>& arrOrd)
         std::string s = "Udfald: " + std::string(UdfaldsNavn(res.m_udfald));
         if (res.m_strLoest) s += " (løst: " + *res.m_strLoest + ")";
         for (const std::string& a : arrAdvarsler) s += "\nAdvarsel: " + a;
-        SkrivSynligt(s + "\n\n" + DokumentSomTekst(doc));
+        const std::string strEfterSkat = EfterSkatSomTekst(doc, skattetabel);
+        SkrivSynligt(s + "\n\n" + DokumentSomTekst(doc) + (strEfterSkat.empty() ? "" : "\n" + strEfterSkat));
     }
     for (const std::string& a : arrAdvarsler) std::fprintf(stderr, "kalvo-cli: Advarsel: %s\n", a.c_str());
     if (!bBeregnet) {

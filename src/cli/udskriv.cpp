@@ -100,6 +100,15 @@ void Laan(std::string& s, const CAnn& m, bool bSerie, double dTerminsafdrag, int
     Faelles(s, m, "Lånets startdato");
     Linje(s, "Bidrag i promille af restgæld", TekstSats(m.m_dBidragPromille));
     Linje(s, "Kurstab + omkostninger", TekstBeloeb(dKurstab));
+    // A loan without price data prints as before they existed.
+    if (const CKurs& k = m.m_kurs; k.ErAngivet()) {
+        Linje(s, "Kurs", TekstSats(k.m_dKurs));
+        Linje(s, "Kursskæring", TekstSats(k.m_dKursskaering));
+        Linje(s, "Kurtage i %", TekstSats(k.m_dKurtage));
+        Linje(s, "Etableringsgebyr", TekstBeloeb(k.m_dEtableringsgebyr));
+        Linje(s, "Tinglysning", TekstBeloeb(k.m_dTinglysning));
+        Linje(s, "Ønsket provenu", TekstBeloeb(k.m_dProvenu));
+    }
     Linje(s, "Långiver", Indrykket(m.m_strKreditor));
     Linje(s, "Låntager", Indrykket(m.m_strDebitor));
     Linje(s, "Regnskabsår", FraTabel(g_arrRegnskabsAar, 12, nRegnskabsAar));

@@ -17,7 +17,8 @@
 inline constexpr const char* INDST_ORGANISATION = "Mavro";
 inline constexpr const char* INDST_PROGRAM = "Kalvo";
 
-// The reports: font, margins in mm, the deferred-tax rate in percent.
+// The reports: font, margins in mm, the deferred-tax rate in percent, and
+// the tax value of a loan's deductions as its brackets ("33:50000,25").
 inline constexpr const char* INDST_FONT_NAVN = "FontName";
 inline constexpr const char* INDST_FONT_STOERRELSE = "FontPointSize";
 inline constexpr const char* INDST_TOP_MARGIN = "TopMargin";
@@ -27,6 +28,7 @@ inline constexpr const char* INDST_HOEJRE_MARGIN = "RightMargin";
 inline constexpr const char* INDST_SKATTESATS = "Skattesats";
 // 1: the report ends with a chart page; written only when chosen.
 inline constexpr const char* INDST_GRAFSIDE = "Grafside";
+inline constexpr const char* INDST_SKATTEVAERDI = "SkattevaerdiAfFradrag";
 
 // The main window: maximised, place and size, and the two bars.
 inline constexpr const char* INDST_MAKSIMERET = "MaximizeWindow";

@@ -211,12 +211,45 @@ Json SkrivHaendelser(const std::vector<CHaendelse>& arr)
     return j;
 }
 
+// The keys of a loan's price data, shared by the writer and the reader.
+constexpr char KURS_KURS[] = "kurs";
+constexpr char KURS_SKAERING[] = "kursskaering";
+constexpr char KURS_KURTAGE[] = "kurtage";
+constexpr char KURS_FASTE[] = "fasteOmkostninger";
+constexpr char KURS_ETABLERING[] = "etableringsgebyr";
+constexpr char KURS_TINGLYSNING[] = "tinglysning";
+constexpr char KURS_PROVENU[] = "provenu";
+// Read only: the yearly contribution rate, stored as the per-term per mille.
+constexpr char KURS_BIDRAGSSATS[] = "bidragssatsAar";
+
+double Endelig(double d, const std::string& strNavn)
+{
+    if (!std::isfinite(d))
+        throw CSkrivFejl{"Feltet '" + strNavn + "' er ikke et endeligt tal og kan ikke skrives som JSON."};
+    return d;
+}
+
+// A loan without price data is written as before they existed.
+void SkrivKurs(Json& j, const CKurs& k)
+{
+    if (!k.ErAngivet()) return;
+    j[KURS_KURS] = Endelig(k.m_dKurs, KURS_KURS);
+    j[KURS_SKAERING] = Endelig(k.m_dKursskaering, KURS_SKAERING);
+    j[KURS_KURTAGE] = Endelig(k.m_dKurtage, KURS_KURTAGE);
+    Json faste = Json::object();
+    faste[KURS_ETABLERING] = Endelig(k.m_dEtableringsgebyr, std::string(KURS_FASTE) + "." + KURS_ETABLERING);
+    faste[KURS_TINGLYSNING] = Endelig(k.m_dTinglysning, std::string(KURS_FASTE) + "." + KURS_TINGLYSNING);
+    j[KURS_FASTE] = std::move(faste);
+    j[KURS_PROVENU] = Endelig(k.m_dProvenu, KURS_PROVENU);
+}
+
 template <class M>
 Json SkrivModel(const M& m, int nType, bool bTerminer = true)
 {
     Json j = Json::object();
     j["type"] = nType;
     j.update(SkrivFelter(m, ""));
+    if constexpr (std::is_base_of_v<CAnn, M>) SkrivKurs(j, m.m_kurs);
     j["renter"] = SkrivListe(m.m_arrRenter, "renter");
     // A document without events is written as before they existed.
     if (!m.m_arrHaendelser.empty()) j["haendelser"] = SkrivHaendelser(m.m_arrHaendelser);
@@ -339,6 +372,51 @@ std::vector<CHaendelse> LaesHaendelser(const Json& v, const std::string& strNavn
     for (size_t k = 0; k < v.size(); ++k) arr.push_back(LaesHaendelse(v[k], strNavn + "[" + std::to_string(k) + "]"));
     OrdnHaendelser(arr);
     return arr;
+}
+
+// Takes a loan's price-data keys out of the document j and reads them into
+// k; the yearly contribution rate, when given, comes back to be converted
+// once the term length is known.
+std::optional<double> LaesKurs(Json& j, CKurs& k)
+{
+    const struct {
+        const char* szNoegle;
+        double* pd;
+    } tal[] = {{KURS_KURS, &k.m_dKurs}, {KURS_SKAERING, &k.m_dKursskaering}, {KURS_KURTAGE, &k.m_dKurtage},
+               {KURS_PROVENU, &k.m_dProvenu}};
+    for (const auto& t : tal) {
+        if (!j.contains(t.szNoegle)) continue;
+        *t.pd = LaesTal(j[t.szNoegle], t.szNoegle);
+        j.erase(t.szNoegle);
+    }
+    if (j.contains(KURS_FASTE)) {
+        const Json& v = j[KURS_FASTE];
+        if (!v.is_object()) Forkert(KURS_FASTE, "et objekt med \"etableringsgebyr\" og \"tinglysning\"");
+        for (const auto& par : v.items()) {
+            const std::string strNavn = std::string(KURS_FASTE) + "." + par.key();
+            if (par.key() == KURS_ETABLERING) k.m_dEtableringsgebyr = LaesTal(par.value(), strNavn);
+            else if (par.key() == KURS_TINGLYSNING) k.m_dTinglysning = LaesTal(par.value(), strNavn);
+            else throw CLaesFejl{"Ukendt nøgle '" + strNavn + "'."};
+        }
+        j.erase(KURS_FASTE);
+    }
+    std::optional<double> dSats;
+    if (j.contains(KURS_BIDRAGSSATS)) {
+        dSats = LaesTal(j[KURS_BIDRAGSSATS], KURS_BIDRAGSSATS);
+        j.erase(KURS_BIDRAGSSATS);
+    }
+    return dSats;
+}
+
+// The yearly contribution rate as the per-term per mille the loan stores;
+// given beside a per mille it must say the same.
+void SaetBidragssats(CAnn& m, std::optional<double> dSats, bool bPromilleGivet)
+{
+    if (!dSats) return;
+    const double dPromille = BidragPromilleForSats(*dSats, m.m_nTermin);
+    if (bPromilleGivet && std::fabs(dPromille - m.m_dBidragPromille) > 1e-9 * std::fmax(1, std::fabs(dPromille)))
+        throw CLaesFejl{"Nøglerne 'bidragPromille' og 'bidragssatsAar' angiver forskelligt bidrag. Angiv kun den ene."};
+    m.m_dBidragPromille = dPromille;
 }
 
 template <class T>
@@ -487,9 +565,20 @@ bool LaesJson(const std::string& strTekst, CVeboDoc& doc, std::string& strFejl)
         int nType = type.is_number_integer() ? LaesHeltal(type, "type") : 0;
         // A new document's defaults for every key the file leaves out.
         CVeboDoc ny;
+        const bool bPromille = j.contains("bidragPromille");
         switch (nType) {
-        case CVeboDoc::annuitet: LaesFelter(j, ny.m_ann, "", true); break;
-        case CVeboDoc::serie: LaesFelter(j, ny.m_ser, "", true); break;
+        case CVeboDoc::annuitet: {
+            const std::optional<double> dSats = LaesKurs(j, ny.m_ann.m_kurs);
+            LaesFelter(j, ny.m_ann, "", true);
+            SaetBidragssats(ny.m_ann, dSats, bPromille);
+            break;
+        }
+        case CVeboDoc::serie: {
+            const std::optional<double> dSats = LaesKurs(j, ny.m_ser.m_kurs);
+            LaesFelter(j, ny.m_ser, "", true);
+            SaetBidragssats(ny.m_ser, dSats, bPromille);
+            break;
+        }
         case CVeboDoc::leasing: LaesFelter(j, ny.m_leasing, "", true); break;
         default: throw CLaesFejl{"Nøglen 'type' skal være 1 (leasing), 2 (annuitetslån) eller 3 (serielån)."};
         }

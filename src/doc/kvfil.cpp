@@ -32,11 +32,16 @@ const std::string KLASSE_TERMIN = "CTermin";
 // written exactly as before.
 const std::string KLASSE_HAENDELSE = "CHaendelse";
 constexpr int HAENDELSE_VERSION = 1;
+// A loan's price data (bond price, costs, proceeds asked for) are one object
+// of their own class at the end of the same list, in the same manner: a
+// loan without them is written exactly as before.
+const std::string KLASSE_KURS = "CKurs";
+constexpr int KURS_VERSION = 1;
 
 // The other serialisable classes: known names, but never an element of a list.
 bool ErModelklasse(const std::string& s)
 {
-    return s == "CAnn" || s == "CSer" || s == "CLeasing" || s == KLASSE_HAENDELSE;
+    return s == "CAnn" || s == "CSer" || s == "CLeasing" || s == KLASSE_HAENDELSE || s == KLASSE_KURS;
 }
 
 // Smallest elements in the file, so that a count is checked against the
@@ -85,6 +90,17 @@ void SkrivHaendelse(CArkivSkriver& ar, const CHaendelse& h, size_t nr)
     ar.SkrivBool(h.m_bBeholdYdelse);
 }
 
+void SkrivKurs(CArkivSkriver& ar, const CKurs& k)
+{
+    ar.SkrivInt(KURS_VERSION);
+    SkrivTal(ar, k.m_dKurs, "Kurs");
+    SkrivTal(ar, k.m_dKursskaering, "Kursskæring");
+    SkrivTal(ar, k.m_dKurtage, "Kurtage i %");
+    SkrivTal(ar, k.m_dEtableringsgebyr, "Etableringsgebyr");
+    SkrivTal(ar, k.m_dTinglysning, "Tinglysning");
+    SkrivTal(ar, k.m_dProvenu, "Ønsket provenu");
+}
+
 void SkrivTermin(CArkivSkriver& ar, const CTermin& t, size_t nr)
 {
     std::string strHvor = " (termin " + std::to_string(nr) + ")";
@@ -104,9 +120,10 @@ void SkrivTermin(CArkivSkriver& ar, const CTermin& t, size_t nr)
 
 // Rate changes first, then rows; one index table for both, so the row class
 // index depends on how many rate changes came before.
-void SkrivLister(CArkivSkriver& ar, const CBeregning& m)
+void SkrivLister(CArkivSkriver& ar, const CBeregning& m, const CKurs* pKurs = nullptr)
 {
-    ar.SkrivAntal(static_cast<uint32_t>(m.m_arrRenter.size() + m.m_arrHaendelser.size()));
+    if (pKurs && !pKurs->ErAngivet()) pKurs = nullptr;
+    ar.SkrivAntal(static_cast<uint32_t>(m.m_arrRenter.size() + m.m_arrHaendelser.size() + (pKurs ? 1 : 0)));
     for (size_t i = 0; i < m.m_arrRenter.size(); ++i) {
         ar.SkrivNytObjekt(KLASSE_RENTE);
         SkrivRente(ar, m.m_arrRenter[i], i + 1);
@@ -114,6 +131,10 @@ void SkrivLister(CArkivSkriver& ar, const CBeregning& m)
     for (size_t i = 0; i < m.m_arrHaendelser.size(); ++i) {
         ar.SkrivNytObjekt(KLASSE_HAENDELSE);
         SkrivHaendelse(ar, m.m_arrHaendelser[i], i + 1);
+    }
+    if (pKurs) {
+        ar.SkrivNytObjekt(KLASSE_KURS);
+        SkrivKurs(ar, *pKurs);
     }
     ar.SkrivAntal(static_cast<uint32_t>(m.m_arrTerminer.size()));
     for (size_t i = 0; i < m.m_arrTerminer.size(); ++i) {
@@ -148,7 +169,7 @@ void SkrivAnn(CArkivSkriver& ar, const CAnn& m)
     ar.SkrivInt(CVeboDoc::annuitet);
     ar.SkrivInt(ANN_VERSION);
     SkrivLaanHoved(ar, m, true);
-    SkrivLister(ar, m);
+    SkrivLister(ar, m, &m.m_kurs);
     ar.SkrivInt(m.m_nRegnskabsAar);
     SkrivTal(ar, m.m_dKurstab, "Kurstab + omkostninger");
 }
@@ -159,7 +180,7 @@ void SkrivSer(CArkivSkriver& ar, const CSer& m)
     ar.SkrivInt(SER_VERSION);
     SkrivLaanHoved(ar, m, false);
     SkrivTal(ar, m.m_dTerminsafdrag, "Terminsafdrag");
-    SkrivLister(ar, m);
+    SkrivLister(ar, m, &m.m_kurs);
     // The serial model's own accounting year and price loss, not CAnn's.
     ar.SkrivInt(m.CSer::m_nRegnskabsAar);
     SkrivTal(ar, m.CSer::m_dKurstab, "Kurstab + omkostninger");
@@ -231,6 +252,18 @@ void LaesRecord(CArkivLaeser& ar, CHaendelse& h)
     h.m_bBeholdYdelse = ar.LaesBool();
 }
 
+void LaesRecord(CArkivLaeser& ar, CKurs& k)
+{
+    int nVersion = ar.LaesInt();
+    if (nVersion != KURS_VERSION) ar.Fejl("kursoplysninger af ukendt version " + std::to_string(nVersion));
+    k.m_dKurs = LaesTal(ar);
+    k.m_dKursskaering = LaesTal(ar);
+    k.m_dKurtage = LaesTal(ar);
+    k.m_dEtableringsgebyr = LaesTal(ar);
+    k.m_dTinglysning = LaesTal(ar);
+    k.m_dProvenu = LaesTal(ar);
+}
+
 void LaesRecord(CArkivLaeser& ar, CTermin& t)
 {
     int nVersion = ar.LaesInt();
@@ -274,12 +307,14 @@ struct CAndenKlasse {
 // finds its own vector.
 constexpr uint64_t ANDEN_KLASSE_BIT = uint64_t{1} << 40;
 
+// pKurs: the list may end with one object of the loan's price data.
 template <class T, class U = CHaendelse>
 void LaesListe(CArkivLaeser& ar, std::vector<T>& arr, const std::string& strKlasse, const char* strListe,
-               size_t nMaks, size_t& nKopiBudget, CAndenKlasse<U> anden = {})
+               size_t nMaks, size_t& nKopiBudget, CAndenKlasse<U> anden = {}, CKurs* pKurs = nullptr)
 {
     uint32_t n = ar.LaesAntal(MINDSTE_HENVISNING);
-    if (n > nMaks + anden.nMaks) throw CGraenseFejl{ForMangeBesked(strListe, n, nMaks)};
+    if (n > nMaks + anden.nMaks + (pKurs ? 1 : 0)) throw CGraenseFejl{ForMangeBesked(strListe, n, nMaks)};
+    bool bKurs = false;
     arr.clear();
     if (anden.pArr) anden.pArr->clear();
     // Exact for a file of new objects, the only kind a writer makes; room for
@@ -289,6 +324,15 @@ void LaesListe(CArkivLaeser& ar, std::vector<T>& arr, const std::string& strKlas
         CArkivLaeser::CHenvisning h = ar.LaesHenvisning();
         if (h.art == CArkivLaeser::CHenvisning::nul)
             ar.Fejl(std::string("et tomt element i listen over ") + strListe);
+        if (pKurs && h.strKlasse == KLASSE_KURS) {
+            // One loan has one set of price data, never a copy.
+            if (bKurs || h.art != CArkivLaeser::CHenvisning::nyt)
+                ar.Fejl(std::string("mere end én gang kursoplysninger i listen over ") + strListe);
+            bKurs = true;
+            ar.SaetData(h.nIndeks, ANDEN_KLASSE_BIT);
+            LaesRecord(ar, *pKurs);
+            continue;
+        }
         if (anden.pKlasse && h.strKlasse == *anden.pKlasse) {
             std::vector<U>& arrAnden = *anden.pArr;
             if (arrAnden.size() >= anden.nMaks)
@@ -336,12 +380,14 @@ struct CLaesning {
     CArkivLaeser& ar;
     size_t nKopiBudget;
 
-    // bHaendelser: a loan, whose rate-change list may hold its events.
-    void Lister(CBeregning& m, bool bHaendelser)
+    // bHaendelser: a loan, whose rate-change list may hold its events;
+    // pKurs: and its price data.
+    void Lister(CBeregning& m, bool bHaendelser, CKurs* pKurs = nullptr)
     {
         CAndenKlasse<CHaendelse> haendelser;
         if (bHaendelser) haendelser = {&KLASSE_HAENDELSE, &m.m_arrHaendelser, MAKS_HAENDELSER, "hændelser"};
-        LaesListe(ar, m.m_arrRenter, KLASSE_RENTE, "renteændringer", MAKS_RENTEAENDRINGER, nKopiBudget, haendelser);
+        LaesListe(ar, m.m_arrRenter, KLASSE_RENTE, "renteændringer", MAKS_RENTEAENDRINGER, nKopiBudget, haendelser,
+                  pKurs);
         OrdnRenter(m.m_arrRenter);
         OrdnHaendelser(m.m_arrHaendelser);
         LaesListe(ar, m.m_arrTerminer, KLASSE_TERMIN, "terminer", MAKS_RAEKKER, nKopiBudget);
@@ -375,7 +421,7 @@ struct CLaesning {
         int nVersion = ar.LaesInt();
         if (nVersion != 1 && nVersion != 2) return;
         LaanHoved(m, true);
-        Lister(m, true);
+        Lister(m, true, &m.m_kurs);
         if (nVersion >= 2) {
             m.m_nRegnskabsAar = ar.LaesInt();
             m.m_dKurstab = LaesTal(ar);
@@ -388,7 +434,7 @@ struct CLaesning {
         if (nVersion != 1 && nVersion != 2) return;
         LaanHoved(m, false);
         m.m_dTerminsafdrag = LaesTal(ar);
-        Lister(m, true);
+        Lister(m, true, &m.m_kurs);
         if (nVersion >= 2) {
             m.CSer::m_nRegnskabsAar = ar.LaesInt();
             m.CSer::m_dKurstab = LaesTal(ar);

@@ -27,6 +27,13 @@ const SFeltnavn FELTNAVNE[] = {
     {"aktivTilSlut", "Leasingaktiv til slut", true},
     {"afskrivningMaaneder", "Afskrivning i måneder", true},
     {"kurstab", "Kurstab + omkostninger", false},
+    {"kurs", "Kurs", true},
+    {"kursskaering", "Kursskæring", true},
+    {"kurtage", "Kurtage i %", true},
+    {"etableringsgebyr", "Etableringsgebyr", true},
+    {"tinglysning", "Tinglysning", true},
+    {"provenu", "Ønsket provenu", true},
+    {"bidragssatsAar", "Bidragssats i % p.a.", true},
 };
 
 const SFeltnavn* Find(const std::string& strNoegle)

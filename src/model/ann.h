@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "model/beregning.h"
+#include "model/kurs.h"
 
 // The key values a calculation solves, as bits: a calculation reports each
 // member it wrote, so the form writes exactly those back into their fields.
@@ -23,6 +24,9 @@ public:
     double m_dBidragPromille = 0;   // contribution per mille of the remaining debt, per term
     int m_nRegnskabsAar = 0;        // accounting-year start index 0..11
     double m_dKurstab = 0;          // price loss plus costs
+    // Bond price, costs and proceeds; the serial kind uses this one too.
+    // BeregnMedKurs sets the price loss above from it.
+    CKurs m_kurs;
 
     // --- contributions and payout ---
     double BidragForPeriode(CDato a, CDato b, double dGaeld) const;

@@ -101,8 +101,8 @@ double LaesFeltTal(const SFelt<M>& f, const std::string& strTekst)
     return LaesBeloeb(strTekst);
 }
 
-// The rules between a kind's fields; the loans have none.
-inline std::optional<SAfvisning> AfvisRegler(const CAnn&) { return std::nullopt; }
+// The rules between a kind's fields; the loans': their price data.
+inline std::optional<SAfvisning> AfvisRegler(const CAnn& m) { return AfvisKurs(m); }
 inline std::optional<SAfvisning> AfvisRegler(const CLeasing& m) { return AfvisLeasing(m); }
 
 // Commits the field's text as when the field loses the focus: the member is

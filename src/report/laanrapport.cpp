@@ -7,7 +7,9 @@
 
 #include "core/dato.h"
 #include "model/aop.h"
+#include "model/kurs.h"
 #include "report/aoptabel.h"
+#include "report/efterskattabel.h"
 #include "report/rapport.h"
 #include "report/rapportdele.h"
 
@@ -83,6 +85,44 @@ void Aarstabel(CRapportLinjer& r, const CAarstabel& t)
     }, 0, 8);
 }
 
+// A loan with the bonds' price: what the principal raised and the figures
+// after tax; a loan without prints as before.
+void KursOgSkat(CRapportLinjer& r, const CAnn& laan, double dKurstab, const CSkattetabel& tabel)
+{
+    const CKurs& k = laan.m_kurs;
+    if (!k.ErAngivet()) return;
+    const CEfterSkat e = BeregnEfterSkat(laan, dKurstab, tabel);
+    r.Linje("Kurs og skat:");
+    r.Delstreg(0, r.u().Tekstbredde("Kurs og skat:"), true);
+    r.Linje("Kurs " + FormatRentesats(k.m_dKurs) + ", kursskæring " + FormatRentesats(k.m_dKursskaering)
+            + ", kurtage " + FormatRentesats(k.m_dKurtage) + " %.");
+    r.Linje("Etableringsgebyr " + FormatBeloeb(k.m_dEtableringsgebyr) + ", tinglysning "
+            + FormatBeloeb(k.m_dTinglysning) + ".");
+    std::string strProvenu = "Hovedstolen " + FormatBeloeb(laan.m_dBeloeb) + " giver et provenu på "
+                             + FormatBeloeb(e.m_dProvenu);
+    if (k.m_dProvenu > 0) strProvenu += " (ønsket provenu " + FormatBeloeb(k.m_dProvenu) + ")";
+    r.Linje(strProvenu + ".");
+    r.Linje("Bidragssats: " + FormatRentesats(BidragssatsAar(laan.m_dBidragPromille, laan.m_nTermin)) + " % p.a.");
+    if (!e.m_arrRaekker.empty())
+        r.Linje("Første ydelse før skat: " + FormatBeloeb(e.m_arrRaekker.front().m_dBetalt) + ", efter skat: "
+                + FormatBeloeb(e.m_arrRaekker.front().m_dBetaltEfterSkat) + ".");
+    r.Linje("Effektiv rente efter skat: "
+            + (e.m_dEffektivRente ? FormatRentesats(100 * *e.m_dEffektivRente) + "%" : "kunne ikke bestemmes"));
+    r.Linje("Skatteværdi af renter og bidrag: " + SkattetabelBeskrivelse(tabel) + ".");
+    r.Linje("Tjek de gældende satser.");
+    r.Spring(1);
+    r.Aarstabel(EfterSkatAarstabel(e), [&r] {
+        const int W = r.W();
+        const int f0 = r.u().Tekstbredde("0000");
+        const int q = (W - f0) / 6;
+        std::vector<int> arrKanter;
+        for (int k = 0; k <= 5; ++k) arrKanter.push_back(f0 + k * q);
+        arrKanter.push_back(W);
+        return arrKanter;
+    }, 0, 6);
+    r.Spring(2);
+}
+
 void Forloeb(CRapportLinjer& r, const CAnn& laan)
 {
     CUdskrift& u = r.u();
@@ -151,7 +191,8 @@ void Forloeb(CRapportLinjer& r, const CAnn& laan)
 } // namespace
 
 void SkrivLaanerapport(CUdskrift& u, const CVeboDoc& doc, const CRegnskabsAarArray& arrAar,
-                       std::optional<double> dEffektivRentesats, int& nSide, int nAktuelSide)
+                       std::optional<double> dEffektivRentesats, int& nSide, int nAktuelSide,
+                       const CSkattetabel* pSkattetabel)
 {
     const bool bSerie = doc.m_nType == CVeboDoc::serie;
     const CAnn& laan = bSerie ? static_cast<const CAnn&>(doc.m_ser) : doc.m_ann;
@@ -173,6 +214,8 @@ void SkrivLaanerapport(CUdskrift& u, const CVeboDoc& doc, const CRegnskabsAarArr
     r.Spring(1);
     Aarstabel(r, LaanAarstabel(arrAar, nStart));
     r.Spring(2);
+    KursOgSkat(r, laan, bSerie ? doc.m_ser.CSer::m_dKurstab : doc.m_ann.m_dKurstab,
+               pSkattetabel ? *pSkattetabel : StandardSkattetabel());
     r.Linje("Låneforløb:");
     r.Delstreg(0, u.Tekstbredde("Låneforløb:"), true);
     Forloeb(r, laan);

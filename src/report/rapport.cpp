@@ -22,7 +22,7 @@ int CRapport::Tegn(CTegneflade& flade, const CRapportIndstillinger& ind, int nAk
     switch (m_doc.m_nType) {
     case CVeboDoc::annuitet:
     case CVeboDoc::serie:
-        SkrivLaanerapport(u, m_doc, m_arrAar, m_dEffektivRentesats, nSide, nAktuelSide);
+        SkrivLaanerapport(u, m_doc, m_arrAar, m_dEffektivRentesats, nSide, nAktuelSide, &ind.m_skattetabel);
         break;
     case CVeboDoc::leasing: SkrivLeasingrapport(u, m_doc, m_arrLeasingAar, ind.m_dSkattesats, nSide, nAktuelSide); break;
     default: break;

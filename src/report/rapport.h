@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "doc/vebodoc.h"
+#include "model/efterskat.h"
 #include "model/regnskabsaar.h"
 #include "report/udskrift.h"
 
@@ -42,8 +43,11 @@ std::vector<std::string> DokumentAdvarsler(const CVeboDoc& doc);
 
 // The two reports on an engine the caller made (tests give them years of
 // their own). They advance nSide at every page break.
+// pSkattetabel: the tax value of deductions for a loan with the bonds'
+// price (StandardSkattetabel when nullptr).
 void SkrivLaanerapport(CUdskrift& u, const CVeboDoc& doc, const CRegnskabsAarArray& arrAar,
-                       std::optional<double> dEffektivRentesats, int& nSide, int nAktuelSide);
+                       std::optional<double> dEffektivRentesats, int& nSide, int nAktuelSide,
+                       const CSkattetabel* pSkattetabel = nullptr);
 // dSkattesats: the deferred tax in percent.
 void SkrivLeasingrapport(CUdskrift& u, const CVeboDoc& doc, const CLeasingAarArray& arrAar, double dSkattesats,
                          int& nSide, int nAktuelSide);

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "model/efterskat.h"
+
 // The report font, page margins and deferred-tax rate of the user's
 // settings: the one type the reports, kalvo-tegn and the desktop program's
 // settings store (which extends it) share. The names they are stored under
@@ -18,6 +20,8 @@ struct CRapportIndstillinger {
     int m_nRightMargin = 10;
     // Percent; the rate of the deferred tax in the leasing statement.
     double m_dSkattesats = 22;
+    // The tax value of a loan's deductions, for the figures after tax.
+    CSkattetabel m_skattetabel = StandardSkattetabel();
     // A last page with the charts of the schedule (the debt, interest and
     // principal per accounting year).
     bool m_bGrafside = false;

@@ -7,10 +7,11 @@
 
 class QSettings;
 
-// The report font, margins and tax rate of the settings ("FontName",
-// "FontPointSize", "TopMargin", ...); a missing or unreadable value, or a
-// tax rate outside 0..100, gives its default.
+// The report font, margins, tax rate and the table of the deductions' tax
+// value of the settings ("FontName", "FontPointSize", "TopMargin", ...); a
+// missing or unreadable value, a tax rate outside 0..100, or a table the
+// model refuses, gives its default.
 CRapportIndstillinger LaesRapportIndstillinger(QSettings& s);
-// Writes them; the tax rate only when it is not the default (a settings
-// file of a user who never changed it stays as it was).
+// Writes them; the tax rate and the table only when they are not the
+// default (a settings file of a user who never changed them stays as it was).
 void SkrivRapportIndstillinger(QSettings& s, const CRapportIndstillinger& ind);

@@ -1,0 +1,48 @@
+#include "report/efterskattabel.h"
+
+#include "core/talformat.h"
+
+namespace {
+
+std::string Sats(double d)
+{
+    std::string s = FormatRentesats(d);
+    // "33,00" reads as "33".
+    while (s.size() > 1 && s.back() == '0') s.pop_back();
+    if (!s.empty() && s.back() == ',') s.pop_back();
+    return s + " %";
+}
+
+} // namespace
+
+CAarstabel EfterSkatAarstabel(const CEfterSkat& e)
+{
+    CAarstabel t;
+    t.m_arrKolonner = {{"", "År"},         {"", "Rente"},       {"", "Bidrag"},          {"", "Fradrag"},
+                       {"Skatte-", "værdi"}, {"Betalt", "før skat"}, {"Betalt", "efter skat"}};
+    for (const CEfterSkatAar& a : e.m_arrAar) {
+        t.m_arrEtiketter.push_back(std::to_string(a.m_nAar));
+        t.m_arrVaerdier.push_back(
+            {a.m_dRente, a.m_dBidrag, a.m_dFradrag, a.m_dSkattevaerdi, a.m_dBetalt, a.m_dBetaltEfterSkat});
+    }
+    std::vector<double> arrSum(6, 0.0);
+    for (const std::vector<double>& r : t.m_arrVaerdier)
+        for (size_t k = 0; k < r.size(); ++k) arrSum[k] += r[k];
+    for (double d : arrSum) t.m_arrTotaler.push_back(d);
+    return t;
+}
+
+std::string SkattetabelBeskrivelse(const CSkattetabel& tabel)
+{
+    const std::vector<CSkattetrin>& trin = tabel.m_arrTrin;
+    if (trin.size() == 1) return Sats(trin[0].m_dSats) + " af hele fradraget";
+    std::string s;
+    for (size_t i = 0; i < trin.size(); ++i) {
+        if (i > 0) s += ", ";
+        s += Sats(trin[i].m_dSats);
+        if (i + 1 == trin.size()) s += " derover";
+        else if (i == 0) s += " op til " + HeleKroner(trin[1].m_dFra) + " kr. om året";
+        else s += " fra " + HeleKroner(trin[i].m_dFra) + " til " + HeleKroner(trin[i + 1].m_dFra) + " kr.";
+    }
+    return s;
+}
