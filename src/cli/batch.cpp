@@ -18,6 +18,7 @@
 
 #include "cli/aopudskrift.h"
 #include "cli/beregn.h"
+#include "cli/efterskatudskrift.h"
 #include "cli/kommandoer.h"
 #include "cli/udskriv.h"
 #include "core/platform.h"
@@ -140,6 +141,7 @@ void BeregnLinje(const std::string& strLinje, bool bForLang, size_t nLinje, cons
     j["loest"] = beregning.m_strLoest ? Json(*beregning.m_strLoest) : Json(nullptr);
     j["advarsel"] = strAdvarsel.empty() ? Json(nullptr) : Json(strAdvarsel);
     TilfoejAopJson(j, doc);
+    TilfoejEfterSkatJson(j, doc, StandardSkattetabel(), valg.m_bTerminer);
     j["dokument"] = std::move(jDok);
     try {
         res.m_strUd = j.dump(-1, ' ', false, nlohmann::json::error_handler_t::strict) + "\n";

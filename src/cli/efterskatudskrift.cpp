@@ -71,11 +71,11 @@ std::string EfterSkatSomTekst(const CVeboDoc& doc, const CSkattetabel& tabel)
     return s;
 }
 
-void TilfoejEfterSkatJson(Json& j, const CVeboDoc& doc, const CSkattetabel& tabel)
+void TilfoejEfterSkatJson(Json& j, const CVeboDoc& doc, const CSkattetabel& tabel, bool bTerminer)
 {
     double dKurstab = 0;
     const CAnn* m = Laan(doc, dKurstab);
-    if (!m) return;
+    if (!m || !m->m_kurs.ErAngivet()) return;
     const CEfterSkat e = BeregnEfterSkat(*m, dKurstab, tabel);
     Json o = Json::object();
     Json trin = Json::array();
@@ -101,6 +101,10 @@ void TilfoejEfterSkatJson(Json& j, const CVeboDoc& doc, const CSkattetabel& tabe
                        {"skattevaerdi", a.m_dSkattevaerdi}, {"betalt", a.m_dBetalt},
                        {"betaltEfterSkat", a.m_dBetaltEfterSkat}});
     o["aar"] = std::move(aar);
+    if (!bTerminer) {
+        j["efterSkat"] = std::move(o);
+        return;
+    }
     Json raekker = Json::array();
     for (const CEfterSkatRaekke& r : e.m_arrRaekker)
         raekker.push_back({{"aar", r.m_nAar}, {"fradrag", r.m_dFradrag}, {"skattevaerdi", r.m_dSkattevaerdi},

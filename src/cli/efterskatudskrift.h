@@ -13,8 +13,10 @@
 // effective rate after tax and the year table after tax; empty otherwise
 // (a loan without price data prints as before they existed).
 std::string EfterSkatSomTekst(const CVeboDoc& doc, const CSkattetabel& tabel);
-// Sets "efterSkat" on j for a loan (nothing for a lease or a document of no
-// known kind): the table used, proceeds, the contribution rate, the first
-// payment before and after tax, totals, the effective rate after tax in
-// percent (null when it cannot be determined), the years and the rows.
-void TilfoejEfterSkatJson(nlohmann::ordered_json& j, const CVeboDoc& doc, const CSkattetabel& tabel);
+// Sets "efterSkat" on j for a loan with price data (nothing otherwise, so a
+// loan without them gives what it gave before): the table used, proceeds,
+// the contribution rate, the first payment before and after tax, totals,
+// the effective rate after tax in percent (null when it cannot be
+// determined), the years, and with bTerminer the rows.
+void TilfoejEfterSkatJson(nlohmann::ordered_json& j, const CVeboDoc& doc, const CSkattetabel& tabel,
+                          bool bTerminer = true);

@@ -46,7 +46,7 @@ void CAnnView::Beregn()
 {
     if (!GemBeregnFelter(m_ann, AnnuitetsFelter())) return;
     unsigned nLoest = LOEST_INTET;
-    const Udfald u = m_ann.BeregnAnnuitet(&nLoest);
+    const Udfald u = BeregnMedKurs(m_ann, &nLoest);
     if (u != Udfald::beregnet) {
         // The term count the calculation may have cleared shows as it is held.
         VisFelt(ID_ANN_ANTAL);

@@ -45,7 +45,7 @@ void CSerView::Beregn()
 {
     if (!GemBeregnFelter(m_ser, SerieFelter())) return;
     unsigned nLoest = LOEST_INTET;
-    const Udfald u = m_ser.BeregnSerie(&nLoest);
+    const Udfald u = BeregnMedKurs(m_ser, &nLoest);
     if (u != Udfald::beregnet) {
         const CUdfaldsbesked b = CSer::Besked(u);
         // An event is refused by name.

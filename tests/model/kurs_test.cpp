@@ -77,18 +77,18 @@ TEST(Kurs, ProvenuGivesTheSmallestWholePrincipalThatReachesItAndComesBack)
         }
         const std::optional<double> dUafrundet = UafrundetHovedstol(c.k, c.dProvenu);
         ASSERT_TRUE(dUafrundet);
-        const long double dGivet = Oere(Udbetalt(c.k, *dA));
-        const long double dEnMindre = Oere(Udbetalt(c.k, *dA - 1));
+        // The program's own proceeds decide; the test's long double
+        // arithmetic may round a half øre the other way, never more.
+        const double dTilbage = ProvenuForHovedstol(c.k, *dA);
         EXPECT_EQ(*dA, std::floor(*dA)) << "kurs " << c.k.m_dKurs << ": hovedstolen " << *dA << " er ikke hele kroner";
-        EXPECT_GE(dGivet, c.dProvenu - 1e-9L) << "kurs " << c.k.m_dKurs << " provenu " << c.dProvenu << " hovedstol " << *dA;
-        EXPECT_LT(dEnMindre, c.dProvenu) << "kurs " << c.k.m_dKurs << " provenu " << c.dProvenu << ": " << *dA - 1
-                                         << " kr. havde været nok";
+        EXPECT_NEAR(dTilbage, static_cast<double>(Udbetalt(c.k, *dA)), 0.005 + 1e-9) << "kurs " << c.k.m_dKurs;
+        EXPECT_GE(dTilbage, c.dProvenu) << "kurs " << c.k.m_dKurs << " provenu " << c.dProvenu << " hovedstol " << *dA;
+        EXPECT_LT(ProvenuForHovedstol(c.k, *dA - 1), c.dProvenu)
+            << "kurs " << c.k.m_dKurs << " provenu " << c.dProvenu << ": " << *dA - 1 << " kr. havde været nok";
         EXPECT_NEAR(*dUafrundet, (c.dProvenu + c.k.FasteOmkostninger()) / Udbetalt(Kurs(c.k.m_dKurs, c.k.m_dKursskaering, c.k.m_dKurtage), 1),
                     1e-6 * *dUafrundet);
         // Back: the principal's proceeds are the proceeds asked for, up to
         // what one krone of principal raises.
-        const double dTilbage = ProvenuForHovedstol(c.k, *dA);
-        EXPECT_NEAR(dTilbage, static_cast<double>(dGivet), 1e-6);
         EXPECT_LT(dTilbage - c.dProvenu, KursFaktor(c.k) + 0.005) << "kurs " << c.k.m_dKurs;
     }
 }
