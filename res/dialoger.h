@@ -23,7 +23,7 @@ inline const SDialogSkabelon DLG_NYT_DOKUMENT{
 // Under them the rate of the deferred tax in the leasing report, and whether
 // the report ends with a page of charts.
 inline const SDialogSkabelon DLG_INDSTILLINGER{
-    RES_INDSTILLINGER, "Indstillinger", 235, 192, 8, "MS Sans Serif", {
+    RES_INDSTILLINGER, "Indstillinger", 235, 278, 8, "MS Sans Serif", {
         {Kontroltype::tekst, ID_STATISK, "Skrifttype på udskrifter", 7, 9, 110, 9},
         {Kontroltype::felt, ID_SKRIFT_NAVN, "", 7, 19, 110, 13, FELT_DEAKTIVERET},
         {Kontroltype::tekst, ID_STATISK, "Størrelse", 124, 9, 40, 9},
@@ -41,6 +41,15 @@ inline const SDialogSkabelon DLG_INDSTILLINGER{
         {Kontroltype::tekst, ID_STATISK, "&Udskudt skat på leasing (%)", 7, 160, 140, 9},
         {Kontroltype::felt, ID_SKATTESATS, "", 152, 158, 30, 13, FELT_HOEJRESTILLET},
         {Kontroltype::afkrydsning, ID_GRAFSIDE, "Udskriften slutter med en side med &grafer", 7, 176, 175, 10},
+        // The tax value of a loan's interest and contribution, for the
+        // figures after tax: brackets the user keeps up with the law.
+        {Kontroltype::tekst, ID_STATISK, "&Skatteværdi af renter og bidrag pr. år", 7, 196, 165, 9},
+        {Kontroltype::liste, ID_SKATTETABEL, "", 7, 207, 165, 46},
+        {Kontroltype::knap, ID_SKATTETRIN_NY, "Tilføj tri&n", 178, 207, 50, 16},
+        {Kontroltype::knap, ID_SKATTETRIN_FJERN, "&Fjern trin", 178, 226, 50, 16},
+        {Kontroltype::tekst, ID_STATISK,
+         "Satserne følger skattereglerne, som ændres. Tjek de gældende satser, før du regner efter skat.",
+         7, 256, 221, 18},
         {Kontroltype::standardknap, IDOK, "&Ok", 178, 7, 50, 16},
         {Kontroltype::knap, IDCANCEL, "&Afbryd", 178, 26, 50, 16},
     }};

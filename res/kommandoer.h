@@ -70,6 +70,9 @@ enum Kontrol : int {
     ID_VAELG_SKRIFTTYPE = 1161,
     ID_SKATTESATS = 1162,
     ID_GRAFSIDE = 1164,
+    ID_SKATTETABEL = 1330,
+    ID_SKATTETRIN_NY = 1331,
+    ID_SKATTETRIN_FJERN = 1332,
 };
 
 // The term-editing, choice, equal-payments, first-payment and payout dialogs

@@ -2,11 +2,16 @@
 
 #include <QCheckBox>
 #include <QFontDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <cmath>
 
+#include "core/talformat.h"
+#include "core/tallaesning.h"
 #include "ui/dialogbygger.h"
 #include "ui/indstillinger.h"
 #include "res/dialoger.h"
@@ -46,6 +51,97 @@ CIndstillingerDlg::CIndstillingerDlg(CIndstillinger& indst, int nDpi, QWidget* p
     KontrolMedId<QCheckBox>(*this, ID_GRAFSIDE)->setChecked(m_indst.m_bGrafside);
     connect(KontrolMedId<QPushButton>(*this, ID_VAELG_SKRIFTTYPE), &QPushButton::clicked, this,
         &CIndstillingerDlg::VaelgSkrifttype);
+
+    m_pSkattetabel = KontrolMedId<QTableView>(*this, ID_SKATTETABEL);
+    m_pTrin = new QStandardItemModel(this);
+    m_pSkattetabel->setModel(m_pTrin);
+    m_pSkattetabel->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    m_pSkattetabel->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_pSkattetabel->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    VisSkattetabel(m_indst.m_skattetabel);
+    connect(KontrolMedId<QPushButton>(*this, ID_SKATTETRIN_NY), &QPushButton::clicked, this,
+        &CIndstillingerDlg::TilfoejTrin);
+    connect(KontrolMedId<QPushButton>(*this, ID_SKATTETRIN_FJERN), &QPushButton::clicked, this,
+        &CIndstillingerDlg::FjernTrin);
+}
+
+void CIndstillingerDlg::VisSkattetabel(const CSkattetabel& tabel)
+{
+    m_pTrin->clear();
+    m_pTrin->setHorizontalHeaderLabels({QStringLiteral("Fra kr. om året"), QStringLiteral("Sats i %")});
+    for (const CSkattetrin& t : tabel.m_arrTrin) {
+        auto* pFra = new QStandardItem(QString::fromStdString(FormatBeloeb(t.m_dFra)));
+        auto* pSats = new QStandardItem(QString::fromStdString(FormatRentesats(t.m_dSats)));
+        pFra->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        pSats->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_pTrin->appendRow({pFra, pSats});
+    }
+    // The first bracket starts at 0 kr.; only its rate is the user's.
+    if (QStandardItem* p = m_pTrin->item(0, 0)) p->setEditable(false);
+}
+
+void CIndstillingerDlg::TilfoejTrin()
+{
+    const int n = m_pTrin->rowCount();
+    auto* pFra = new QStandardItem;
+    auto* pSats = new QStandardItem;
+    pFra->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    pSats->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_pTrin->appendRow({pFra, pSats});
+    m_pSkattetabel->setFocus(Qt::OtherFocusReason);
+    m_pSkattetabel->setCurrentIndex(m_pTrin->index(n, 0));
+    m_pSkattetabel->edit(m_pTrin->index(n, 0));
+}
+
+void CIndstillingerDlg::FjernTrin()
+{
+    // The first bracket stays: a table has at least one.
+    const int n = m_pSkattetabel->currentIndex().row();
+    if (n <= 0) return;
+    m_pTrin->removeRow(n);
+    m_pSkattetabel->setFocus(Qt::OtherFocusReason);
+    m_pSkattetabel->setCurrentIndex(m_pTrin->index(std::min(n, m_pTrin->rowCount() - 1), 0));
+}
+
+void CIndstillingerDlg::Fejl(const QString& strTekst, int nRaekke, int nKolonne)
+{
+    QMessageBox::warning(this, QStringLiteral("Fejl"), strTekst);
+    m_pSkattetabel->setFocus(Qt::OtherFocusReason);
+    m_pSkattetabel->setCurrentIndex(m_pTrin->index(nRaekke, nKolonne));
+}
+
+std::optional<CSkattetabel> CIndstillingerDlg::LaesSkattetabellen()
+{
+    CSkattetabel tabel;
+    for (int r = 0; r < m_pTrin->rowCount(); ++r) {
+        const QString strFra = m_pTrin->index(r, 0).data().toString();
+        const QString strSats = m_pTrin->index(r, 1).data().toString();
+        const std::optional<double> dFra = LaesTal(strFra.toStdString(), Talart::beloeb);
+        const std::optional<double> dSats = LaesTal(strSats.toStdString(), Talart::sats);
+        const QString strTrin = QStringLiteral("Skattetabellens trin %1").arg(r + 1);
+        if (!dFra) {
+            Fejl(strTrin + QStringLiteral(": \"%1\" kan ikke læses som et beløb. Skriv fx 50.000.").arg(strFra), r, 0);
+            return std::nullopt;
+        }
+        if (!dSats || strSats.trimmed().isEmpty()) {
+            Fejl(strTrin + QStringLiteral(": \"%1\" kan ikke læses som en sats. Skriv fx 33.").arg(strSats), r, 1);
+            return std::nullopt;
+        }
+        tabel.m_arrTrin.push_back({*dFra, *dSats});
+    }
+    if (const std::string strFejl = KontrollerSkattetabel(tabel); !strFejl.empty()) {
+        // The first bracket the brackets before it cannot take.
+        CSkattetabel foerste;
+        int nRaekke = 0;
+        for (const CSkattetrin& t : tabel.m_arrTrin) {
+            foerste.m_arrTrin.push_back(t);
+            if (!KontrollerSkattetabel(foerste).empty()) break;
+            ++nRaekke;
+        }
+        Fejl(QString::fromStdString(strFejl), std::min(nRaekke, m_pTrin->rowCount() - 1), 0);
+        return std::nullopt;
+    }
+    return tabel;
 }
 
 int CIndstillingerDlg::HoejdeForPunkt(int nPunkt) const
@@ -97,6 +193,8 @@ void CIndstillingerDlg::accept()
         pSats->selectAll();
         return;
     }
+    const std::optional<CSkattetabel> tabel = LaesSkattetabellen();
+    if (!tabel) return;
     const int nTop = LaesHeltal(*this, ID_TOP_MARGIN);
     const int nBund = LaesHeltal(*this, ID_BUND_MARGIN);
     const int nVenstre = LaesHeltal(*this, ID_VENSTRE_MARGIN);
@@ -104,7 +202,7 @@ void CIndstillingerDlg::accept()
     const bool bGrafside = KontrolMedId<QCheckBox>(*this, ID_GRAFSIDE)->isChecked();
     const bool bUaendret = m_nHoejde == m_nHoejdeFoer && m_strNavn == m_strNavnFoer && nTop == m_indst.m_nTopMargin
         && nBund == m_indst.m_nBottomMargin && nVenstre == m_indst.m_nLeftMargin && nHoejre == m_indst.m_nRightMargin
-        && dSats == m_indst.m_dSkattesats && bGrafside == m_indst.m_bGrafside;
+        && dSats == m_indst.m_dSkattesats && bGrafside == m_indst.m_bGrafside && *tabel == m_indst.m_skattetabel;
     if (!bUaendret) {
         m_indst.m_nFontPointSize = PunktForHoejde(m_nHoejde);
         m_indst.m_strFontName = m_strNavn.toStdString();
@@ -114,6 +212,7 @@ void CIndstillingerDlg::accept()
         m_indst.m_nRightMargin = nHoejre;
         m_indst.m_dSkattesats = dSats;
         m_indst.m_bGrafside = bGrafside;
+        m_indst.m_skattetabel = *tabel;
         m_bSkrevet = true;
         emit Aendret();
     }

@@ -1,11 +1,17 @@
 #pragma once
 // "Indstillinger": the font and margins of the printed reports, the
-// deferred-tax rate and whether the report ends with a page of charts.
+// deferred-tax rate, whether the report ends with a page of charts, and
+// the table of the tax value of a loan's deductions (the figures after tax).
 
 #include <QDialog>
 #include <QString>
+#include <optional>
+
+#include "model/efterskat.h"
 
 struct CIndstillinger;
+class QStandardItemModel;
+class QTableView;
 
 class CIndstillingerDlg : public QDialog {
     Q_OBJECT
@@ -27,6 +33,10 @@ public:
 
     void accept() override;
 
+    // The tax table as its rows read, or none with the message shown and
+    // the focus on the cell at fault.
+    std::optional<CSkattetabel> LaesSkattetabellen();
+
 signals:
     // "&Ok" changed the settings; the application writes them.
     void Aendret();
@@ -34,6 +44,10 @@ signals:
 private:
     void VaelgSkrifttype();
     void VisSkrifttype();
+    void VisSkattetabel(const CSkattetabel& tabel);
+    void TilfoejTrin();
+    void FjernTrin();
+    void Fejl(const QString& strTekst, int nRaekke, int nKolonne);
 
     CIndstillinger& m_indst;
     int m_nDpi;
@@ -42,4 +56,6 @@ private:
     int m_nHoejdeFoer;
     QString m_strNavnFoer;
     bool m_bSkrevet = false;
+    QTableView* m_pSkattetabel = nullptr;
+    QStandardItemModel* m_pTrin = nullptr;
 };

@@ -39,7 +39,63 @@ SFelt<M> MedRegel(int nId, const char* szNoegle, Feltart art, double (*hent)(con
     return f;
 }
 
+// A member of the price data; true when the stored value changed.
+bool Saet(double& d, double x)
+{
+    if (d == x) return false;
+    d = x;
+    return true;
+}
+
+template <class M>
+SFelttabel<M> LavKursFelter()
+{
+    return SFelttabel<M>{
+        {
+            MedRegel<M>(
+                1301, "kurs", Feltart::sats, [](const M& m) { return m.m_kurs.m_dKurs; },
+                [](M& m, double x) { return Saet(m.m_kurs.m_dKurs, x); }),
+            MedRegel<M>(
+                1303, "kursskaering", Feltart::sats, [](const M& m) { return m.m_kurs.m_dKursskaering; },
+                [](M& m, double x) { return Saet(m.m_kurs.m_dKursskaering, x); }),
+            MedRegel<M>(
+                1305, "kurtage", Feltart::sats, [](const M& m) { return m.m_kurs.m_dKurtage; },
+                [](M& m, double x) { return Saet(m.m_kurs.m_dKurtage, x); }),
+            MedRegel<M>(
+                1307, "etableringsgebyr", Feltart::beloeb, [](const M& m) { return m.m_kurs.m_dEtableringsgebyr; },
+                [](M& m, double x) { return Saet(m.m_kurs.m_dEtableringsgebyr, x); }),
+            MedRegel<M>(
+                1309, "tinglysning", Feltart::beloeb, [](const M& m) { return m.m_kurs.m_dTinglysning; },
+                [](M& m, double x) { return Saet(m.m_kurs.m_dTinglysning, x); }),
+            MedRegel<M>(
+                1311, "provenu", Feltart::beloeb, [](const M& m) { return m.m_kurs.m_dProvenu; },
+                [](M& m, double x) { return Saet(m.m_kurs.m_dProvenu, x); }),
+            // The file keeps the per mille a term; the rate a year is shown
+            // for the term length chosen now.
+            MedRegel<M>(
+                1313, "bidragssatsAar", Feltart::sats,
+                [](const M& m) { return BidragssatsAar(m.m_dBidragPromille, m.m_nTermin); },
+                [](M& m, double x) { return Saet(m.m_dBidragPromille, BidragPromilleForSats(x, m.m_nTermin)); }),
+        },
+        {1301, 1303, 1305, 1307, 1309, 1311, 1313},
+    };
+}
+
 } // namespace
+
+template <>
+const SFelttabel<CAnn>& KursFelter<CAnn>()
+{
+    static const SFelttabel<CAnn> tabel = LavKursFelter<CAnn>();
+    return tabel;
+}
+
+template <>
+const SFelttabel<CSer>& KursFelter<CSer>()
+{
+    static const SFelttabel<CSer> tabel = LavKursFelter<CSer>();
+    return tabel;
+}
 
 int LaesAntal(const std::string& strTekst)
 {

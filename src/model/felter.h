@@ -59,6 +59,17 @@ const SFelttabel<CAnn>& AnnuitetsFelter();
 const SFelttabel<CSer>& SerieFelter();
 const SFelttabel<CLeasing>& LeasingFelter();
 
+// The loans' price data and the contribution as a yearly rate (the loan
+// forms' page "Kurs og skat"), for M = CAnn or CSer. The yearly rate is
+// not a member: it reads and writes the per-term per mille for the loan's
+// term length. The commit order is the order of the page.
+template <class M>
+const SFelttabel<M>& KursFelter();
+template <>
+const SFelttabel<CAnn>& KursFelter<CAnn>();
+template <>
+const SFelttabel<CSer>& KursFelter<CSer>();
+
 // The term-count rule: the leading decimal integer of the text (leading
 // blanks and a sign allowed, reading stops at the first other character),
 // 0 without digits; held within the range of int.

@@ -109,7 +109,7 @@ void KursOgSkat(CRapportLinjer& r, const CAnn& laan, double dKurstab, const CSka
     r.Linje("Effektiv rente efter skat: "
             + (e.m_dEffektivRente ? FormatRentesats(100 * *e.m_dEffektivRente) + "%" : "kunne ikke bestemmes"));
     r.Linje("Skatteværdi af renter og bidrag: " + SkattetabelBeskrivelse(tabel) + ".");
-    r.Linje("Tjek de gældende satser.");
+    r.Linje("Tjek de gældende satser; de kan ændres under Funktioner > Indstillinger.");
     r.Spring(1);
     r.Aarstabel(EfterSkatAarstabel(e), [&r] {
         const int W = r.W();

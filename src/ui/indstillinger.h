@@ -1,6 +1,6 @@
 #pragma once
-// The desktop program's settings store: the report font, margins and tax
-// rate (the part kalvo-tegn reads too), the main window's placement and the
+// The desktop program's settings store: the report font, margins, tax
+// rate and tax table (the part kalvo-tegn reads too), the main window's placement and the
 // visibility of the two bars, and the recent-file list. The names they are
 // stored under, and where a new setting goes, are in
 // core/indstillingsnoegler.h.
@@ -27,8 +27,9 @@ struct CIndstillinger : CRapportIndstillinger {
 
     // A missing or unreadable value gives its default.
     void Laes(QSettings& s);
-    // Writes all thirteen values, and "Skattesats" when it is not the
-    // default (a settings file of a user who never changed it stays as it was).
+    // Writes all thirteen values, and "Skattesats" and the tax table of the
+    // deductions when they are not the default (a settings file of a user
+    // who never changed them stays as it was).
     void Skriv(QSettings& s) const;
 
     bool operator==(const CIndstillinger&) const = default;

@@ -5,6 +5,8 @@
 #include "model/annuitetsregler.h"
 #include "res/annuitetsform.h"
 #include "views/haendelseseditor.h"
+#include "views/kursside.h"
+#include "res/kursogskat.h"
 #include "views/valgdlg.h"
 #include "views/grafside.h"
 
@@ -27,6 +29,12 @@ CAnnView::CAnnView(CVeboDoc& doc, QWidget* pForaelder)
     : CFormvisning(doc, AnnBeskrivelse(), doc.m_ann, pForaelder), m_ann(doc.m_ann)
 {
     BindFelter(m_ann, AnnuitetsFelter());
+    // The contribution shows in two fields, per mille a term and a rate a
+    // year; a change of either, or of the term length, shows in the other.
+    connect(this, &CVisning::DokumentAendret, this, [this] {
+        VisFelt(ID_ANN_BIDRAG);
+        VisFelt(ID_KURS_BIDRAGSSATS);
+    });
     // A change of the events rebuilds a calculated schedule.
     m_pHaendelser = TilfoejHaendelsesside(*this, false, [this] {
         if (!m_ann.m_arrTerminer.empty()) Beregn();
@@ -34,16 +42,23 @@ CAnnView::CAnnView(CVeboDoc& doc, QWidget* pForaelder)
         emit KommandoerAendret();
     });
     TilfoejGrafside(*this);
+    // Last, so the pages before it keep their places.
+    m_pKurs = TilfoejKursside(*this, m_ann, [this] { return m_ann.m_dKurstab; });
+    BindFelter(m_ann, KursFelter<CAnn>());
 }
 
 void CAnnView::Udfyld()
 {
     CFormvisning::Udfyld();
     m_pHaendelser->Fyld();
+    m_pKurs->Opdater();
 }
 
 void CAnnView::Beregn()
 {
+    // The page "Kurs og skat" first: the amount's rules read its price data.
+    for (int nId : KursFelter<CAnn>().m_arrBeregnOrden)
+        if (!GemFelt(nId)) return;
     if (!GemBeregnFelter(m_ann, AnnuitetsFelter())) return;
     unsigned nLoest = LOEST_INTET;
     const Udfald u = BeregnMedKurs(m_ann, &nLoest);
@@ -57,6 +72,8 @@ void CAnnView::Beregn()
         return;
     }
     SkrivLoeste(AnnuitetsFelter(), nLoest);
+    // With price data the calculation sets the price loss.
+    if (m_ann.m_kurs.ErAngivet()) VisFelt(ID_ANN_KURSTAB);
     OpdaterListe();
 }
 

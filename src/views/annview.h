@@ -7,6 +7,7 @@
 
 class CAnn;
 class CHaendelsesEditor;
+class CKursSide;
 
 class CAnnView : public CFormvisning {
     Q_OBJECT
@@ -32,4 +33,5 @@ protected:
 private:
     CAnn& m_ann;
     CHaendelsesEditor* m_pHaendelser = nullptr;
+    CKursSide* m_pKurs = nullptr;
 };

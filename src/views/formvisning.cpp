@@ -235,8 +235,11 @@ void CFormvisning::VisAfvisning(const SAfvisning& a)
         if (f.m_strNoegle != a.m_strNoegle) continue;
         if (auto* p = Kontrol<QLineEdit>(f.m_nId)) {
             if (!p->isVisible()) {
-                m_pFaneblad->setCurrentIndex(0);
-                VisSide(0);
+                int nSide = 0;
+                for (const auto& [n, pSide] : m_arrSider)
+                    if (pSide && pSide->isAncestorOf(p)) nSide = n;
+                m_pFaneblad->setCurrentIndex(nSide);
+                VisSide(nSide);
             }
             p->setFocus(Qt::OtherFocusReason);
             p->selectAll();

@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/aop.h"
@@ -108,6 +109,9 @@ public:
     QString AdvarselTekst() const;
     // Shows page 0 ("Datagrundlag") or 1 ("Beskrivelse").
     virtual void VisSide(int nSide);
+    // A page of its own (a widget over the page area, shown while tab nSide
+    // is chosen): a refusal that names one of its fields shows that page.
+    void TilfoejSide(int nSide, QWidget* pSide) { m_arrSider.push_back({nSide, pSide}); }
     // Commits field nId as when it loses the focus. A text that is not a
     // number of the field's kind, or a value that means nothing there, is
     // refused with a message: the field shows its old value again, keeps
@@ -219,6 +223,7 @@ private:
     CAopLinje* m_pAop = nullptr;
     QLabel* m_pAdvarsel = nullptr;
     std::function<void(int)> m_ekstraAfdragHer;
+    std::vector<std::pair<int, QPointer<QWidget>>> m_arrSider;
     bool m_bInitialiseret = false;
     bool m_bFylder = false;
     bool m_bAfviser = false;    // a refusal's message is open: no field commits meanwhile

@@ -6,6 +6,8 @@
 #include "model/serregler.h"
 #include "views/haendelseseditor.h"
 #include "views/grafside.h"
+#include "views/kursside.h"
+#include "res/kursogskat.h"
 
 SFormBeskrivelse CSerView::SerBeskrivelse()
 {
@@ -26,6 +28,12 @@ CSerView::CSerView(CVeboDoc& doc, QWidget* pForaelder)
     : CFormvisning(doc, SerBeskrivelse(), doc.m_ser, pForaelder), m_ser(doc.m_ser)
 {
     BindFelter(m_ser, SerieFelter());
+    // The contribution shows in two fields, per mille a term and a rate a
+    // year; a change of either, or of the term length, shows in the other.
+    connect(this, &CVisning::DokumentAendret, this, [this] {
+        VisFelt(ID_SER_BIDRAG);
+        VisFelt(ID_KURS_BIDRAGSSATS);
+    });
     // A change of the events rebuilds a calculated schedule.
     m_pHaendelser = TilfoejHaendelsesside(*this, true, [this] {
         if (!m_ser.m_arrTerminer.empty()) Beregn();
@@ -33,16 +41,23 @@ CSerView::CSerView(CVeboDoc& doc, QWidget* pForaelder)
         emit KommandoerAendret();
     });
     TilfoejGrafside(*this);
+    // Last, so the pages before it keep their places.
+    m_pKurs = TilfoejKursside(*this, m_ser, [this] { return m_ser.CSer::m_dKurstab; });
+    BindFelter(m_ser, KursFelter<CSer>());
 }
 
 void CSerView::Udfyld()
 {
     CFormvisning::Udfyld();
     m_pHaendelser->Fyld();
+    m_pKurs->Opdater();
 }
 
 void CSerView::Beregn()
 {
+    // The page "Kurs og skat" first: the amount's rules read its price data.
+    for (int nId : KursFelter<CSer>().m_arrBeregnOrden)
+        if (!GemFelt(nId)) return;
     if (!GemBeregnFelter(m_ser, SerieFelter())) return;
     unsigned nLoest = LOEST_INTET;
     const Udfald u = BeregnMedKurs(m_ser, &nLoest);
@@ -54,6 +69,8 @@ void CSerView::Beregn()
         return;
     }
     SkrivLoeste(SerieFelter(), nLoest);
+    // With price data the calculation sets the price loss.
+    if (m_ser.m_kurs.ErAngivet()) VisFelt(ID_SER_KURSTAB);
     OpdaterListe();
 }
 

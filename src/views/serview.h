@@ -7,6 +7,7 @@
 #include "views/formvisning.h"
 
 class CHaendelsesEditor;
+class CKursSide;
 
 class CSer;
 
@@ -34,4 +35,5 @@ protected:
 private:
     CSer& m_ser;
     CHaendelsesEditor* m_pHaendelser = nullptr;
+    CKursSide* m_pKurs = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTableView>
 #include <QtTest>
 
 #include "ui/dialogbygger.h"
@@ -58,12 +59,13 @@ private slots:
         QVERIFY(KontrolMedId<QPushButton>(dlg, IDOK)->isDefault());
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Indstillinger"));
 
-        // Dialog units follow the font: 235 × 192 units at its base units.
+        // Dialog units follow the font: 235 × 278 units at its base units.
         const QSize enhed = DialogGrundenheder(dlg.font());
         QCOMPARE(dlg.width(), (235 * enhed.width() + 2) / 4);
-        QCOMPARE(dlg.height(), (192 * enhed.height() + 4) / 8);
-        // Every label is wide enough for its text.
+        QCOMPARE(dlg.height(), (278 * enhed.height() + 4) / 8);
+        // Every one-line label is wide enough for its text.
         for (QLabel* p : dlg.findChildren<QLabel*>()) {
+            if (p->wordWrap()) continue;
             const QString tekst = p->text().remove(QLatin1Char('&'));
             QVERIFY2(p->fontMetrics().horizontalAdvance(tekst) <= p->width(), qPrintable(tekst));
         }
@@ -78,7 +80,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
         const std::pair<Qt::Key, int> genveje[] = {
             {Qt::Key_T, ID_TOP_MARGIN}, {Qt::Key_B, ID_BUND_MARGIN}, {Qt::Key_E, ID_VENSTRE_MARGIN}, {Qt::Key_H, ID_HOEJRE_MARGIN},
-            {Qt::Key_U, ID_SKATTESATS}, {Qt::Key_G, ID_GRAFSIDE}};
+            {Qt::Key_U, ID_SKATTESATS}, {Qt::Key_G, ID_GRAFSIDE}, {Qt::Key_S, ID_SKATTETABEL}};
         for (auto [tast, nId] : genveje) {
             QTest::keyClick(&dlg, tast, Qt::AltModifier);
             QCOMPARE(QApplication::focusWidget(), KontrolMedId<QWidget>(dlg, nId));
@@ -193,6 +195,78 @@ private slots:
         QVERIFY(igen.Skrevet());
         QVERIFY(!s.contains("Grafside"));
         QVERIFY(!LaesRapportIndstillinger(s).m_bGrafside);
+    }
+
+    // The tax value of deductions: the default brackets, edited in the
+    // table; a table the model refuses keeps the dialog open with the
+    // model's reason; the setting is written only when it differs from the
+    // default, and read back as kalvo-tegn reads it.
+    void skattetabelForFradrag()
+    {
+        CIndstillingerDlg dlg(m_pApp->m_indstillinger, 96);
+        Forbind(dlg);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        auto* pTabel = KontrolMedId<QTableView>(dlg, ID_SKATTETABEL);
+        QAbstractItemModel* m = pTabel->model();
+        auto celler = [m] {
+            QStringList arr;
+            for (int r = 0; r < m->rowCount(); ++r) arr << m->index(r, 0).data().toString() + "|" + m->index(r, 1).data().toString();
+            return arr;
+        };
+        QCOMPARE(celler(), (QStringList{"0,00|33,00", "50.000,00|25,00"}));
+        QCOMPARE(m->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Fra kr. om året"));
+        QVERIFY(!(m->flags(m->index(0, 0)) & Qt::ItemIsEditable));
+
+        CDialogVagt vagt([&](QWidget* p) { KlikKnap(p, QStringLiteral("OK")) || KlikKnap(p, QStringLiteral("&OK")); });
+        // A bracket below the one before, a rate that is no number, one above 100.
+        const struct {
+            int nRaekke, nKolonne;
+            const char* szTekst;
+            const char* szBesked;
+        } forkerte[] = {
+            {1, 0, "0", "Skattetabellens trin 2 skal gælde fra et større beløb end trinnet før."},
+            {1, 1, "femogtyve", "Skattetabellens trin 2: \"femogtyve\" kan ikke læses som en sats. Skriv fx 33."},
+            {0, 1, "120", "Skattetabellens trin 1 skal have en sats fra 0 til 100 %."},
+        };
+        for (const auto& f : forkerte) {
+            const CSkattetabel foer = m_pApp->m_indstillinger.m_skattetabel;
+            const QString strGammel = m->index(f.nRaekke, f.nKolonne).data().toString();
+            m->setData(m->index(f.nRaekke, f.nKolonne), QString::fromUtf8(f.szTekst));
+            KontrolMedId<QPushButton>(dlg, IDOK)->click();
+            QVERIFY2(dlg.isVisible(), f.szTekst);
+            QCOMPARE(vagt.m_arrTekster.last(), QString::fromUtf8(f.szBesked));
+            // The table, or the editor it opened on the cell at fault.
+            QVERIFY(dlg.focusWidget() == pTabel || pTabel->isAncestorOf(dlg.focusWidget()));
+            QCOMPARE(pTabel->currentIndex().row(), f.nRaekke);
+            QVERIFY(m_pApp->m_indstillinger.m_skattetabel == foer);
+            m->setData(m->index(f.nRaekke, f.nKolonne), strGammel);
+        }
+
+        // A third bracket, then the middle one removed: 33 % to 60.000, 20 % above.
+        KontrolMedId<QPushButton>(dlg, ID_SKATTETRIN_NY)->click();
+        QCOMPARE(m->rowCount(), 3);
+        m->setData(m->index(2, 0), QStringLiteral("60.000"));
+        m->setData(m->index(2, 1), QStringLiteral("20"));
+        pTabel->setCurrentIndex(m->index(1, 1));
+        KontrolMedId<QPushButton>(dlg, ID_SKATTETRIN_FJERN)->click();
+        QCOMPARE(celler(), (QStringList{"0,00|33,00", "60.000|20"}));
+        // The first bracket cannot be removed.
+        pTabel->setCurrentIndex(m->index(0, 1));
+        KontrolMedId<QPushButton>(dlg, ID_SKATTETRIN_FJERN)->click();
+        QCOMPARE(m->rowCount(), 2);
+        KontrolMedId<QPushButton>(dlg, IDOK)->click();
+        QVERIFY(dlg.Skrevet());
+        const CSkattetabel ventet{{{0, 33}, {60000, 20}}};
+        QVERIFY(m_pApp->m_indstillinger.m_skattetabel == ventet);
+        QVERIFY(m_pApp->RapportIndstillinger().m_skattetabel == ventet);
+        QSettings s(INDST_ORGANISATION, INDST_PROGRAM);
+        QCOMPARE(s.value(INDST_SKATTEVAERDI).toString(), QStringLiteral("33:60000,20"));
+        QVERIFY(LaesRapportIndstillinger(s).m_skattetabel == ventet);
+
+        m_pApp->m_indstillinger.m_skattetabel = StandardSkattetabel();
+        m_pApp->m_indstillinger.Skriv(s);
+        QVERIFY(!s.contains(INDST_SKATTEVAERDI));
     }
 
     // kalvo-cli report prints with the report part of what the program
