@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "core/platform.h"
+#include "core/talformat.h"
 #include "doc/dokumentfil.h"
 
 namespace {
@@ -57,7 +58,11 @@ void SkrivCelle(lxw_worksheet* ark, int nRaekke, int nKolonne, const CCelle& c, 
         return;
     }
     switch (c.m_art) {
-    case CCelle::Art::beloeb: worksheet_write_number(ark, r, k, c.m_dTal, f.m_pBeloeb); break;
+    // An amount is the øre the schedule shows, so the spreadsheet's sums
+    // add what the reader sees and not the fractions behind it.
+    case CCelle::Art::beloeb:
+        worksheet_write_number(ark, r, k, LaesDecimaltal(FormatFast(c.m_dTal, 2)), f.m_pBeloeb);
+        break;
     case CCelle::Art::sats: worksheet_write_number(ark, r, k, c.m_dTal, f.m_pSats); break;
     case CCelle::Art::heltal: worksheet_write_number(ark, r, k, c.m_dTal, nullptr); break;
     // The OLE day number is the spreadsheet's serial day for every date

@@ -224,6 +224,8 @@ protected:
                 }
                 if (c->m_strFormat == "#,##0.00") {
                     EXPECT_EQ(fmt.FormatBeloeb(c->m_dTal), strVist) << strSted << " holds " << c->m_dTal;
+                    // The number is the shown øre itself, not the unrounded amount.
+                    EXPECT_EQ(c->m_dTal, fmt.LaesBeloeb(strVist)) << strSted << " holds " << c->m_dTal;
                 } else if (c->m_strFormat == "dd/mm-yyyy") {
                     EXPECT_EQ(CDato(c->m_dTal, CDato::gyldig).Format("%d/%m-%y"), strVist) << strSted;
                 } else {
