@@ -265,9 +265,10 @@ void TstHaendelser::serielaanHarSidenLeasingIkke()
     CVeboDoc ser;
     ser.m_nType = CVeboDoc::serie;
     CVaert<CSerView> s(ser);
-    QCOMPARE(s.Faneblad()->count(), 4);
+    QCOMPARE(s.Faneblad()->count(), 5);
     QCOMPARE(s.Faneblad()->tabText(2), QStringLiteral("Hændelser"));
     QCOMPARE(s.Faneblad()->tabText(3), QStringLiteral("Graf"));
+    QCOMPARE(s.Faneblad()->tabText(4), QStringLiteral("Kurs og skat"));
     QCOMPARE(s.Navn<QComboBox>("haendelsesbehold")->itemText(0), QStringLiteral("behold terminsafdraget"));
 
     CVeboDoc lea;

@@ -332,23 +332,18 @@ void TstIndtastning::tastaturvejen()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(pFaner->currentIndex(), 1);
     QVERIFY(pForm->Kontrol<QWidget>(ID_ANN_KREDITOR)->isVisible());
-    // The pages go round: data, other information, events, charts, and back to data.
+    // The pages go round: data, other information, events, charts, price
+    // and tax, and back to data; Ctrl+PgUp the other way.
     const int nSider = pFaner->count();
-    QCOMPARE(nSider, 4);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
-    QCOMPARE(pFaner->currentIndex(), 2);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
-    QCOMPARE(pFaner->currentIndex(), 3);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
-    QCOMPARE(pFaner->currentIndex(), 0);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
-    QCOMPARE(pFaner->currentIndex(), 3);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
-    QCOMPARE(pFaner->currentIndex(), 2);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
-    QCOMPARE(pFaner->currentIndex(), 1);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
-    QCOMPARE(pFaner->currentIndex(), 0);
+    QCOMPARE(nSider, 5);
+    for (int n = 2; n <= nSider; ++n) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(pFaner->currentIndex(), n % nSider);
+    }
+    for (int n = nSider - 1; n >= 0; --n) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+        QCOMPARE(pFaner->currentIndex(), n);
+    }
 
     // The focus shows on the empty schedule.
     QTableView* pListe = pForm->Liste();

@@ -209,8 +209,9 @@ private slots:
         // The Graf page: the debt line has the amount and each row's debt.
         CFormvisning* pForm = Form(pA);
         auto* pFaneblad = pForm->findChild<QTabWidget*>();
-        const int nGraf = pFaneblad->count() - 1;
-        QCOMPARE(pFaneblad->tabText(nGraf), QStringLiteral("Graf"));
+        int nGraf = pFaneblad->count() - 1;
+        while (nGraf >= 0 && pFaneblad->tabText(nGraf) != QStringLiteral("Graf")) --nGraf;
+        QVERIFY(nGraf >= 0);
         pFaneblad->setCurrentIndex(nGraf);
         auto* pPanel = pForm->findChild<CGrafpanel*>();
         QVERIFY(pPanel && pPanel->isVisible());

@@ -4,6 +4,8 @@
 // commands are open.
 
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -229,7 +231,14 @@ private slots:
         CDialogVagt vagt([&](QWidget* p) {
             auto* pDlg = qobject_cast<QFileDialog*>(p);
             if (!pDlg) return Afvis(p);
-            pDlg->selectFile(strSti);
+            // The dialog selects its own suggestion again once it has read
+            // its folder; the path is typed after that, as a person would.
+            pDlg->setDirectory(QFileInfo(strSti).absolutePath());
+            if (auto* pModel = pDlg->findChild<QFileSystemModel*>())
+                QSignalSpy(pModel, &QFileSystemModel::directoryLoaded).wait(1000);
+            auto* pNavn = pDlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(pNavn);
+            pNavn->setText(strSti);
             Godkend(pDlg);
         });
         m_pApp->HovedVindue()->Handling(nKommando)->trigger();
