@@ -76,7 +76,7 @@ inline const SDialogSkabelon DLG_KURS_OG_SKAT{
         {Kontroltype::felt, ID_KURS_SKATTEVAERDI, "", 336, 32, 60, 12, FELT_HOEJRESTILLET},
         {Kontroltype::tekst, ID_KURS_AAR_TEKST, "Efter skat pr. ka&lenderår", 142, 49, 120, 9},
         {Kontroltype::liste, ID_KURS_AAR, "", 142, 59, 254, 56},
-        {Kontroltype::tekst, ID_KURS_NOTE, "", 142, 117, 254, 9},
+        {Kontroltype::tekst, ID_KURS_NOTE, "", 4, 117, 392, 9},
     }};
 
 // The fields the model's price table binds (the labels above name them).

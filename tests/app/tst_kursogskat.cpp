@@ -16,6 +16,7 @@
 #include "res/kursogskat.h"
 #include "res/serieleasingformer.h"
 #include "serleafixtur.h"
+#include "ui/hjaelp.h"
 #include "views/formvisning.h"
 
 namespace {
@@ -196,6 +197,13 @@ private slots:
         // The figures are read, not typed.
         QVERIFY(Kontrol<QLineEdit>(p, ID_KURS_HOVEDSTOL)->isReadOnly());
         QVERIFY(Kontrol(p, ID_KURS_HOVEDSTOL)->focusPolicy() & Qt::TabFocus);
+        // F1 in a field of the page asks for that field's topic, on both forms.
+        for (const SLaanform* f : {&ANN, &SER}) {
+            CChildFrame* pLaan = f == &ANN ? p : m_pProgram->Ny(CVeboDoc::serie);
+            const int nForm = f == &ANN ? int(RES_ANNUITET) : int(RES_SERIE);
+            for (int nId : {ID_KURS_PROVENU, ID_KURS_EFFEKTIV, ID_KURS_AAR})
+                QCOMPARE(Form(pLaan)->HjaelpKontekst(Kontrol(pLaan, nId)), HjaelpKontekstKontrol(nForm, nId));
+        }
     }
 
     // The yearly rate follows the term length the contribution is stored for.
