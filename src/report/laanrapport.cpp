@@ -92,8 +92,7 @@ void KursOgSkat(CRapportLinjer& r, const CAnn& laan, double dKurstab, const CSka
     const CKurs& k = laan.m_kurs;
     if (!k.ErAngivet()) return;
     const CEfterSkat e = BeregnEfterSkat(laan, dKurstab, tabel);
-    r.Linje("Kurs og skat:");
-    r.Delstreg(0, r.u().Tekstbredde("Kurs og skat:"), true);
+    r.Overskrift("Kurs og skat:", 2);
     r.Linje("Kurs " + FormatRentesats(k.m_dKurs) + ", kursskæring " + FormatRentesats(k.m_dKursskaering)
             + ", kurtage " + FormatRentesats(k.m_dKurtage) + " %.");
     r.Linje("Etableringsgebyr " + FormatBeloeb(k.m_dEtableringsgebyr) + ", tinglysning "
@@ -216,8 +215,8 @@ void SkrivLaanerapport(CUdskrift& u, const CVeboDoc& doc, const CRegnskabsAarArr
     r.Spring(2);
     KursOgSkat(r, laan, bSerie ? doc.m_ser.CSer::m_dKurstab : doc.m_ann.m_dKurstab,
                pSkattetabel ? *pSkattetabel : StandardSkattetabel());
-    r.Linje("Låneforløb:");
-    r.Delstreg(0, u.Tekstbredde("Låneforløb:"), true);
+    // The heading, the two lines of column names, their rule and a first row.
+    r.Overskrift("Låneforløb:", 4);
     Forloeb(r, laan);
     SkrivAopTabel(r, LavAopTabel(bSerie ? DanAopBevis(doc.m_ser) : DanAopBevis(doc.m_ann)));
 }

@@ -175,7 +175,7 @@ void SkrivLeasingrapport(CUdskrift& u, const CVeboDoc& doc, const CLeasingAarArr
     r.Linje(RegnskabsAarTekst(l.m_nRegnskabsAar));
     r.Spring(1);
     Opgoerelse(r, LeasingOpgoerelse(l, arrAar, dSkattesats));
-    r.Linje("Leasingforløb:");
-    r.Delstreg(0, u.Tekstbredde("Leasingforløb:"), true);
+    // The heading, the two lines of column names, their rule and a first row.
+    r.Overskrift("Leasingforløb:", 4);
     Forloeb(r, l);
 }

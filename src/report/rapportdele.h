@@ -28,6 +28,14 @@ public:
     void TyndStreg() { m_u.TegnTyndStreg(m_nSide, m_nAktuel); }
     void Delstreg(int x1, int x2, bool bTop) { m_u.TegnDelstreg(m_nSide, m_nAktuel, x1, x2, bTop); }
     void Spring(int n) { m_u.SpringLinjer(n, m_nSide); }
+    // A section's heading, underlined; it goes to the next page with the
+    // section when fewer than nLinjerEfter lines would follow it here.
+    void Overskrift(const std::string& s, int nLinjerEfter)
+    {
+        m_u.HoldSammen((1 + nLinjerEfter) * m_u.Linjehoejde(), m_nSide);
+        Linje(s);
+        Delstreg(0, m_u.Tekstbredde(s), true);
+    }
     void Tabstop(std::vector<int> arr) { m_u.SaetTabstop(static_cast<int>(arr.size()), arr.data()); }
 
     // A cell right-aligned at nHoejre: k tab stops from arrKanter set and

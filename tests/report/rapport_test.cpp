@@ -623,6 +623,25 @@ TEST(Rapport, ATotalsRowNeverStandsAloneAtTheTopOfAPage)
     EXPECT_GT(nSiderMedTabel, 30);
 }
 
+// The schedule's heading and column names used to stay at the foot of a
+// page with its rows on the next, the names even split between the pages.
+// The heading goes with the names and the first row, wherever the year
+// table before it ends.
+TEST(Rapport, TheScheduleHeadingStaysWithItsFirstRow)
+{
+    for (int nAar = 40; nAar <= 140; ++nAar) {
+        std::string s;
+        const int nSider = LaanSider(LangtLaan(3), MangeAar(nAar), 0.05, s);
+        for (int k = 1; k <= nSider; ++k) {
+            const size_t a = s.find("side " + std::to_string(k) + "\n");
+            const std::string side = s.substr(a, s.find("\nside ", a + 1) - a);
+            if (side.find("Låneforløb:") == std::string::npos) continue;
+            EXPECT_NE(side.find("Restgæld"), std::string::npos) << nAar << " years, page " << k;
+            EXPECT_NE(side.find("01/01-07"), std::string::npos) << nAar << " years, page " << k;
+        }
+    }
+}
+
 // Amounts up to 999 999 999 999,99 need more room than a row has at the
 // report's font size: the table is set in a smaller font, and no two texts
 // of a line run into each other.
