@@ -43,6 +43,9 @@ void OpdaterSammenligning(CMainFrame& ramme)
         arrDok.push_back(&pVindue->Visning()->Dokument());
         arrTitler.push_back(pVindue->VistTitel());
     }
+    // The settings' tax table, as every view has it.
+    if (!ramme.Vinduer().empty())
+        p->SaetSkattetabel(ramme.Vinduer().front()->Visning()->RapportIndstillinger().m_skattetabel);
     p->SaetDokumenter(std::move(arrDok), std::move(arrTitler));
 }
 
@@ -73,5 +76,6 @@ void VisOmlaegning(CMainFrame& ramme)
     for (CChildFrame* p : ramme.Vinduer())
         if (p != pAktivt) arrAndre.push_back({p->VistTitel(), &p->Visning()->Dokument()});
     COmlaegningsDlg dlg(pAktivt->Visning()->Dokument(), arrAndre, &ramme);
+    dlg.SaetSkattetabel(pAktivt->Visning()->RapportIndstillinger().m_skattetabel);
     dlg.exec();
 }

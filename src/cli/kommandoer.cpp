@@ -59,6 +59,19 @@ bool LaesSkattesats(const CArgumenter& arg, double& dSats, std::string& strFejl)
     return true;
 }
 
+bool LaesSkattevaerdi(const CArgumenter& arg, CSkattetabel& tabel, std::string& strFejl)
+{
+    if (!arg.Har("--skattevaerdi")) return true;
+    const std::optional<CSkattetabel> t = LaesSkattetabel(arg.Vaerdi("--skattevaerdi"));
+    if (!t) {
+        strFejl = "'" + arg.Vaerdi("--skattevaerdi")
+                  + "' er ikke en skattetabel som 33:50000,25 (33 % op til 50.000 kr. om året, 25 % derover).";
+        return false;
+    }
+    tabel = *t;
+    return true;
+}
+
 int KommandoCalc(const std::vector<std::string>& arrOrd)
 {
     if (ErBatch(arrOrd)) return KommandoCalcBatch(arrOrd);
@@ -76,14 +89,7 @@ int KommandoCalc(const std::vector<std::string>& arrOrd)
         return ForkertBrug("calc", "filen " + strUd + " skal have endelsen .kv eller .json.");
     }
     CSkattetabel skattetabel = StandardSkattetabel();
-    if (arg.Har("--skattevaerdi")) {
-        std::optional<CSkattetabel> t = LaesSkattetabel(arg.Vaerdi("--skattevaerdi"));
-        if (!t)
-            return ForkertBrug("calc", "'" + arg.Vaerdi("--skattevaerdi")
-                                           + "' er ikke en skattetabel som 33:50000,25 (33 % op til 50.000 kr. om året, "
-                                             "25 % derover).");
-        skattetabel = *t;
-    }
+    if (!LaesSkattevaerdi(arg, skattetabel, strFejl)) return ForkertBrug("calc", strFejl);
     std::optional<double> foersteYdelse;
     if (arg.Har("--first-payment")) {
         double d = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "doc/vebodoc.h"
+#include "model/efterskat.h"
 
 // Exit codes; scripts rely on them.
 enum Afslutning {
@@ -50,6 +51,10 @@ int SkrivXlsxUd(const CEksportTabel& tabel, const std::string& strSti);
 // "--skattesats P": the deferred tax of the leasing statement in percent,
 // 0 to 100 ("22", "22,5" or "22.5"). Absent: dSats is left as it is.
 bool LaesSkattesats(const CArgumenter& arg, double& dSats, std::string& strFejl);
+
+// "--skattevaerdi 33:50000,25": the tax value of deductions, each bracket's
+// percent and where the next starts. Absent: tabel is left as it is.
+bool LaesSkattevaerdi(const CArgumenter& arg, CSkattetabel& tabel, std::string& strFejl);
 
 // A number as scripts write it ("1234.5"); a decimal comma is taken too.
 bool LaesBeloebArgument(std::string s, double& d);

@@ -19,9 +19,10 @@ const std::vector<CKommando>& Kommandoer()
         {"years", KommandoYears, "years FILE [--skattesats P] [--format text|json|csv|xlsx] [-o OUTPUT.xlsx]"},
         {"report", KommandoReport, "report FILE -o OUTPUT.pdf [--skattesats P]"},
         {"aop", KommandoAop, "aop FILE [--format text|csv|json]"},
-        {"compare", KommandoCompare, "compare A B [C [D]] [--dato YYYY-MM-DD] [--format text|csv|json]"},
+        {"compare", KommandoCompare, "compare A B [C [D]] [--dato YYYY-MM-DD] [--skattevaerdi 33:50000,25] [--format text|csv|json]"},
         {"refinance", KommandoRefinance,
-         "refinance OLD NEW --dato YYYY-MM-DD [--kurs K] [--omkostninger X] [--format text|json]"},
+         "refinance OLD NEW --dato YYYY-MM-DD [--kurs K] [--omkostninger X] [--skattevaerdi 33:50000,25] "
+         "[--format text|json]"},
         {"chart", KommandoChart, "chart FILE -o OUTPUT.pdf|svg|png"},
     };
     return kommandoer;

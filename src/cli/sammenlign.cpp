@@ -57,6 +57,8 @@ Json NoegletalJson(const CNoegletal& n)
     j["effektivRentesats"] = Tal(n.m_dEffektivRente);
     j["restgaeld"] = Tal(n.m_dGaeldPaaDato);
     j["indfrielse"] = Tal(n.m_dIndfrielsePaaDato);
+    // Only for a loan with a price, so other documents' output stays as it was.
+    if (n.m_dBetaltEfterSkat) j["betaltEfterSkat"] = *n.m_dBetaltEfterSkat;
     return j;
 }
 
@@ -112,6 +114,11 @@ std::string OmlaegningSomTekst(const COmlaegning& o, const COmlaegningsValg& v, 
     s += Linje("Ændring pr. år", TekstBeloeb(o.m_dAarEfter - o.m_dAarFoer));
     s += Linje("Omkostninger der skal tjenes hjem", TekstBeloeb(o.m_dOmkostninger));
     s += Linje("Tjent hjem", TilbagebetalingsTekst(o));
+    if (o.m_bEfterSkat) {
+        s += Linje("Ydelse pr. termin før, efter skat", TekstBeloeb(o.m_dYdelseFoerEfterSkat));
+        s += Linje("Ydelse pr. termin efter, efter skat", TekstBeloeb(o.m_dYdelseEfterEfterSkat));
+        s += Linje("Tjent hjem efter skat", TilbagebetalingsTekst(o, true));
+    }
     const std::string strSlut = o.m_dtGammelSlut.Format("%d/%m-%y");
     s += Linje("Restgæld " + strSlut + " uden omlægning", TekstBeloeb(o.m_dGaeldGammelSlut));
     s += Linje("Restgæld " + strSlut + " med omlægning", TekstBeloeb(o.m_dGaeldNySlut));
@@ -140,6 +147,11 @@ Json OmlaegningSomJson(const COmlaegning& o, const COmlaegningsValg& v)
     j["gammelSlut"] = DatoJson(o.m_dtGammelSlut);
     j["gaeldGammelSlut"] = o.m_dGaeldGammelSlut;
     j["gaeldNySlut"] = o.m_dGaeldNySlut;
+    if (o.m_bEfterSkat)
+        j["efterSkat"] = {{"ydelseFoer", o.m_dYdelseFoerEfterSkat},
+                          {"ydelseEfter", o.m_dYdelseEfterEfterSkat},
+                          {"tjentHjem", o.m_tilbageEfterSkat == Tilbagebetaling::aldrig
+                                            ? Json(nullptr) : DatoJson(o.m_dtTilbagebetaltEfterSkat)}};
     return j;
 }
 
@@ -154,8 +166,10 @@ int KommandoCompare(const std::vector<std::string>& arrOrd)
     // says what is wrong (a file too few or too many, or an option).
     bool bLaest = false;
     for (size_t n = MIN_SAMMENLIGNING; n <= MAKS_SAMMENLIGNING && !bLaest; ++n)
-        bLaest = LaesArgumenter(arrOrd, {"--dato", "--format"}, n, arg, strFejl);
-    if (!bLaest || !LaesFormat(arg, {Format::tekst, Format::csv, Format::json}, format, strFejl))
+        bLaest = LaesArgumenter(arrOrd, {"--dato", "--format", "--skattevaerdi"}, n, arg, strFejl);
+    CSkattetabel skattetabel = StandardSkattetabel();
+    if (!bLaest || !LaesFormat(arg, {Format::tekst, Format::csv, Format::json}, format, strFejl) ||
+        !LaesSkattevaerdi(arg, skattetabel, strFejl))
         return ForkertBrug("compare", strFejl);
     const size_t n = arg.m_arrPositionelle.size();
     CDato dt = IDag();
@@ -170,7 +184,7 @@ int KommandoCompare(const std::vector<std::string>& arrOrd)
         arrPeg.push_back(&arrDok[i]);
         arrTitler.push_back(SynligeStyretegn(arrDok[i].Titel()));
     }
-    const CSammenligning s = Sammenlign(arrPeg, arrTitler, dt);
+    const CSammenligning s = Sammenlign(arrPeg, arrTitler, dt, &skattetabel);
     if (format == Format::json) {
         Json j;
         j["dato"] = DatoJson(dt);
@@ -195,8 +209,9 @@ int KommandoRefinance(const std::vector<std::string>& arrOrd)
     CArgumenter arg;
     std::string strFejl;
     Format format;
-    if (!LaesArgumenter(arrOrd, {"--dato", "--kurs", "--omkostninger", "--format"}, 2, arg, strFejl) ||
-        !LaesFormat(arg, {Format::tekst, Format::json}, format, strFejl))
+    CSkattetabel skattetabel = StandardSkattetabel();
+    if (!LaesArgumenter(arrOrd, {"--dato", "--kurs", "--omkostninger", "--format", "--skattevaerdi"}, 2, arg, strFejl) ||
+        !LaesFormat(arg, {Format::tekst, Format::json}, format, strFejl) || !LaesSkattevaerdi(arg, skattetabel, strFejl))
         return ForkertBrug("refinance", strFejl);
     COmlaegningsValg v;
     if (!arg.Har("--dato")) return ForkertBrug("refinance", "der mangler --dato ÅÅÅÅ-MM-DD.");
@@ -221,6 +236,9 @@ int KommandoRefinance(const std::vector<std::string>& arrOrd)
                      arg.m_arrPositionelle[i].c_str());
         return afslutIkkeBeregnet;
     }
+    // After tax when a loan has a price or a tax table is given.
+    if (arg.Har("--skattevaerdi") || LaanModel(gammel).m_kurs.ErAngivet() || LaanModel(ny).m_kurs.ErAngivet())
+        v.m_pSkattetabel = &skattetabel;
     const COmlaegning o = BeregnOmlaegning(LaanModel(gammel), LaanModel(ny), LaanKurstab(ny), v);
     if (!o.m_bGyldig) {
         if (format == Format::json) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/ann.h"
+#include "model/efterskat.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ int FoersteAlmindelige(const CBeregning& m, int k)
 bool Endelige(const COmlaegning& o)
 {
     for (double x : {o.m_dRestgaeld, o.m_dIndfrielse, o.m_dNytProvenu, o.m_dOmkostninger, o.m_dOverskud,
-                     o.m_dYdelseFoer, o.m_dYdelseEfter, o.m_dAarFoer, o.m_dAarEfter, o.m_dGaeldNySlut})
+                     o.m_dYdelseFoer, o.m_dYdelseEfter, o.m_dAarFoer, o.m_dAarEfter, o.m_dGaeldNySlut,
+                     o.m_dYdelseFoerEfterSkat, o.m_dYdelseEfterEfterSkat})
         if (!std::isfinite(x)) return false;
     return true;
 }
@@ -49,37 +51,55 @@ COmlaegning Afvist(const std::string& strFejl)
     return o;
 }
 
-// The saving of each payment day from the day of the move to the old
-// loan's last payment: the old rows no longer paid less the new rows paid.
-std::map<double, double> Besparelser(const CBeregning& gammel, int nFoersteGamle, const CBeregning& ny, CDato dtSidste)
+// What each row of a loan costs the borrower: its total, or after tax its
+// total less the tax value of its interest and contribution.
+std::vector<double> Betalinger(const CBeregning& m, const CSkattetabel* pTabel)
 {
-    std::map<double, double> arr;
-    for (int i = nFoersteGamle; i < static_cast<int>(gammel.m_arrTerminer.size()); ++i)
-        arr[Betalingsdag(gammel, i).Dag()] += gammel.m_arrTerminer[i].Samlet();
-    for (int i = 0; i < static_cast<int>(ny.m_arrTerminer.size()); ++i) {
-        const CDato dt = Betalingsdag(ny, i);
-        if (dt <= dtSidste) arr[dt.Dag()] -= ny.m_arrTerminer[i].Samlet();
+    std::vector<double> arr;
+    if (pTabel) {
+        // Only the rows are used; the price loss would only change the proceeds.
+        for (const CEfterSkatRaekke& r : BeregnEfterSkat(m, 0, *pTabel).m_arrRaekker)
+            arr.push_back(r.m_dBetaltEfterSkat);
+    } else {
+        for (const CTermin& t : m.m_arrTerminer) arr.push_back(t.Samlet());
     }
     return arr;
 }
 
-void FindTilbagebetaling(COmlaegning& o, const std::map<double, double>& arrBesparelser, CDato dtDato)
+// The saving of each payment day from the day of the move to the old
+// loan's last payment: the old rows no longer paid less the new rows paid.
+std::map<double, double> Besparelser(const CBeregning& gammel, const std::vector<double>& arrGamle,
+                                     int nFoersteGamle, const CBeregning& ny, const std::vector<double>& arrNye,
+                                     CDato dtSidste)
 {
-    if (o.m_dOmkostninger <= 0) {
-        o.m_tilbage = Tilbagebetaling::straks;
-        o.m_dtTilbagebetalt = dtDato;
+    std::map<double, double> arr;
+    for (int i = nFoersteGamle; i < static_cast<int>(gammel.m_arrTerminer.size()); ++i)
+        arr[Betalingsdag(gammel, i).Dag()] += arrGamle[i];
+    for (int i = 0; i < static_cast<int>(ny.m_arrTerminer.size()); ++i) {
+        const CDato dt = Betalingsdag(ny, i);
+        if (dt <= dtSidste) arr[dt.Dag()] -= arrNye[i];
+    }
+    return arr;
+}
+
+void FindTilbagebetaling(double dOmkostninger, const std::map<double, double>& arrBesparelser, CDato dtDato,
+                         Tilbagebetaling& tilbage, CDato& dtTilbagebetalt)
+{
+    if (dOmkostninger <= 0) {
+        tilbage = Tilbagebetaling::straks;
+        dtTilbagebetalt = dtDato;
         return;
     }
     double dSum = 0;
     for (const auto& [dDag, dBesparelse] : arrBesparelser) {
         dSum += dBesparelse;
-        if (dSum >= o.m_dOmkostninger) {
-            o.m_tilbage = Tilbagebetaling::paaDato;
-            o.m_dtTilbagebetalt = CDato::FraDag(dDag);
+        if (dSum >= dOmkostninger) {
+            tilbage = Tilbagebetaling::paaDato;
+            dtTilbagebetalt = CDato::FraDag(dDag);
             return;
         }
     }
-    o.m_tilbage = Tilbagebetaling::aldrig;
+    tilbage = Tilbagebetaling::aldrig;
 }
 
 } // namespace
@@ -122,12 +142,27 @@ COmlaegning BeregnOmlaegning(const CAnn& gammel, const CBeregning& ny, double dN
     const int f = FoersteAlmindelige(ny, 0);
     o.m_dYdelseEfter = ny.m_arrTerminer[f].Samlet();
     // The start fee rides on the first row's fee; it is a cost once, not part of a term.
-    if (f == 0 && ny.m_arrTerminer[0].m_dGebyr >= ny.m_dStartgebyr) o.m_dYdelseEfter -= ny.m_dStartgebyr;
+    const bool bStartgebyr = f == 0 && ny.m_arrTerminer[0].m_dGebyr >= ny.m_dStartgebyr;
+    if (bStartgebyr) o.m_dYdelseEfter -= ny.m_dStartgebyr;
     o.m_dAarFoer = o.m_dYdelseFoer * TerminerPrAar(gammel);
     o.m_dAarEfter = o.m_dYdelseEfter * TerminerPrAar(ny);
 
     const CDato dtSidsteBetaling = Betalingsdag(gammel, static_cast<int>(gammel.m_arrTerminer.size()) - 1);
-    FindTilbagebetaling(o, Besparelser(gammel, nFoersteGamle, ny, dtSidsteBetaling), valg.m_dtDato);
+    FindTilbagebetaling(o.m_dOmkostninger,
+                        Besparelser(gammel, Betalinger(gammel, nullptr), nFoersteGamle, ny, Betalinger(ny, nullptr),
+                                    dtSidsteBetaling),
+                        valg.m_dtDato, o.m_tilbage, o.m_dtTilbagebetalt);
+    if (valg.m_pSkattetabel && KontrollerSkattetabel(*valg.m_pSkattetabel).empty()) {
+        const std::vector<double> arrGamle = Betalinger(gammel, valg.m_pSkattetabel);
+        const std::vector<double> arrNye = Betalinger(ny, valg.m_pSkattetabel);
+        o.m_bEfterSkat = true;
+        if (nFoersteGamle < static_cast<int>(gammel.m_arrTerminer.size()))
+            o.m_dYdelseFoerEfterSkat = arrGamle[FoersteAlmindelige(gammel, nFoersteGamle)];
+        o.m_dYdelseEfterEfterSkat = arrNye[f] - (bStartgebyr ? ny.m_dStartgebyr : 0);
+        FindTilbagebetaling(o.m_dOmkostninger,
+                            Besparelser(gammel, arrGamle, nFoersteGamle, ny, arrNye, dtSidsteBetaling),
+                            valg.m_dtDato, o.m_tilbageEfterSkat, o.m_dtTilbagebetaltEfterSkat);
+    }
 
     o.m_dtGammelSlut = gammel.m_arrTerminer.back().m_dtTil;
     o.m_dGaeldGammelSlut = gammel.m_arrTerminer.back().m_dRestgaeld;
@@ -141,11 +176,12 @@ COmlaegning BeregnOmlaegning(const CAnn& gammel, const CBeregning& ny, double dN
     return o;
 }
 
-std::string TilbagebetalingsTekst(const COmlaegning& o)
+std::string TilbagebetalingsTekst(const COmlaegning& o, bool bEfterSkat)
 {
-    switch (o.m_tilbage) {
+    switch (bEfterSkat ? o.m_tilbageEfterSkat : o.m_tilbage) {
     case Tilbagebetaling::straks: return "straks (omlægningen har ingen omkostninger at tjene hjem)";
-    case Tilbagebetaling::paaDato: return o.m_dtTilbagebetalt.Format("%d/%m-%y");
+    case Tilbagebetaling::paaDato:
+        return (bEfterSkat ? o.m_dtTilbagebetaltEfterSkat : o.m_dtTilbagebetalt).Format("%d/%m-%y");
     case Tilbagebetaling::aldrig: break;
     }
     return "aldrig: besparelsen dækker ikke omkostningerne, før det gamle lån er betalt ud";

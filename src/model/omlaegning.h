@@ -17,11 +17,16 @@
 
 class CAnn;
 class CBeregning;
+struct CSkattetabel;
 
 struct COmlaegningsValg {
     CDato m_dtDato;                     // the day the old loan is settled
     std::optional<double> m_dKurs;      // percent; none: leave by the settlement amount
     double m_dOmkostninger = 0;         // the costs of the move the user types
+    // With a tax table the move is also weighed after tax: each payment
+    // less the tax value of its interest and contribution. None: before
+    // tax only.
+    const CSkattetabel* m_pSkattetabel = nullptr;
 };
 
 // When the accumulated saving in payments covers the costs.
@@ -66,6 +71,17 @@ struct COmlaegning {
     Tilbagebetaling m_tilbage = Tilbagebetaling::aldrig;
     CDato m_dtTilbagebetalt;    // set for paaDato; the day for straks
 
+    // After tax (set when a tax table was given): the same regular terms
+    // less the tax value of their interest and contribution, and when the
+    // saving after tax covers the costs. Each loan's rows fill the brackets
+    // of their calendar years on their own, as if each were the borrower's
+    // only loan that year.
+    bool m_bEfterSkat = false;
+    double m_dYdelseFoerEfterSkat = 0;
+    double m_dYdelseEfterEfterSkat = 0;
+    Tilbagebetaling m_tilbageEfterSkat = Tilbagebetaling::aldrig;
+    CDato m_dtTilbagebetaltEfterSkat;
+
     // The old loan's last day, its debt then (0 for a loan that repays),
     // and the new loan's debt after its last row ending by that day.
     CDato m_dtGammelSlut;
@@ -86,5 +102,6 @@ CDato Betalingsdag(const CBeregning& m, int nRaekke);
 COmlaegning BeregnOmlaegning(const CAnn& gammel, const CBeregning& ny, double dNytKurstab,
                              const COmlaegningsValg& valg);
 
-// "18/05-29" for paaDato, "straks" and a plain sentence for aldrig.
-std::string TilbagebetalingsTekst(const COmlaegning& o);
+// "18/05-29" for paaDato, "straks" and a plain sentence for aldrig; after
+// tax with bEfterSkat.
+std::string TilbagebetalingsTekst(const COmlaegning& o, bool bEfterSkat = false);

@@ -1,6 +1,7 @@
 #include "report/efterskattabel.h"
 
 #include "core/talformat.h"
+#include "doc/vebodoc.h"
 
 namespace {
 
@@ -14,6 +15,16 @@ std::string Sats(double d)
 }
 
 } // namespace
+
+std::optional<CEfterSkat> DokumentEfterSkat(const CVeboDoc& doc, const CSkattetabel& tabel)
+{
+    if (!KontrollerSkattetabel(tabel).empty()) return std::nullopt;
+    if (doc.m_nType == CVeboDoc::annuitet && doc.m_ann.m_kurs.ErAngivet() && !doc.m_ann.m_arrTerminer.empty())
+        return BeregnEfterSkat(doc.m_ann, tabel);
+    if (doc.m_nType == CVeboDoc::serie && doc.m_ser.m_kurs.ErAngivet() && !doc.m_ser.m_arrTerminer.empty())
+        return BeregnEfterSkat(doc.m_ser, tabel);
+    return std::nullopt;
+}
 
 CAarstabel EfterSkatAarstabel(const CEfterSkat& e)
 {

@@ -4,10 +4,17 @@
 // payment before and after tax, the effective rate after tax and the
 // calendar years after tax.
 
+#include <optional>
 #include <string>
 
 #include "model/efterskat.h"
 #include "report/aarstabel.h"
+
+class CVeboDoc;
+
+// The figures after tax of a loan document with price data and a schedule;
+// none for a lease, a loan without either, or a table that cannot be used.
+std::optional<CEfterSkat> DokumentEfterSkat(const CVeboDoc& doc, const CSkattetabel& tabel);
 
 // År, Rente, Bidrag, Fradrag, Skatteværdi, Betalt før skat, Betalt efter
 // skat; one row per calendar year and the totals.

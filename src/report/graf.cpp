@@ -7,6 +7,7 @@
 #include "doc/vebodoc.h"
 #include "model/regnskabsaar.h"
 #include "report/aarstabel.h"
+#include "report/efterskattabel.h"
 
 namespace {
 
@@ -149,6 +150,35 @@ CGraf RenteAfdragsGraf(const CVeboDoc& doc)
     }
     g.m_y = BeloebsAkse(dMin, dMaks);
     return g;
+}
+
+CGraf EfterSkatGraf(const CEfterSkat& e)
+{
+    CGraf g;
+    g.m_art = CGraf::soejler;
+    g.m_strTitel = "Betalt før og efter skat pr. kalenderår";
+    g.m_strYTitel = "kr.";
+    g.m_arrDelnavne = {"Betalt efter skat", "Skatteværdi"};
+    double dMaks = 0, dMin = 0;
+    for (const CEfterSkatAar& a : e.m_arrAar) {
+        g.m_arrSoejler.push_back({std::to_string(a.m_nAar), {a.m_dBetaltEfterSkat, a.m_dSkattevaerdi}});
+        dMaks = std::max({dMaks, a.m_dBetalt, a.m_dBetaltEfterSkat, a.m_dSkattevaerdi});
+        dMin = std::min({dMin, a.m_dBetaltEfterSkat, a.m_dSkattevaerdi});
+    }
+    g.m_y = BeloebsAkse(dMin, dMaks);
+    return g;
+}
+
+std::vector<CGraf> DokumentGrafer(const CVeboDoc& doc, const CSkattetabel* pTabel)
+{
+    std::vector<CGraf> arr;
+    const CBeregning* m = doc.AktivModel();
+    if (!m) return arr;
+    arr.push_back(GaeldsGraf({m}, {"Restgæld"}));
+    arr.push_back(RenteAfdragsGraf(doc));
+    if (pTabel)
+        if (const std::optional<CEfterSkat> e = DokumentEfterSkat(doc, *pTabel)) arr.push_back(EfterSkatGraf(*e));
+    return arr;
 }
 
 std::string GrafSomTekst(const CGraf& g)

@@ -4,7 +4,9 @@
 // figures; the drawing (graftegning.h) only maps them onto a surface.
 //
 //   - the remaining debt over time, one line per document;
-//   - interest and principal per accounting year, stacked bars.
+//   - interest and principal per accounting year, stacked bars;
+//   - for a loan with price data, the payments per calendar year after tax
+//     with the tax value stacked on top, together the payments before tax.
 // Amount ticks read as the program shows amounts in whole kroner
 // (1.000.000), date ticks as the schedule shows dates (01/01-30).
 
@@ -15,6 +17,8 @@
 
 class CBeregning;
 class CVeboDoc;
+struct CEfterSkat;
+struct CSkattetabel;
 
 struct CGrafPunkt {
     double m_dX = 0;    // a day number on a date axis
@@ -72,6 +76,14 @@ CGraf GaeldsGraf(const std::vector<const CBeregning*>& arrModeller, const std::v
 // report's year table distributes them (a lease: principal is the payment
 // less interest). Years with neither are left out.
 CGraf RenteAfdragsGraf(const CVeboDoc& doc);
+
+// The payments of each calendar year after tax, and the tax value on top:
+// the bar's height is the year's payments before tax.
+CGraf EfterSkatGraf(const CEfterSkat& e);
+// The charts of a document's chart page and "Graf" page: the remaining
+// debt, interest and principal per accounting year, and, for a loan with
+// price data and a usable tax table pTabel, the payments before and after tax.
+std::vector<CGraf> DokumentGrafer(const CVeboDoc& doc, const CSkattetabel* pTabel);
 
 // The chart's figures as a table for reading aloud or copying: one header
 // line, then a line per point or bar, fields separated by tabs.

@@ -179,24 +179,26 @@ CGrafomraade TegnGraf(CTegneflade& f, const CGraf& g, int x, int y, int nBredde,
 }
 
 void TegnGrafsideIndhold(CTegneflade& f, const CVeboDoc& doc, const std::string& strTitel, int x, int y,
-                         int nBredde, int nHoejde)
+                         int nBredde, int nHoejde, const CSkattetabel* pTabel)
 {
     f.VaelgSkrift(true);
     f.TegnTekst(x, y, strTitel);
     const int nOverskrift = f.Tegnhoejde();
     f.VaelgSkrift(false);
     const int nTop = y + nOverskrift * 2;
-    const int nHalv = (y + nHoejde - nTop) / 2;
-    const CBeregning* m = doc.AktivModel();
-    if (!m) return;
-    TegnGraf(f, GaeldsGraf({m}, {"Restgæld"}), x, nTop, nBredde, nHalv - nOverskrift);
-    TegnGraf(f, RenteAfdragsGraf(doc), x, nTop + nHalv, nBredde, nHalv);
+    const std::vector<CGraf> arr = DokumentGrafer(doc, pTabel);
+    if (arr.empty()) return;
+    // Equal shares of the page, a line's space between the charts.
+    const int n = static_cast<int>(arr.size());
+    const int nDel = (y + nHoejde - nTop) / n;
+    for (int i = 0; i < n; ++i)
+        TegnGraf(f, arr[static_cast<size_t>(i)], x, nTop + i * nDel, nBredde, nDel - (i + 1 < n ? nOverskrift : 0));
 }
 
 void TegnGrafside(CTegneflade& f, const CVeboDoc& doc, const std::string& strTitel, const std::string& strSkrift,
-                  int nPunkter, int x, int y, int nBredde, int nHoejde)
+                  int nPunkter, int x, int y, int nBredde, int nHoejde, const CSkattetabel* pTabel)
 {
     f.OpretSkrifter(strSkrift, nPunkter);
-    TegnGrafsideIndhold(f, doc, strTitel, x, y, nBredde, nHoejde);
+    TegnGrafsideIndhold(f, doc, strTitel, x, y, nBredde, nHoejde, pTabel);
     f.GenskabSkrift();
 }

@@ -23,11 +23,12 @@ struct CGrafomraade {
 CGrafomraade TegnGraf(CTegneflade& f, const CGraf& g, int x, int y, int nBredde, int nHoejde);
 
 // The chart page of a document, for the printed report, kalvo-cli chart and
-// the form's "Graf" page: a heading with strTitel, the remaining debt above,
-// interest and principal per accounting year below, each over half the
-// rectangle. Creates and restores the fonts (report font, nPunkter points).
+// the form's "Graf" page: a heading with strTitel, then DokumentGrafer's
+// charts one below the other in equal shares of the rectangle (the payments
+// after tax only with a tax table). Creates and restores the fonts (report
+// font, nPunkter points).
 void TegnGrafside(CTegneflade& f, const CVeboDoc& doc, const std::string& strTitel, const std::string& strSkrift,
-                  int nPunkter, int x, int y, int nBredde, int nHoejde);
+                  int nPunkter, int x, int y, int nBredde, int nHoejde, const CSkattetabel* pTabel = nullptr);
 // The same in the fonts the surface has made already (a report's).
 void TegnGrafsideIndhold(CTegneflade& f, const CVeboDoc& doc, const std::string& strTitel, int x, int y,
-                         int nBredde, int nHoejde);
+                         int nBredde, int nHoejde, const CSkattetabel* pTabel = nullptr);

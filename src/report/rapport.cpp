@@ -39,7 +39,7 @@ int CRapport::Tegn(CTegneflade& flade, const CRapportIndstillinger& ind, int nAk
             const int nHoejde = flade.OploesningY() - y - flade.OploesningY() * ind.m_nBottomMargin / nMmY;
             const std::string strTitel = m_doc.m_nType == CVeboDoc::leasing ? "Leasingforløbet i grafer"
                                                                              : "Låneforløbet i grafer";
-            TegnGrafsideIndhold(flade, m_doc, strTitel, x, y, nBredde, nHoejde);
+            TegnGrafsideIndhold(flade, m_doc, strTitel, x, y, nBredde, nHoejde, &ind.m_skattetabel);
         }
     }
     u.AfslutUdskrift();

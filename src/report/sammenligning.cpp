@@ -7,6 +7,7 @@
 #include "model/aop.h"
 #include "model/omlaegning.h"
 #include "model/regnskabsaar.h"
+#include "report/efterskattabel.h"
 
 namespace {
 
@@ -167,7 +168,7 @@ std::vector<std::vector<std::string>> Celler(const CSammenligning& s)
 
 } // namespace
 
-CNoegletal BeregnNoegletal(const CVeboDoc& doc, CDato dt)
+CNoegletal BeregnNoegletal(const CVeboDoc& doc, CDato dt, const CSkattetabel* pTabel)
 {
     CNoegletal n;
     n.m_nType = doc.m_nType;
@@ -193,16 +194,18 @@ CNoegletal BeregnNoegletal(const CVeboDoc& doc, CDato dt)
     }
     Aarstal(doc, n);
     PaaDato(doc, *m, dt, n);
+    if (pTabel)
+        if (const std::optional<CEfterSkat> e = DokumentEfterSkat(doc, *pTabel)) n.m_dBetaltEfterSkat = e->m_dBetaltEfterSkat;
     return n;
 }
 
 CSammenligning Sammenlign(const std::vector<const CVeboDoc*>& arrDok, const std::vector<std::string>& arrTitler,
-                          CDato dtDato)
+                          CDato dtDato, const CSkattetabel* pTabel)
 {
     CSammenligning s;
     s.m_arrTitler = arrTitler;
     s.m_dtDato = dtDato;
-    for (const CVeboDoc* p : arrDok) s.m_arrNoegletal.push_back(BeregnNoegletal(*p, dtDato));
+    for (const CVeboDoc* p : arrDok) s.m_arrNoegletal.push_back(BeregnNoegletal(*p, dtDato, pTabel));
 
     CSammenligningsLinje& art = CLinjeBygger{s}.Ny("Art", Vaerdiart::tekst);
     for (const CNoegletal& n : s.m_arrNoegletal) {
@@ -224,6 +227,9 @@ CSammenligning Sammenlign(const std::vector<const CVeboDoc*>& arrDok, const std:
         [](N n) { return Hvis(n.m_bForloeb, n.m_dBidragOgGebyr); }, strIntet);
     Tal(s, "Tilbagebetalt i alt", Vaerdiart::beloeb, [](N n) { return Hvis(n.m_bForloeb, n.m_dTilbagebetalt); },
         strIntet);
+    if (std::any_of(s.m_arrNoegletal.begin(), s.m_arrNoegletal.end(), [](N n) { return n.m_dBetaltEfterSkat; }))
+        Tal(s, "Tilbagebetalt efter skat", Vaerdiart::beloeb, [](N n) { return n.m_dBetaltEfterSkat; },
+            "ingen kurs");
     Tal(s, "ÅOP", Vaerdiart::procent, [](N n) { return n.m_dAop; }, "kan ikke bestemmes");
     Tal(s, "Effektiv rentesats", Vaerdiart::procent, [](N n) { return n.m_dEffektivRente; }, "kan ikke bestemmes");
     // ÅOP shows with one decimal, as the loan report and kalvo-cli calc show it.

@@ -11,6 +11,7 @@
 #include "core/dato.h"
 
 class CVeboDoc;
+struct CSkattetabel;
 
 constexpr int MIN_SAMMENLIGNING = 2;
 constexpr int MAKS_SAMMENLIGNING = 4;
@@ -33,11 +34,12 @@ struct CNoegletal {
     std::optional<double> m_dEffektivRente;     // the amortised-cost rate, fraction; none for a lease
     std::optional<double> m_dGaeldPaaDato;      // debt after the rows ended before the day
     std::optional<double> m_dIndfrielsePaaDato; // the settlement amount; none outside the schedule
+    std::optional<double> m_dBetaltEfterSkat;   // every row's total less the tax value; loans with a price only
 };
 
 // The figures of doc, with the debt and settlement amount on dt (an
-// invalid dt gives neither).
-CNoegletal BeregnNoegletal(const CVeboDoc& doc, CDato dt);
+// invalid dt gives neither), and with a tax table the total after tax.
+CNoegletal BeregnNoegletal(const CVeboDoc& doc, CDato dt, const CSkattetabel* pTabel = nullptr);
 
 enum class Vaerdiart { tekst, beloeb, antal, dato, procent };
 
@@ -61,9 +63,11 @@ struct CSammenligning {
 };
 
 // REQUIRES: arrDok and arrTitler of equal size; any size is laid out, the
-// callers keep it to MIN_SAMMENLIGNING..MAKS_SAMMENLIGNING.
+// callers keep it to MIN_SAMMENLIGNING..MAKS_SAMMENLIGNING. With a tax table
+// and a loan with a price among the documents, a line "Tilbagebetalt efter
+// skat" follows "Tilbagebetalt i alt".
 CSammenligning Sammenlign(const std::vector<const CVeboDoc*>& arrDok, const std::vector<std::string>& arrTitler,
-                          CDato dtDato);
+                          CDato dtDato, const CSkattetabel* pTabel = nullptr);
 
 // The table as text: one header line with the titles, a line per figure
 // with each document's value, then the differences ("Forskel fra <first>").

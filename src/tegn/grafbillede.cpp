@@ -22,7 +22,7 @@ void Tegn(CTegneflade& f, const CVeboDoc& doc, const CRapportIndstillinger& ind,
 {
     const int nMargen = f.OploesningX() / 20;
     TegnGrafside(f, doc, strTitel.toStdString(), ind.m_strFontName, ind.m_nFontPointSize, nMargen, nMargen,
-                 f.OploesningX() - 2 * nMargen, f.OploesningY() - 2 * nMargen);
+                 f.OploesningX() - 2 * nMargen, f.OploesningY() - 2 * nMargen, &ind.m_skattetabel);
 }
 
 QString KanIkkeSkrives(const QString& strSti)

@@ -1,8 +1,11 @@
 #include "views/grafpanel.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -81,6 +84,44 @@ QVariant CGrafTabel::headerData(int nSektion, Qt::Orientation retning, int nRoll
     return d < m_graf.m_arrDelnavne.size() ? Tekst(m_graf.m_arrDelnavne[d]) : QVariant();
 }
 
+QStringList CGrafTabel::Bredeste() const
+{
+    QStringList arr;
+    auto Laengst = [](const QStringList& l) {
+        QString s;
+        for (const QString& t : l)
+            if (t.size() > s.size()) s = t;
+        return s;
+    };
+    // The widest amount is the largest or, with its sign, the smallest.
+    auto Beloebene = [](double dMin, double dMaks) { return QStringList{Beloeb(dMin), Beloeb(dMaks)}; };
+    if (m_graf.m_art == CGraf::linjer) {
+        QStringList arrNavne;
+        double dMin = 0, dMaks = 0;
+        for (const CGrafSerie& s : m_graf.m_arrSerier) {
+            arrNavne << Tekst(s.m_strNavn);
+            for (const CGrafPunkt& p : s.m_arrPunkter) {
+                dMin = std::min(dMin, p.m_dY);
+                dMaks = std::max(dMaks, p.m_dY);
+            }
+        }
+        return {Laengst(arrNavne), QStringLiteral("00/00-00"), Laengst(Beloebene(dMin, dMaks))};
+    }
+    QStringList arrEtiketter;
+    for (const CSoejle& b : m_graf.m_arrSoejler) arrEtiketter << Tekst(b.m_strEtiket);
+    arr << Laengst(arrEtiketter);
+    for (size_t d = 0; d < m_graf.m_arrDelnavne.size(); ++d) {
+        double dMin = 0, dMaks = 0;
+        for (const CSoejle& b : m_graf.m_arrSoejler)
+            if (d < b.m_arrDele.size()) {
+                dMin = std::min(dMin, b.m_arrDele[d]);
+                dMaks = std::max(dMaks, b.m_arrDele[d]);
+            }
+        arr << Laengst(Beloebene(dMin, dMaks));
+    }
+    return arr;
+}
+
 CGrafTegning::CGrafTegning(QWidget* pForaelder) : QWidget(pForaelder)
 {
     // Small enough to fit two charts on a form's page.
@@ -115,6 +156,19 @@ CGrafpanel::CGrafpanel(int nAntal, QWidget* pForaelder) : QWidget(pForaelder)
 {
     auto* pLodret = new QVBoxLayout(this);
     pLodret->setContentsMargins(0, 0, 0, 0);
+    if (nAntal > 1) {
+        auto* pLinje = new QHBoxLayout;
+        auto* pEtiket = new QLabel(QStringLiteral("Vis &graf:"), this);
+        m_pValg = new QComboBox(this);
+        m_pValg->setObjectName(QStringLiteral("grafvalg"));
+        m_pValg->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        pEtiket->setBuddy(m_pValg);
+        pLinje->addWidget(pEtiket);
+        pLinje->addWidget(m_pValg);
+        pLinje->addStretch(1);
+        pLodret->addLayout(pLinje);
+        connect(m_pValg, &QComboBox::currentIndexChanged, this, [this](int i) { Vis(i); });
+    }
     for (int i = 0; i < nAntal; ++i) {
         auto* pVandret = new QHBoxLayout;
         auto* pTegning = new CGrafTegning(this);
@@ -124,13 +178,14 @@ CGrafpanel::CGrafpanel(int nAntal, QWidget* pForaelder) : QWidget(pForaelder)
         pTabel->verticalHeader()->hide();
         pTabel->setSelectionBehavior(QAbstractItemView::SelectRows);
         pTabel->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        // Stretched, not sized to contents: measuring thousands of rows would
-        // slow every refresh.
-        pTabel->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-        pTabel->setMinimumWidth(200);
-        pVandret->addWidget(pTegning, 3);
-        pVandret->addWidget(pTabel, 1);
-        pLodret->addLayout(pVandret);
+        // Sized from the widest figure each column can hold, not measured
+        // row by row: measuring thousands of rows would slow every refresh.
+        pTabel->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+        pTabel->horizontalHeader()->setStretchLastSection(true);
+        pTabel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        pVandret->addWidget(pTegning, 1);
+        pVandret->addWidget(pTabel, 0);
+        pLodret->addLayout(pVandret, 1);
         m_arrTegninger.push_back(pTegning);
         m_arrTabeller.push_back(pTabel);
         m_arrModeller.push_back(pModel);
@@ -142,6 +197,40 @@ void CGrafpanel::SaetGrafer(const std::vector<CGraf>& arr)
     for (size_t i = 0; i < arr.size() && i < m_arrTegninger.size(); ++i) {
         m_arrTegninger[i]->SaetGraf(arr[i]);
         m_arrModeller[i]->SaetGraf(arr[i]);
-        m_arrTabeller[i]->setAccessibleName(Tekst(arr[i].m_strTitel) + QStringLiteral(" i tal"));
+        QTableView* pTabel = m_arrTabeller[i];
+        pTabel->setAccessibleName(Tekst(arr[i].m_strTitel) + QStringLiteral(" i tal"));
+        const QFontMetrics fm(pTabel->font());
+        const QFontMetrics fmHoved(pTabel->horizontalHeader()->font());
+        const QStringList arrBredeste = m_arrModeller[i]->Bredeste();
+        int nIalt = 0;
+        for (int k = 0; k < arrBredeste.size(); ++k) {
+            const QString strHoved = m_arrModeller[i]->headerData(k, Qt::Horizontal, Qt::DisplayRole).toString();
+            const int nBredde = std::max(fm.horizontalAdvance(arrBredeste[k]), fmHoved.horizontalAdvance(strHoved))
+                                + 2 * fm.averageCharWidth() + 6;
+            pTabel->setColumnWidth(k, nBredde);
+            nIalt += nBredde;
+        }
+        pTabel->setFixedWidth(nIalt + pTabel->verticalScrollBar()->sizeHint().width() + 2 * pTabel->frameWidth());
     }
+    if (!m_pValg) return;
+    const int nValgt = std::max(0, m_pValg->currentIndex());
+    const QSignalBlocker blok(m_pValg);
+    m_pValg->clear();
+    for (size_t i = 0; i < arr.size() && i < m_arrTegninger.size(); ++i) m_pValg->addItem(Tekst(arr[i].m_strTitel));
+    m_pValg->setCurrentIndex(std::min(nValgt, m_pValg->count() - 1));
+    Vis(m_pValg->currentIndex());
+}
+
+void CGrafpanel::Vis(int nValgt)
+{
+    for (size_t i = 0; i < m_arrTegninger.size(); ++i) {
+        m_arrTegninger[i]->setVisible(static_cast<int>(i) == nValgt);
+        m_arrTabeller[i]->setVisible(static_cast<int>(i) == nValgt);
+    }
+}
+
+QWidget* CGrafpanel::FoersteFelt() const
+{
+    if (m_pValg) return m_pValg;
+    return m_arrTabeller.front();
 }

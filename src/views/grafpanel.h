@@ -9,6 +9,7 @@
 
 #include "report/graf.h"
 
+class QComboBox;
 class QTableView;
 
 // A chart's figures as a table: for lines one row per point (name, date,
@@ -21,6 +22,9 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int nRolle) const override;
     QVariant headerData(int nSektion, Qt::Orientation retning, int nRolle) const override;
+    // Per column the text that needs the most room: the longest name or
+    // label, a date, the largest and smallest amounts as shown.
+    QStringList Bredeste() const;
 
 private:
     CGraf m_graf;
@@ -41,17 +45,27 @@ private:
     CGraf m_graf;
 };
 
-// Charts one above the other, each with its table to the right.
+// Charts, each with its table to the right, the table as wide as its
+// figures. A panel for more than one chart shows one at a time, chosen in a
+// list "Vis graf" above it (its first chart to begin with).
 class CGrafpanel : public QWidget {
     Q_OBJECT
 public:
     explicit CGrafpanel(int nAntal, QWidget* pForaelder = nullptr);
-    // REQUIRES: arr holds as many charts as the panel was made for.
+    // REQUIRES: arr holds at most as many charts as the panel was made for;
+    // the places beyond them are left empty and out of the list.
     void SaetGrafer(const std::vector<CGraf>& arr);
     CGrafTegning* Tegning(int i) const { return m_arrTegninger[static_cast<size_t>(i)]; }
     QTableView* Tabel(int i) const { return m_arrTabeller[static_cast<size_t>(i)]; }
+    // The list that chooses the chart shown; nullptr for a panel of one chart.
+    QComboBox* Valg() const { return m_pValg; }
+    // Where the focus goes when the panel is shown: the list, or the table.
+    QWidget* FoersteFelt() const;
 
 private:
+    void Vis(int i);
+
+    QComboBox* m_pValg = nullptr;
     std::vector<CGrafTegning*> m_arrTegninger;
     std::vector<QTableView*> m_arrTabeller;
     std::vector<CGrafTabel*> m_arrModeller;

@@ -5,6 +5,7 @@
 #include <QTabWidget>
 
 #include "report/graf.h"
+#include "report/tegneflade.h"
 #include "views/formvisning.h"
 #include "views/grafpanel.h"
 
@@ -14,7 +15,8 @@ const char* const GRAFSIDE = "Grafside";
 
 void Tegn(CFormvisning& form, CGrafpanel& panel)
 {
-    panel.SaetGrafer({GaeldsGraf({&form.Model()}, {"Restgæld"}), RenteAfdragsGraf(form.Dokument())});
+    const CSkattetabel tabel = form.RapportIndstillinger().m_skattetabel;
+    panel.SaetGrafer(DokumentGrafer(form.Dokument(), &tabel));
 }
 
 } // namespace
@@ -22,7 +24,8 @@ void Tegn(CFormvisning& form, CGrafpanel& panel)
 CGrafpanel* TilfoejGrafside(CFormvisning& form)
 {
     auto* pFaneblad = form.Kontrol<QTabWidget>(form.Beskrivelse().m_ider.m_nFaneblad);
-    auto* pPanel = new CGrafpanel(2, &form);
+    // The debt, interest and principal, and for a loan with a price the payments after tax.
+    auto* pPanel = new CGrafpanel(3, &form);
     pPanel->setObjectName(QLatin1String(GRAFSIDE));
     const int nSide = pFaneblad->addTab(new QWidget, QStringLiteral("Graf"));
     // Over the page area, under the tabs, like the controls of the other pages.
@@ -35,7 +38,7 @@ CGrafpanel* TilfoejGrafside(CFormvisning& form)
         pPanel->setVisible(n == nSide);
         if (n != nSide) return;
         Tegn(form, *pPanel);
-        pPanel->Tabel(0)->setFocus(Qt::TabFocusReason);
+        pPanel->FoersteFelt()->setFocus(Qt::TabFocusReason);
     });
     // The list's model is reset after every change of the schedule.
     if (form.Liste() && form.Liste()->model())

@@ -31,6 +31,13 @@ QString Beloeb(double x)
     return Tekst(f.FormatBeloeb(x));
 }
 
+// A change of payment with its sign: "+1.234,56" more, "-1.234,56" less.
+QString Aendring(double x)
+{
+    const QString s = Beloeb(x);
+    return x > 0 && s != QStringLiteral("0,00") ? QLatin1Char('+') + s : s;
+}
+
 double LaesTal(const QLineEdit* p)
 {
     CTalFormat f;
@@ -88,7 +95,7 @@ COmlaegningsDlg::COmlaegningsDlg(const CVeboDoc& gammel,
     pNytForm->addRow(pNytEtiket, m_pNytLaan);
     m_pBeloeb = Felt(pNytForm, QStringLiteral("&Beløb:"), this, "Beloeb");
     m_pRente = Felt(pNytForm, QStringLiteral("&Rentesats i % p.a.:"), this, "Rentesats");
-    m_pAar = Felt(pNytForm, QStringLiteral("&Løbetid i år:"), this, "Loebetid");
+    m_pAar = Felt(pNytForm, QStringLiteral("Løb&etid i år:"), this, "Loebetid");
     m_pKurstab = Felt(pNytForm, QStringLiteral("K&urstab + omkostninger:"), this, "Kurstab");
     pVenstre->addLayout(pNytForm);
 
@@ -127,7 +134,7 @@ COmlaegningsDlg::COmlaegningsDlg(const CVeboDoc& gammel,
     pVenstre->addWidget(pTabelEtiket);
     pVenstre->addWidget(m_pTabel, 1);
     auto* pKnapper = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    pKnapper->button(QDialogButtonBox::Close)->setText(QStringLiteral("Luk"));
+    pKnapper->button(QDialogButtonBox::Close)->setText(QStringLiteral("&Luk"));
     connect(pKnapper, &QDialogButtonBox::rejected, this, &QDialog::reject);
     pVenstre->addWidget(pKnapper);
 
@@ -200,10 +207,17 @@ void COmlaegningsDlg::Beregn()
         pNy = &LaanModel(doc);
         dKurstab = LaanKurstab(doc);
     }
+    if (LaanModel(m_gammel).m_kurs.ErAngivet() || pNy->m_kurs.ErAngivet()) v.m_pSkattetabel = &m_skattetabel;
     m_resultat = BeregnOmlaegning(LaanModel(m_gammel), *pNy, dKurstab, v);
     VisResultat(v);
     const CAnn& gammel = LaanModel(m_gammel);
     m_pGrafer->SaetGrafer({GaeldsGraf({&gammel, pNy}, {"Det gamle lån", "Det nye lån"})});
+}
+
+void COmlaegningsDlg::SaetSkattetabel(const CSkattetabel& tabel)
+{
+    m_skattetabel = tabel;
+    Beregn();
 }
 
 void COmlaegningsDlg::VisResultat(const COmlaegningsValg& v)
@@ -224,8 +238,8 @@ void COmlaegningsDlg::VisResultat(const COmlaegningsValg& v)
              Beloeb(std::fabs(o.m_dOverskud))},
             {QStringLiteral("Ydelse pr. termin før"), Beloeb(o.m_dYdelseFoer)},
             {QStringLiteral("Ydelse pr. termin efter"), Beloeb(o.m_dYdelseEfter)},
-            {QStringLiteral("Ændring pr. termin"), Beloeb(o.m_dYdelseEfter - o.m_dYdelseFoer)},
-            {QStringLiteral("Ændring pr. år"), Beloeb(o.m_dAarEfter - o.m_dAarFoer)},
+            {QStringLiteral("Ændring pr. termin"), Aendring(o.m_dYdelseEfter - o.m_dYdelseFoer)},
+            {QStringLiteral("Ændring pr. år"), Aendring(o.m_dAarEfter - o.m_dAarFoer)},
             {QStringLiteral("Omkostninger der skal tjenes hjem"), Beloeb(o.m_dOmkostninger)},
             {QStringLiteral("Tjent hjem"), Tekst(TilbagebetalingsTekst(o))},
             {QStringLiteral("Restgæld %1 uden omlægning").arg(Tekst(o.m_dtGammelSlut.Format("%d/%m-%y"))),
@@ -233,6 +247,15 @@ void COmlaegningsDlg::VisResultat(const COmlaegningsValg& v)
             {QStringLiteral("Restgæld %1 med omlægning").arg(Tekst(o.m_dtGammelSlut.Format("%d/%m-%y"))),
              Beloeb(o.m_dGaeldNySlut)},
         };
+        if (o.m_bEfterSkat) {
+            // After the payments, where they are read together.
+            const auto itEfter = arr.begin() + 9;
+            arr.insert(itEfter, {{QStringLiteral("Ydelse pr. termin før, efter skat"), Beloeb(o.m_dYdelseFoerEfterSkat)},
+                                 {QStringLiteral("Ydelse pr. termin efter, efter skat"), Beloeb(o.m_dYdelseEfterEfterSkat)},
+                                 {QStringLiteral("Ændring pr. termin efter skat"),
+                                  Aendring(o.m_dYdelseEfterEfterSkat - o.m_dYdelseFoerEfterSkat)}});
+            arr.insert(arr.begin() + 14, {QStringLiteral("Tjent hjem efter skat"), Tekst(TilbagebetalingsTekst(o, true))});
+        }
     }
     m_pTabel->setRowCount(static_cast<int>(arr.size()));
     for (int r = 0; r < static_cast<int>(arr.size()); ++r) {

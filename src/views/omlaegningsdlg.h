@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/ann.h"
+#include "model/efterskat.h"
 #include "model/omlaegning.h"
 
 class CGrafpanel;
@@ -32,6 +33,9 @@ public:
     // The last result (m_bGyldig false with its message when it cannot be weighed).
     const COmlaegning& Resultat() const { return m_resultat; }
     QTableWidget* Tabel() const { return m_pTabel; }
+    // The tax value of deductions; with a loan with a price among the two
+    // the move is also weighed after tax. Weighs it anew.
+    void SaetSkattetabel(const CSkattetabel& tabel);
 
 private:
     void Beregn();
@@ -42,6 +46,7 @@ private:
     const CVeboDoc& m_gammel;
     std::vector<const CVeboDoc*> m_arrAndre;
     COmlaegning m_resultat;
+    CSkattetabel m_skattetabel = StandardSkattetabel();
     QComboBox* m_pNytLaan;
     QLineEdit* m_pBeloeb;
     QLineEdit* m_pRente;

@@ -157,7 +157,7 @@ void CSammenligningsvindue::Opdater()
             arrNavne.push_back(arrTitler.back());
         }
     }
-    m_model.Saet(Sammenlign(m_arrDok, arrTitler, FraQDate(m_pDato->date())));
+    m_model.Saet(Sammenlign(m_arrDok, arrTitler, FraQDate(m_pDato->date()), &m_skattetabel));
     m_pGrafer->SaetGrafer({GaeldsGraf(arrModeller, arrNavne)});
 }
 

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <vector>
 
+#include "model/efterskat.h"
 #include "report/sammenligning.h"
 
 class CGrafpanel;
@@ -38,6 +39,9 @@ public:
     // shown) with their window titles. The documents must outlive the
     // window or be replaced by a later call.
     void SaetDokumenter(std::vector<const CVeboDoc*> arrDok, std::vector<QString> arrTitler);
+    // The tax value of deductions the total after tax of a loan with a
+    // price is figured with (at first the default table).
+    void SaetSkattetabel(const CSkattetabel& tabel) { m_skattetabel = tabel; }
     // Computes the table and the chart anew from the documents.
     void Opdater();
     // What Ctrl+C copies, as the schedule list copies: the header line and
@@ -53,6 +57,7 @@ private:
 
     std::vector<const CVeboDoc*> m_arrDok;
     std::vector<QString> m_arrTitler;
+    CSkattetabel m_skattetabel = StandardSkattetabel();
     CSammenligningsModel m_model;
     QTableView* m_pTabel;
     QDateEdit* m_pDato;

@@ -17,6 +17,10 @@
 #include "res/serieleasingformer.h"
 #include "serleafixtur.h"
 #include "ui/hjaelp.h"
+#include "views/grafpanel.h"
+#include "model/efterskat.h"
+#include <QComboBox>
+#include <QTableView>
 #include "views/formvisning.h"
 
 namespace {
@@ -164,6 +168,44 @@ private slots:
         QCOMPARE(arrIAlt[6], Beloeb(cli[QStringLiteral("betaltEfterSkat")].toDouble()));
         const QAbstractItemModel* m = Kontrol<QTableView>(p, ID_KURS_AAR)->model();
         QCOMPARE(m->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Betalt efter skat"));
+    }
+
+    // The "Graf" page of a loan with a price offers a third chart, the
+    // payments before and after tax; the list above the chart chooses it
+    // from the keyboard, and its table shows every amount in full.
+    void grafsidenViserBetalingerneEfterSkat()
+    {
+        CChildFrame* p = m_pProgram->Ny(CVeboDoc::annuitet);
+        SkrivEksempel(p, ANN);
+        Klik(p, ANN.m_nBeregn);
+        auto* pFaneblad = Kontrol<QTabWidget>(p, ANN.m_nFaneblad);
+        for (int i = 0; i < pFaneblad->count(); ++i)
+            if (pFaneblad->tabText(i) == QStringLiteral("Graf")) pFaneblad->setCurrentIndex(i);
+        auto* pPanel = Form(p)->findChild<CGrafpanel*>();
+        QVERIFY(pPanel && pPanel->isVisible() && pPanel->Valg());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(pPanel->Valg()));
+        QCOMPARE(pPanel->Valg()->count(), 3);
+        QCOMPARE(pPanel->Valg()->itemText(2), QStringLiteral("Betalt før og efter skat pr. kalenderår"));
+        QVERIFY(pPanel->Tegning(0)->isVisible() && !pPanel->Tegning(2)->isVisible());
+        QTest::keyClick(pPanel->Valg(), Qt::Key_End);
+        QVERIFY(pPanel->Tegning(2)->isVisible() && !pPanel->Tegning(0)->isVisible());
+        const CEfterSkat e = BeregnEfterSkat(p->Dokument().m_ann, StandardSkattetabel());
+        QTableView* pTabel = pPanel->Tabel(2);
+        QCOMPARE(pTabel->model()->rowCount(), static_cast<int>(e.m_arrAar.size()));
+        QCOMPARE(pTabel->model()->index(0, 1).data().toString(), Beloeb(e.m_arrAar[0].m_dBetaltEfterSkat));
+        // Each cell's text fits its column.
+        const QFontMetrics fm(pTabel->font());
+        for (int r = 0; r < pTabel->model()->rowCount(); ++r)
+            for (int k = 0; k < pTabel->model()->columnCount(); ++k)
+                QVERIFY2(fm.horizontalAdvance(pTabel->model()->index(r, k).data().toString())
+                             < pTabel->columnWidth(k),
+                         qPrintable(pTabel->model()->index(r, k).data().toString()));
+        // A loan without a price keeps two charts.
+        CChildFrame* pUden = m_pProgram->Ny(CVeboDoc::serie);
+        auto* pUdenFaner = Kontrol<QTabWidget>(pUden, SER.m_nFaneblad);
+        for (int i = 0; i < pUdenFaner->count(); ++i)
+            if (pUdenFaner->tabText(i) == QStringLiteral("Graf")) pUdenFaner->setCurrentIndex(i);
+        QCOMPARE(Form(pUden)->findChild<CGrafpanel*>()->Valg()->count(), 2);
     }
 
     // Alt + the label's letter reaches each field of the page; a screen

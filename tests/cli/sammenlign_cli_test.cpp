@@ -16,7 +16,7 @@ class SammenlignCli : public CCliKoersel {
 protected:
     // A loan document of the kind, calculated by calc into NAME.kv.
     std::string Laan(const std::string& strNavn, int nType, double dRente, int nTerminer, double dKurstab,
-                     bool bForud = false, const std::string& strStart = "2025-01-01")
+                     bool bForud = false, const std::string& strStart = "2025-01-01", double dKurs = 0)
     {
         Json j = {{"type", nType},          {"beskrivelse", strNavn}, {"beloeb", 300000},
                   {"rentesats", dRente},    {"renteperiode", 4},      {"termin", 1},
@@ -25,6 +25,7 @@ protected:
                   {"bidragPromille", 0.55}, {"kurstab", dKurstab}};
         if (nType == 3) j["terminsafdrag"] = 0;
         else j["ydelse"] = 0;
+        if (dKurs) j["kurs"] = dKurs;
         std::ofstream(Fil(strNavn + ".json")) << j.dump();
         // Twice: calc reads a file's fields as the form shows them, so a
         // payment solved as 1979.8700000000001 is 1979.87 the second time.
@@ -167,4 +168,40 @@ TEST_F(SammenlignCli, ChartWritesPdfSvgAndPng)
     EXPECT_EQ(Koer("chart '" + a + "' -o '" + Fil("g.txt") + "'"), 2);
     EXPECT_EQ(Koer("chart '" + a + "'"), 2);
     EXPECT_EQ(Koer("chart '" + Fil("findes-ikke.kv") + "' -o '" + Fil("h.svg") + "'"), 4);
+}
+
+// A loan with a price is also weighed after tax: compare totals it after
+// tax as calc does, refinance earns the costs back after tax too; other
+// documents print what they did.
+TEST_F(SammenlignCli, ALoanWithAPriceIsWeighedAfterTax)
+{
+    const std::string bank = Laan("Bank", 2, 6, 240, 0);
+    const std::string bank2 = Laan("Bank2", 2, 5, 240, 0, false, "2027-01-01");
+    const std::string rk = Laan("Realkredit", 2, 4, 240, 0, false, "2027-01-01", 99);
+    const Json s = KoerJson("compare '" + bank + "' '" + rk + "' --dato 2028-01-01 --format json");
+    EXPECT_FALSE(s["dokumenter"][0].contains("betaltEfterSkat"));
+    const Json calc = KoerJson("calc '" + rk + "' --format json");
+    EXPECT_EQ(s["dokumenter"][1]["betaltEfterSkat"], calc["efterSkat"]["betaltEfterSkat"]);
+    EXPECT_TRUE(s["dokumenter"][1]["forskel"]["betaltEfterSkat"].is_null());
+    // A table of one bracket at 0 %: nothing is worth anything in tax.
+    const Json nul = KoerJson("compare '" + bank + "' '" + rk + "' --skattevaerdi 0 --format json");
+    EXPECT_DOUBLE_EQ(nul["dokumenter"][1]["betaltEfterSkat"].get<double>(),
+                     nul["dokumenter"][1]["tilbagebetalt"].get<double>());
+    ASSERT_EQ(Koer("compare '" + bank + "' '" + rk + "'"), 0);
+    EXPECT_NE(m_strUd.find("Tilbagebetalt efter skat"), std::string::npos);
+    ASSERT_EQ(Koer("compare '" + bank + "' '" + bank2 + "'"), 0);
+    EXPECT_EQ(m_strUd.find("efter skat"), std::string::npos);
+
+    const Json r = KoerJson("refinance '" + bank + "' '" + rk + "' --dato 2027-01-01 --omkostninger 5000 --format json");
+    ASSERT_TRUE(r.contains("efterSkat"));
+    EXPECT_LT(r["efterSkat"]["ydelseEfter"].get<double>(), r["ydelseEfter"].get<double>());
+    EXPECT_TRUE(r["efterSkat"]["tjentHjem"].is_string());
+    EXPECT_FALSE(KoerJson("refinance '" + bank + "' '" + bank2 + "' --dato 2027-01-01 --format json")
+                     .contains("efterSkat"));
+    EXPECT_TRUE(KoerJson("refinance '" + bank + "' '" + bank2 + "' --dato 2027-01-01 --skattevaerdi 30 --format json")
+                    .contains("efterSkat"));
+    ASSERT_EQ(Koer("refinance '" + bank + "' '" + rk + "' --dato 2027-01-01"), 0);
+    EXPECT_NE(m_strUd.find("Tjent hjem efter skat"), std::string::npos);
+    EXPECT_EQ(Koer("refinance '" + bank + "' '" + rk + "' --dato 2027-01-01 --skattevaerdi 33:x"), 2);
+    EXPECT_EQ(Koer("compare '" + bank + "' '" + rk + "' --skattevaerdi 120"), 2);
 }

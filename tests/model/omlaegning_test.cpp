@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "model/ann.h"
+#include "model/efterskat.h"
 #include "model/omlaegning.h"
+
+#include <map>
+#include <optional>
 
 namespace {
 
@@ -203,4 +207,62 @@ TEST(Omlaegning, RefusesWhatCannotBeWeighed)
     const COmlaegning o = BeregnOmlaegning(gammel, ny, 0, v);
     EXPECT_FALSE(o.m_bGyldig);
     EXPECT_FALSE(o.m_strFejl.empty());
+}
+
+// After tax each payment is worth less by the tax value of its interest and
+// contribution. With one flat bracket the saving of a payment day is the
+// payments' difference less that share of their interest difference; the
+// break-even day is counted here from the rows, apart from the engine.
+TEST(Omlaegning, AfterTaxTheSavingIsLessByTheTaxValueOfTheInterest)
+{
+    const CAnn gammel = Laan(120000, 120, 1500, D(2025, 1, 1), false, 8);
+    const CAnn ny = Laan(110000, 216, 900, D(2026, 1, 1), false, 4);
+    const CSkattetabel flad{{{0, 25}}};
+    for (double dOmkostninger : {0.0, 3000.0, 20000.0, 1e7}) {
+        COmlaegningsValg v;
+        v.m_dtDato = D(2026, 1, 1);
+        v.m_dOmkostninger = dOmkostninger;
+        const COmlaegning foer = BeregnOmlaegning(gammel, ny, 0, v);
+        EXPECT_FALSE(foer.m_bEfterSkat);
+        v.m_pSkattetabel = &flad;
+        const COmlaegning o = BeregnOmlaegning(gammel, ny, 0, v);
+        ASSERT_TRUE(o.m_bGyldig && o.m_bEfterSkat) << o.m_strFejl;
+        // Before tax unchanged by the table.
+        EXPECT_EQ(o.m_tilbage, foer.m_tilbage);
+        EXPECT_EQ(o.m_dtTilbagebetalt, foer.m_dtTilbagebetalt);
+
+        auto EfterSkat = [](const CTermin& t) { return t.Samlet() - 0.25 * (t.m_dRente + t.m_dBidrag); };
+        // In arrears the old loan's January row is still to be paid: rows from 12 on.
+        EXPECT_DOUBLE_EQ(o.m_dYdelseFoerEfterSkat, EfterSkat(gammel.m_arrTerminer[12]));
+        EXPECT_DOUBLE_EQ(o.m_dYdelseEfterEfterSkat, EfterSkat(ny.m_arrTerminer[0]));
+        std::map<int, double> besparelse;
+        const CDato dtSidste = gammel.m_arrTerminer.back().m_dtTil + 1;
+        for (size_t i = 12; i < gammel.m_arrTerminer.size(); ++i)
+            besparelse[(gammel.m_arrTerminer[i].m_dtTil + 1).Dag()] += EfterSkat(gammel.m_arrTerminer[i]);
+        for (const CTermin& t : ny.m_arrTerminer)
+            if (t.m_dtTil + 1 <= dtSidste) besparelse[(t.m_dtTil + 1).Dag()] -= EfterSkat(t);
+        std::optional<CDato> dtForventet;
+        double dSum = 0;
+        for (const auto& [nDag, d] : besparelse) {
+            dSum += d;
+            if (!dtForventet && dSum >= o.m_dOmkostninger) dtForventet = CDato::FraDag(nDag);
+        }
+        if (o.m_dOmkostninger <= 0) {
+            EXPECT_EQ(o.m_tilbageEfterSkat, Tilbagebetaling::straks);
+        } else if (!dtForventet) {
+            EXPECT_EQ(o.m_tilbageEfterSkat, Tilbagebetaling::aldrig) << dOmkostninger;
+            EXPECT_NE(TilbagebetalingsTekst(o, true).find("aldrig"), std::string::npos);
+        } else {
+            ASSERT_EQ(o.m_tilbageEfterSkat, Tilbagebetaling::paaDato) << dOmkostninger;
+            EXPECT_EQ(o.m_dtTilbagebetaltEfterSkat, *dtForventet) << dOmkostninger;
+            EXPECT_EQ(TilbagebetalingsTekst(o, true), dtForventet->Format("%d/%m-%y"));
+            // The old loan's higher interest was worth more in tax: the saving
+            // after tax is smaller (506 against 600 a month) and is earned
+            // back later, or with small costs by the same payment.
+            EXPECT_GE(o.m_dtTilbagebetaltEfterSkat, o.m_dtTilbagebetalt) << dOmkostninger;
+            if (dOmkostninger == 20000) {
+                EXPECT_GT(o.m_dtTilbagebetaltEfterSkat, o.m_dtTilbagebetalt);
+            }
+        }
+    }
 }

@@ -7,6 +7,7 @@
 
 #include "doc/vebodoc.h"
 #include "model/regnskabsaar.h"
+#include "model/efterskat.h"
 #include "report/graf.h"
 #include "report/graftegning.h"
 #include "report/rapport.h"
@@ -278,4 +279,47 @@ TEST(GrafTegning, TheReportsChartPageFollowsTheSetting)
     rapport.Tegn(a, uden, nSider);
     rapport.Tegn(b, med, nSider);
     EXPECT_EQ(a.Side(), b.Side());
+}
+
+// A loan with a price gets a third chart: each calendar year's payments
+// after tax with the tax value on top, so the bar stands as high as the
+// payments before tax. Without a price or a tax table the page is as before.
+TEST(Graf, ALoanWithAPriceShowsItsPaymentsBeforeAndAfterTax)
+{
+    CVeboDoc doc = Annuitet();
+    const CSkattetabel tabel = StandardSkattetabel();
+    ASSERT_EQ(DokumentGrafer(doc, &tabel).size(), 2u);
+    doc.m_ann.m_kurs.m_dKurs = 98.5;
+    ASSERT_EQ(DokumentGrafer(doc, nullptr).size(), 2u);
+    const std::vector<CGraf> arr = DokumentGrafer(doc, &tabel);
+    ASSERT_EQ(arr.size(), 3u);
+    const CGraf& g = arr[2];
+    EXPECT_EQ(g.m_art, CGraf::soejler);
+    EXPECT_EQ(g.m_arrDelnavne, (std::vector<std::string>{"Betalt efter skat", "Skatteværdi"}));
+    const CEfterSkat e = BeregnEfterSkat(doc.m_ann, tabel);
+    ASSERT_EQ(g.m_arrSoejler.size(), e.m_arrAar.size());
+    for (size_t i = 0; i < e.m_arrAar.size(); ++i) {
+        const CSoejle& b = g.m_arrSoejler[i];
+        EXPECT_EQ(b.m_strEtiket, std::to_string(e.m_arrAar[i].m_nAar));
+        EXPECT_DOUBLE_EQ(b.m_arrDele[0], e.m_arrAar[i].m_dBetaltEfterSkat);
+        EXPECT_DOUBLE_EQ(b.m_arrDele[1], e.m_arrAar[i].m_dSkattevaerdi);
+        EXPECT_NEAR(b.m_arrDele[0] + b.m_arrDele[1], e.m_arrAar[i].m_dBetalt, 1e-6);
+        EXPECT_LE(b.m_arrDele[0] + b.m_arrDele[1], g.m_y.m_dMax);
+    }
+
+    // The report's chart page draws it below the other two.
+    CFalskFlade f;
+    CRapportIndstillinger med;
+    med.m_bGrafside = true;
+    const CRapport rapport(doc);
+    const int nSider = rapport.Tegn(f, med, -1);
+    f.Glem();
+    rapport.Tegn(f, med, nSider);
+    int yGaeld = -1, yEfterSkat = -1;
+    for (const auto& t : f.m_arrTekster) {
+        if (t.s == "Restgæld (kr.)") yGaeld = t.y;
+        if (t.s == "Betalt før og efter skat pr. kalenderår (kr.)") yEfterSkat = t.y;
+    }
+    EXPECT_GE(yGaeld, 0);
+    EXPECT_GT(yEfterSkat, yGaeld);
 }

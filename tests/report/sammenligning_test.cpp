@@ -6,6 +6,7 @@
 #include "doc/vebodoc.h"
 #include "model/aop.h"
 #include "model/regnskabsaar.h"
+#include "model/efterskat.h"
 #include "report/sammenligning.h"
 
 namespace {
@@ -151,4 +152,33 @@ TEST(Sammenligning, TextAndCsvHoldEveryCell)
     const std::string strTekst = SammenligningSomTekst(s, false);
     EXPECT_EQ(strTekst.find('\t'), std::string::npos);
     EXPECT_NE(strTekst.find(Linje(s, "Renter i alt").m_arrTekster[1]), std::string::npos);
+}
+
+// With a tax table, a loan with a price shows its total after tax; the
+// line is there only when such a loan is compared, so other comparisons
+// read as before.
+TEST(Sammenligning, ALoanWithAPriceIsAlsoTotalledAfterTax)
+{
+    CVeboDoc a = Laan(CVeboDoc::annuitet, 5, 120);
+    CVeboDoc b = Laan(CVeboDoc::serie, 4, 120);
+    const CSkattetabel tabel = StandardSkattetabel();
+    auto HarLinjen = [](const CSammenligning& s) {
+        for (const CSammenligningsLinje& l : s.m_arrLinjer)
+            if (l.m_strEtiket == "Tilbagebetalt efter skat") return true;
+        return false;
+    };
+    EXPECT_FALSE(HarLinjen(Sammenlign({&a, &b}, {"A", "B"}, D(2026, 1, 1), &tabel)));
+    b.m_ser.m_kurs.m_dKurs = 99;
+    EXPECT_FALSE(HarLinjen(Sammenlign({&a, &b}, {"A", "B"}, D(2026, 1, 1))));
+    const CSammenligning s = Sammenlign({&a, &b}, {"A", "B"}, D(2026, 1, 1), &tabel);
+    ASSERT_TRUE(HarLinjen(s));
+    const CSammenligningsLinje& l = Linje(s, "Tilbagebetalt efter skat");
+    EXPECT_FALSE(l.m_arrVaerdier[0]);
+    EXPECT_EQ(l.m_arrTekster[0], "ingen kurs");
+    ASSERT_TRUE(l.m_arrVaerdier[1]);
+    EXPECT_DOUBLE_EQ(*l.m_arrVaerdier[1], BeregnEfterSkat(b.m_ser, tabel).m_dBetaltEfterSkat);
+    EXPECT_LT(*l.m_arrVaerdier[1], *Linje(s, "Tilbagebetalt i alt").m_arrVaerdier[1]);
+    // It follows the total before tax.
+    const size_t nFoer = static_cast<size_t>(&Linje(s, "Tilbagebetalt i alt") - s.m_arrLinjer.data());
+    EXPECT_EQ(s.m_arrLinjer[nFoer + 1].m_strEtiket, "Tilbagebetalt efter skat");
 }
