@@ -1,6 +1,7 @@
 #include "report/graftegning.h"
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 
 #include "doc/vebodoc.h"
@@ -70,10 +71,16 @@ void YAkse(CTegneflade& f, const CGraf& g, const CGrafomraade& o, int nTekst)
 
 void Linjer(CTegneflade& f, const CGraf& g, const CGrafomraade& o, int nTekst)
 {
+    // In a narrow chart a date that would touch the one before it is left
+    // out; its tick stays.
+    int nSidsteSlut = std::numeric_limits<int>::min();
     for (const CAkseMaerke& m : g.m_x.m_arrMaerker) {
         const int x = o.X(g.m_x, m.m_dVaerdi);
         f.TegnLinje(x, o.m_nBund, x, o.m_nBund + nTekst / 3);
-        f.TegnTekst(x - f.Tekstbredde(m.m_strTekst) / 2, o.m_nBund + nTekst / 2, m.m_strTekst);
+        const int nBredde = f.Tekstbredde(m.m_strTekst);
+        if (x - nBredde / 2 < nSidsteSlut + nTekst / 2) continue;
+        f.TegnTekst(x - nBredde / 2, o.m_nBund + nTekst / 2, m.m_strTekst);
+        nSidsteSlut = x - nBredde / 2 + nBredde;
     }
     const int s = std::max(2, nTekst / 4);
     for (size_t i = 0; i < g.m_arrSerier.size(); ++i) {

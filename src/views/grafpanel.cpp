@@ -170,9 +170,12 @@ CGrafpanel::CGrafpanel(int nAntal, QWidget* pForaelder) : QWidget(pForaelder)
         connect(m_pValg, &QComboBox::currentIndexChanged, this, [this](int i) { Vis(i); });
     }
     for (int i = 0; i < nAntal; ++i) {
-        auto* pVandret = new QHBoxLayout;
-        auto* pTegning = new CGrafTegning(this);
-        auto* pTabel = new QTableView(this);
+        // A chart and its table in a row of their own, hidden as one.
+        auto* pRaekke = new QWidget(this);
+        auto* pVandret = new QHBoxLayout(pRaekke);
+        pVandret->setContentsMargins(0, 0, 0, 0);
+        auto* pTegning = new CGrafTegning(pRaekke);
+        auto* pTabel = new QTableView(pRaekke);
         auto* pModel = new CGrafTabel(pTabel);
         pTabel->setModel(pModel);
         pTabel->verticalHeader()->hide();
@@ -185,7 +188,8 @@ CGrafpanel::CGrafpanel(int nAntal, QWidget* pForaelder) : QWidget(pForaelder)
         pTabel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         pVandret->addWidget(pTegning, 1);
         pVandret->addWidget(pTabel, 0);
-        pLodret->addLayout(pVandret, 1);
+        pLodret->addWidget(pRaekke, 1);
+        m_arrRaekker.push_back(pRaekke);
         m_arrTegninger.push_back(pTegning);
         m_arrTabeller.push_back(pTabel);
         m_arrModeller.push_back(pModel);
@@ -223,10 +227,7 @@ void CGrafpanel::SaetGrafer(const std::vector<CGraf>& arr)
 
 void CGrafpanel::Vis(int nValgt)
 {
-    for (size_t i = 0; i < m_arrTegninger.size(); ++i) {
-        m_arrTegninger[i]->setVisible(static_cast<int>(i) == nValgt);
-        m_arrTabeller[i]->setVisible(static_cast<int>(i) == nValgt);
-    }
+    for (size_t i = 0; i < m_arrRaekker.size(); ++i) m_arrRaekker[i]->setVisible(static_cast<int>(i) == nValgt);
 }
 
 QWidget* CGrafpanel::FoersteFelt() const

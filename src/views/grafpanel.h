@@ -66,6 +66,7 @@ private:
     void Vis(int i);
 
     QComboBox* m_pValg = nullptr;
+    std::vector<QWidget*> m_arrRaekker;
     std::vector<CGrafTegning*> m_arrTegninger;
     std::vector<QTableView*> m_arrTabeller;
     std::vector<CGrafTabel*> m_arrModeller;

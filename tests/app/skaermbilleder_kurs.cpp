@@ -5,6 +5,7 @@
 // under Xvfb:
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/bin/kalvo_skaermbilleder_kurs /tmp/kalvo
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -52,8 +53,18 @@ void Form(CVeboDoc& doc, M& m, const QString& strMappe, const QString& strNavn)
     pRamme->setWindowTitle(doc.m_nType == CVeboDoc::serie ? QStringLiteral("Serielån - Lån1")
                                                           : QStringLiteral("Annuitetslån - Lån1"));
     auto* pFaneblad = pForm->template findChild<QTabWidget*>();
-    pFaneblad->setCurrentIndex(pFaneblad->count() - 1);
+    auto Side = [pFaneblad](const QString& strFane) {
+        for (int i = 0; i < pFaneblad->count(); ++i)
+            if (pFaneblad->tabText(i) == strFane) pFaneblad->setCurrentIndex(i);
+    };
+    Side(QStringLiteral("Kurs og skat"));
     Gem(mdi, strMappe, strNavn);
+    // The Graf page at the payments before and after tax.
+    Side(QStringLiteral("Graf"));
+    if (auto* pValg = pForm->template findChild<QComboBox*>(QStringLiteral("grafvalg"))) {
+        pValg->setCurrentIndex(2);
+        Gem(mdi, strMappe, strNavn + QStringLiteral("_graf"));
+    }
     pFaneblad->setCurrentIndex(0);
     Gem(mdi, strMappe, strNavn + QStringLiteral("_data"));
 }

@@ -14,6 +14,7 @@
 #include "doc/vebodoc.h"
 #include "res/annuitetsform.h"
 #include "views/annview.h"
+#include "views/grafpanel.h"
 #include "views/omlaegningsdlg.h"
 #include "views/sammenligningsvindue.h"
 
@@ -91,7 +92,12 @@ int main(int argc, char** argv)
     pRamme->show();
     pRamme->setWindowTitle(QStringLiteral("Annuitetslån - Bank A"));
     auto* pFaner = pForm->Kontrol<QTabWidget>(ID_ANN_FANEBLAD);
-    pFaner->setCurrentIndex(pFaner->count() - 1);
+    for (int i = 0; i < pFaner->count(); ++i)
+        if (pFaner->tabText(i) == QStringLiteral("Graf")) pFaner->setCurrentIndex(i);
     Gem(mdi, strMappe, QStringLiteral("grafside"));
+    if (auto* pValg = pForm->findChild<QComboBox*>(QStringLiteral("grafvalg"))) {
+        pValg->setCurrentIndex(1);
+        Gem(mdi, strMappe, QStringLiteral("grafside-aar"));
+    }
     return 0;
 }

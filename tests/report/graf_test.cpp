@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "doc/vebodoc.h"
@@ -322,4 +323,22 @@ TEST(Graf, ALoanWithAPriceShowsItsPaymentsBeforeAndAfterTax)
     }
     EXPECT_GE(yGaeld, 0);
     EXPECT_GT(yEfterSkat, yGaeld);
+}
+
+// In a narrow chart the dates under the axis would run together: a date
+// that would touch the one before it is left out, the others stay apart;
+// in a wide one every date is written (the test above).
+TEST(GrafTegning, DatesUnderANarrowChartDoNotRunTogether)
+{
+    const CVeboDoc doc = Annuitet();
+    const CGraf g = GaeldsGraf({&doc.m_ann}, {"Tilbud"});
+    CFalskFlade f;
+    const CGrafomraade o = TegnGraf(f, g, 0, 0, 260, 400);
+    std::vector<std::pair<int, int>> arrDatoer;
+    for (const auto& t : f.m_arrTekster)
+        if (t.y > o.m_nBund) arrDatoer.push_back({t.x, t.x + t.w});
+    ASSERT_FALSE(arrDatoer.empty());
+    EXPECT_LT(arrDatoer.size(), g.m_x.m_arrMaerker.size());
+    std::sort(arrDatoer.begin(), arrDatoer.end());
+    for (size_t i = 1; i < arrDatoer.size(); ++i) EXPECT_GT(arrDatoer[i].first, arrDatoer[i - 1].second);
 }
