@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -112,8 +113,13 @@ int DageIMaaned(const CDato& dt)
 
 void LaegMaanederTil(CDato& dt, long long k)
 {
+    // A schedule adds months to the date this gave it for the row before:
+    // the calendar of the last result is kept, so that day needs no
+    // conversion back.
+    thread_local double s_dSidsteDag = std::numeric_limits<double>::quiet_NaN();
+    thread_local CKalenderdag s_sidste{};
     if (k < 0) k = 0;
-    const CKalenderdag kal = dt.Kalender();
+    const CKalenderdag kal = dt.Dag() == s_dSidsteDag ? s_sidste : dt.Kalender();
     const int d = kal.nDag;
     const bool bSidsteDag = d == DageIMaaned(kal.nAar, kal.nMaaned);
 
@@ -131,6 +137,8 @@ void LaegMaanederTil(CDato& dt, long long k)
     const int nDage = DageIMaaned(static_cast<int>(aar), static_cast<int>(m));
     const int nDag = (bSidsteDag || d > nDage) ? nDage : d;
     dt = CDato(dato_detalje::FraKalender(static_cast<int>(aar), static_cast<int>(m), nDag), dt.Status());
+    s_dSidsteDag = dt.Dag();
+    s_sidste = {static_cast<int>(aar), static_cast<int>(m), nDag};
 }
 
 CDato IDag()

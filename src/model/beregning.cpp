@@ -118,6 +118,15 @@ double CBeregning::RenteForPeriode(CDato a, CDato b, double dBeloeb, double dRen
     return RenteTilSats(*this, a, b, dBeloeb, dRente);
 }
 
+std::optional<double> CBeregning::EnSats(CDato a, CDato b)
+{
+    const std::vector<CRente>& arr = m_arrRenter;
+    const RenteIt itFraA = FoersteFra(arr, m_nRenteStilling, a);
+    const long long k = a <= b ? FoersteEfter(arr, m_nRenteStilling, b) - itFraA : 0;
+    if (k != 0) return std::nullopt;
+    return itFraA == arr.begin() ? m_dRentesats : std::prev(itFraA)->m_dRentesats;
+}
+
 double CBeregning::RenteMedRenteforloeb(CDato a, CDato b, double dBeloeb)
 {
     const std::vector<CRente>& arr = m_arrRenter;

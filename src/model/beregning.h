@@ -7,6 +7,7 @@
 // from when it fails.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,10 @@ public:
     double Terminsfaktor(CDato a, CDato b, double x) const;
     double RenteForPeriode(CDato a, CDato b, double dBeloeb, double dRente);
     double RenteMedRenteforloeb(CDato a, CDato b, double dBeloeb);
+    // The rate in percent of a span that no change of the rate list cuts
+    // (RenteMedRenteforloeb then charges one term's interest at it); none
+    // when a change falls inside a..b.
+    std::optional<double> EnSats(CDato a, CDato b);
 
     // --- schedule operations ---
     // The schedule: an irregular row 0 (m_bSkaev) when m_dtFoersteTermin is

@@ -24,12 +24,18 @@ void RaekkeSkridt(CBeregning& m, CTermin& t, double P, double D)
 {
     if (!m.m_arrHaendelser.empty() && haendelser::ErAfdragsfri(m, t)) return AfdragsfriSkridt(m, t, D);
     if (m.m_bForud) {
-        const double g = m.RenteMedRenteforloeb(t.m_dtFra, t.m_dtTil, 100000) * 0.00001;
+        // A row at one rate asks the rate list once for both its factor and
+        // its interest, with RenteMedRenteforloeb's own arithmetic.
+        const std::optional<double> dSats = m.EnSats(t.m_dtFra, t.m_dtTil);
+        if (dSats) m.SaetTerminsrente(*dSats);
+        const double g = (dSats ? 100000 * m.m_dTerminsrente : m.RenteMedRenteforloeb(t.m_dtFra, t.m_dtTil, 100000))
+                         * 0.00001;
         m.m_dTerminsrente = g;
         const double dNy = (P - D) / (g - 1);
         t.m_dRestgaeld = dNy;
         t.m_dAfdrag = D - dNy;
-        t.m_dRente = m.RenteMedRenteforloeb(t.m_dtFra, t.m_dtTil, dNy);
+        if (dSats) m.SaetTerminsrente(*dSats);
+        t.m_dRente = dSats ? dNy * m.m_dTerminsrente : m.RenteMedRenteforloeb(t.m_dtFra, t.m_dtTil, dNy);
     } else {
         t.m_dRente = m.RenteMedRenteforloeb(t.m_dtFra, t.m_dtTil, D);
         t.m_dAfdrag = P - t.m_dRente;
@@ -105,8 +111,9 @@ bool CBeregning::DanAnnuitetsforloeb()
     }
 
     for (int i = 0; i < m_nAntalTerminer; ++i) {
-        CTermin t;
+        // Made in its place: the room was reserved, so the row before stays put.
         const CTermin* pForrige = arr.empty() ? nullptr : &arr.back();
+        CTermin& t = arr.emplace_back();
         if (!SaetDatoer(t, pForrige, m_dtFoersteTermin, nMaaneder)) return false;
         // An extra repayment is paid on top of the row's payment.
         RaekkeSkridt(*this, t, Y + haendelser::EkstraAfdrag(*this, t), pForrige ? pForrige->m_dRestgaeld : L);
@@ -114,7 +121,6 @@ bool CBeregning::DanAnnuitetsforloeb()
         t.m_dYdelse = Y;
         JusterTermin(t);
         if (!forloebsdel::ErAfviklingEndelig(t)) return false;
-        arr.push_back(std::move(t));
     }
 
     m_arrTerminer.swap(arr);
@@ -318,8 +324,10 @@ void CBeregning::UdlignSidsteTermin()
     // value of a krone or more stays. Without a residual value, a remainder
     // that rounding the payment to øre can leave is paid with it too; one
     // above that bound is a debt the payments do not cover, and shows.
-    const double dGraense = m_dRestvaerdi == 0 ? std::max(1.0, AfrundingsRest()) : 1.0;
-    if (r >= 0 && r < dGraense) {
+    // The bound is at least a krone; a pass over the rows for the rounding
+    // bound is only needed for a remainder of a krone or more.
+    const bool bBetales = r >= 0 && (r < 1.0 || (m_dRestvaerdi == 0 && r < AfrundingsRest()));
+    if (bBetales) {
         t.m_dYdelse = t.m_dYdelse + r;
         t.m_dAfdrag = t.m_dAfdrag + r;
         t.m_dRestgaeld = 0;
