@@ -68,7 +68,10 @@ Json ForskelJson(const Json& a, const Json& b)
     Json j;
     for (const auto& [k, v] : b.items()) {
         if (k == "type" || k == "art" || k == "slut") continue;
-        j[k] = v.is_number() && a[k].is_number() ? Json(v.get<double>() - a[k].get<double>()) : Json(nullptr);
+        // A figure the first document lacks (the total after tax of a loan
+        // without a price) has no difference.
+        const bool bBegge = v.is_number() && a.contains(k) && a[k].is_number();
+        j[k] = bBegge ? Json(v.get<double>() - a[k].get<double>()) : Json(nullptr);
     }
     return j;
 }
