@@ -16,6 +16,7 @@
 #include "clikoersel.h"
 #include "core/talformat.h"
 
+namespace aar_cli_test {
 namespace {
 
 using Json = nlohmann::json;
@@ -275,3 +276,4 @@ TEST_F(AarCli, WrongUseAndUnreadableFiles)
 }
 
 } // namespace
+} // namespace aar_cli_test

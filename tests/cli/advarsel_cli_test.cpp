@@ -12,6 +12,7 @@
 #include "clikoersel.h"
 #include "core/talformat.h"
 
+namespace advarsel_cli_test {
 namespace {
 
 using Json = nlohmann::json;
@@ -118,3 +119,4 @@ TEST_F(AdvarselCli, TheDeferredTaxRateIsAnOptionOfYearsAndReport)
 }
 
 } // namespace
+} // namespace advarsel_cli_test

@@ -12,6 +12,7 @@
 
 #include "clikoersel.h"
 
+namespace afvisning_cli_test {
 namespace {
 
 using Json = nlohmann::json;
@@ -100,3 +101,4 @@ TEST_F(AfvisningCli, ZeroStillMeansUnknownAndIsSolved)
 }
 
 } // namespace
+} // namespace afvisning_cli_test

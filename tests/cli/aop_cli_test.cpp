@@ -14,6 +14,7 @@
 
 #include "clikoersel.h"
 
+namespace aop_cli_test {
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -171,7 +172,9 @@ TEST_F(AopCli, ProofListsEveryFlowAndAddsUp)
                                                    p["startgebyr"].get<double>() + p["bidrag"].get<double>(),
                     1e-9)
             << k;
-        if (k > 1) EXPECT_EQ(p["startgebyr"].get<double>(), 0) << k;
+        if (k > 1) {
+            EXPECT_EQ(p["startgebyr"].get<double>(), 0) << k;
+        }
         const std::string strTid = p["tid"];
         EXPECT_NEAR(TidIAar(strTid), p["aar"].get<double>(), 1e-15) << strTid;
         EXPECT_NE(strTid.find("15/366"), std::string::npos) << strTid;
@@ -229,3 +232,4 @@ TEST_F(AopCli, ProofRefusesLeasesAndLoansWithoutIt)
 }
 
 } // namespace
+} // namespace aop_cli_test

@@ -14,6 +14,7 @@
 
 #include "clikoersel.h"
 
+namespace batch_cli_test {
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -173,3 +174,4 @@ TEST_F(BatchCli, WrongUseAndInputThatCannotBeRead)
 }
 
 } // namespace
+} // namespace batch_cli_test

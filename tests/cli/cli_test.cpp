@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include <bit>
 #include <cstdint>
 #include <cstdio>
@@ -19,6 +18,7 @@
 #include "clikoersel.h"
 #include "core/dato.h"
 
+namespace cli_test {
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -347,3 +347,4 @@ TEST_F(Cli, ForkertBrugGiverAfslutning2)
 }
 
 } // namespace
+} // namespace cli_test

@@ -25,6 +25,7 @@
 #define pclose _pclose
 #endif
 
+namespace eksport_cli_test {
 namespace {
 
 const std::string g_strEksempel = std::string(KALVO_TEST_DATA) + "/../../examples/boliglaan.json";
@@ -348,7 +349,9 @@ TEST_F(EksportCli, RefusedWorkbooksLeaveNoFileAndOldFilesAlone)
     for (const auto& t : tabel) {
         EXPECT_EQ(Koer(t.strArgumenter), t.nKode) << t.strArgumenter << "\n" << m_strFejl;
         EXPECT_FALSE(m_strFejl.empty()) << t.strArgumenter;
-        if (!t.strFil.empty()) EXPECT_FALSE(std::filesystem::exists(t.strFil)) << t.strArgumenter;
+        if (!t.strFil.empty()) {
+            EXPECT_FALSE(std::filesystem::exists(t.strFil)) << t.strArgumenter;
+        }
     }
     EXPECT_EQ(Laes(Fil("gammel.xlsx")), "gammel");
     // Only our own files are in the folder: no temporary file was left.
@@ -405,3 +408,4 @@ TEST_F(EksportCli, SpreadsheetRoundTripGivesTheCsvValues)
 }
 
 } // namespace
+} // namespace eksport_cli_test

@@ -13,6 +13,7 @@
 
 #include "clikoersel.h"
 
+namespace kurs_cli_test {
 namespace {
 
 using Json = nlohmann::json;
@@ -126,3 +127,4 @@ TEST_F(KursCli, SavedLoanKeepsItsPriceDataAndPrintsThemAfterTax)
 }
 
 } // namespace
+} // namespace kurs_cli_test

@@ -12,6 +12,7 @@
 
 #include "clikoersel.h"
 
+namespace paalidelighed_test {
 namespace {
 
 class Paalidelighed : public CCliKoersel {
@@ -56,10 +57,6 @@ TEST_F(Paalidelighed, AFileSizeLimitEndsTheSaveWithItsMessage)
     EXPECT_EQ(Laes(strUd), "den gamle udgave");
     EXPECT_EQ(Filer(), (std::vector<std::string>{"stor.json", "ud.kv"}));
 }
-
-} // namespace
-
-namespace {
 
 // Standard output that cannot take the output: every command that prints
 // must say so and exit 4, whatever its own outcome was; a command that
@@ -131,10 +128,6 @@ TEST_F(Paalidelighed, AFileSizeLimitOnStandardOutputIsReported)
         << m_strFejl;
 }
 
-} // namespace
-
-namespace {
-
 // A document someone sent with escape sequences in its texts: printed as
 // text or CSV they show as visible escapes and never reach the terminal
 // raw; JSON escapes them itself; a line break written "\r\n" stays one.
@@ -177,10 +170,6 @@ TEST_F(Paalidelighed, ControlCharactersInTextsAreShownVisibly)
     EXPECT_NE(m_strFejl.find("x\\x1b]0;titel\\x07"), std::string::npos) << m_strFejl;
 }
 
-} // namespace
-
-namespace {
-
 // A row and a rate change dated so far out that a day minus one is the day
 // itself: the payout inside that row used to ask the rate timeline about the
 // same piece until the stack ran out.
@@ -196,3 +185,4 @@ TEST_F(Paalidelighed, PayoutInARowReachingFarOutDaysEnds)
 }
 
 } // namespace
+} // namespace paalidelighed_test

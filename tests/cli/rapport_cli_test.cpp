@@ -18,6 +18,7 @@
 #include "clikoersel.h"
 #include "core/talformat.h"
 
+namespace rapport_cli_test {
 namespace {
 
 using Json = nlohmann::json;
@@ -265,3 +266,4 @@ TEST_F(RapportCli, NoTwoWordsOfALineOverlapInThePdf)
 }
 
 } // namespace
+} // namespace rapport_cli_test

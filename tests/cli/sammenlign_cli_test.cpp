@@ -8,6 +8,7 @@
 
 #include "clikoersel.h"
 
+namespace sammenlign_cli_test {
 namespace {
 
 using Json = nlohmann::json;
@@ -42,8 +43,6 @@ protected:
         return Json::parse(m_strUd, nullptr, false);
     }
 };
-
-} // namespace
 
 TEST_F(SammenlignCli, CompareGivesWhatCalcPayoutAndYearsGive)
 {
@@ -205,3 +204,6 @@ TEST_F(SammenlignCli, ALoanWithAPriceIsWeighedAfterTax)
     EXPECT_EQ(Koer("refinance '" + bank + "' '" + rk + "' --dato 2027-01-01 --skattevaerdi 33:x"), 2);
     EXPECT_EQ(Koer("compare '" + bank + "' '" + rk + "' --skattevaerdi 120"), 2);
 }
+
+} // namespace
+} // namespace sammenlign_cli_test

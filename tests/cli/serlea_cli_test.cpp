@@ -15,6 +15,7 @@
 
 #include "clikoersel.h"
 
+namespace serlea_cli_test {
 namespace {
 
 using Json = nlohmann::json;
@@ -200,3 +201,4 @@ TEST_F(SerleaCli, LeasingBoundsReportAndExit)
 }
 
 } // namespace
+} // namespace serlea_cli_test

@@ -10,6 +10,7 @@
 
 #include "clikoersel.h"
 
+namespace tegneprogram_cli_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -52,3 +53,4 @@ TEST_F(TegneprogramCli, ReportWithoutTheDrawingProgramBesideItSaysSo)
 #endif
 
 } // namespace
+} // namespace tegneprogram_cli_test

@@ -5,6 +5,7 @@
 
 #include "core/dato.h"
 
+namespace dato_test {
 namespace {
 
 TEST(Dato, OleDayNumbersAndCalendarFields)
@@ -154,3 +155,4 @@ TEST(Dato, TodayCanBeFixed)
 }
 
 } // namespace
+} // namespace dato_test

@@ -4,6 +4,7 @@
 
 #include "core/datolaesning.h"
 
+namespace datolaesning_test {
 namespace {
 
 struct DatoCase {
@@ -44,3 +45,4 @@ TEST(DatoLaesning, ReadsDayMonthYearWithAnySeparatorOrDigitsAlone)
 }
 
 } // namespace
+} // namespace datolaesning_test

@@ -5,6 +5,7 @@
 
 #include "core/talformat.h"
 
+namespace talformat_test {
 namespace {
 
 struct BeloebCase { double x; const char* forventet; };
@@ -97,3 +98,4 @@ TEST(TalFormat, IgnoresTheProcessLocale)
 }
 
 } // namespace
+} // namespace talformat_test

@@ -8,6 +8,7 @@
 
 #include "core/tallaesning.h"
 
+namespace tallaesning_test {
 namespace {
 
 struct LaesCase {
@@ -64,3 +65,4 @@ TEST(TalLaesning, ANumberTooLargeForADoubleIsRefused)
 }
 
 } // namespace
+} // namespace tallaesning_test

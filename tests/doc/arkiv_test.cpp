@@ -6,6 +6,7 @@
 #include "doc/arkiv.h"
 #include "kvbytes.h"
 
+namespace arkiv_test {
 namespace {
 
 TEST(Arkiv, PrimitivesAreLittleEndian)
@@ -245,3 +246,4 @@ TEST(Arkiv, ErrorsTellWhereTheyHappened)
 }
 
 } // namespace
+} // namespace arkiv_test

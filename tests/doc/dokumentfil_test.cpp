@@ -28,6 +28,7 @@
 #include "core/platform.h"
 #include "doc/dokumentfil.h"
 
+namespace dokumentfil_test {
 namespace {
 
 class Dokumentfil : public ::testing::Test {
@@ -399,3 +400,4 @@ TEST_F(Dokumentfil, OpeningWhatIsNotADocumentFails)
 }
 
 } // namespace
+} // namespace dokumentfil_test

@@ -9,6 +9,7 @@
 #include "doc/dokumentfil.h"
 #include "doc/graenser.h"
 
+namespace graenser_test {
 namespace {
 
 CVeboDoc Dokument(size_t nRenter, size_t nRaekker)
@@ -118,3 +119,4 @@ TEST(Graenser, OneMoreIsRefusedBySavingAndByBothReaders)
 }
 
 } // namespace
+} // namespace graenser_test

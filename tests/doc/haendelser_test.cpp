@@ -8,6 +8,7 @@
 
 #include "doc/dokumentfil.h"
 
+namespace haendelser_test {
 namespace {
 
 // A calculated loan of each kind with both events and a rate change.
@@ -131,3 +132,4 @@ TEST(HaendelserIFiler, AReaderWithoutEventsRefusesTheFile)
 }
 
 } // namespace
+} // namespace haendelser_test

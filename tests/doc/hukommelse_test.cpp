@@ -11,6 +11,7 @@
 #include "doc/arkiv.h"
 #include "doc/dokumentfil.h"
 
+namespace hukommelse_test {
 namespace {
 
 bool g_bTaeller = false;
@@ -43,24 +44,27 @@ void Frigiv(void* q)
 }
 
 } // namespace
+} // namespace hukommelse_test
 
-void* operator new(size_t n) { return Tildel(n); }
-void* operator new[](size_t n) { return Tildel(n); }
+// The replacements are global, as the language asks.
+void* operator new(size_t n) { return hukommelse_test::Tildel(n); }
+void* operator new[](size_t n) { return hukommelse_test::Tildel(n); }
 void* operator new(size_t n, const std::nothrow_t&) noexcept
 {
-    try { return Tildel(n); } catch (...) { return nullptr; }
+    try { return hukommelse_test::Tildel(n); } catch (...) { return nullptr; }
 }
 void* operator new[](size_t n, const std::nothrow_t&) noexcept
 {
-    try { return Tildel(n); } catch (...) { return nullptr; }
+    try { return hukommelse_test::Tildel(n); } catch (...) { return nullptr; }
 }
-void operator delete(void* p) noexcept { Frigiv(p); }
-void operator delete[](void* p) noexcept { Frigiv(p); }
-void operator delete(void* p, size_t) noexcept { Frigiv(p); }
-void operator delete[](void* p, size_t) noexcept { Frigiv(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { Frigiv(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { Frigiv(p); }
+void operator delete(void* p) noexcept { hukommelse_test::Frigiv(p); }
+void operator delete[](void* p) noexcept { hukommelse_test::Frigiv(p); }
+void operator delete(void* p, size_t) noexcept { hukommelse_test::Frigiv(p); }
+void operator delete[](void* p, size_t) noexcept { hukommelse_test::Frigiv(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { hukommelse_test::Frigiv(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { hukommelse_test::Frigiv(p); }
 
+namespace hukommelse_test {
 namespace {
 
 // Peak live bytes while the file is read (the input itself not counted).
@@ -158,3 +162,4 @@ TEST(Hukommelse, ReaderStaysWithinASmallMultipleOfItsInput)
 }
 
 } // namespace
+} // namespace hukommelse_test

@@ -8,6 +8,7 @@
 #include "doc/dokumentfil.h"
 #include "doc/graenser.h"
 
+namespace jsondok_test {
 namespace {
 
 std::string Raekker(size_t n)
@@ -46,3 +47,4 @@ TEST(JsonDok, ListsLongerThanAnyDocumentAreRefused)
 }
 
 } // namespace
+} // namespace jsondok_test

@@ -10,6 +10,7 @@
 
 #include "korpus.h"
 
+namespace korpus_test {
 namespace {
 
 const std::string KORPUS = std::string(KALVO_TEST_DATA) + "/../../fuzz/corpus/";
@@ -34,3 +35,4 @@ TEST(Korpus, SeedsAreWhatTheWriterMakes)
 }
 
 } // namespace
+} // namespace korpus_test

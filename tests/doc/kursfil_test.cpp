@@ -9,6 +9,7 @@
 #include "doc/dokumentfil.h"
 #include "model/kurs.h"
 
+namespace kursfil_test {
 namespace {
 
 CKurs Kurs()
@@ -176,3 +177,4 @@ TEST(KursIFiler, WrongJsonPriceDataAreRefusedByKey)
 }
 
 } // namespace
+} // namespace kursfil_test

@@ -10,6 +10,7 @@
 
 #include "../cli/clikoersel.h"
 
+namespace kvcli_test {
 namespace {
 
 class KvCli : public CCliKoersel {};
@@ -39,6 +40,7 @@ TEST_F(KvCli, ADamagedKvFileIsRefusedWithExitCodeFour)
     EXPECT_FALSE(std::ifstream(Fil("kort.json")).good());
 }
 
-} // namespace
-
 #endif
+
+} // namespace
+} // namespace kvcli_test

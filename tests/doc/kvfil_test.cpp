@@ -7,6 +7,7 @@
 #include "doc/dokumentfil.h"
 #include "kvbytes.h"
 
+namespace kvfil_test {
 namespace {
 
 bool BitLige(double a, double b)
@@ -467,3 +468,4 @@ TEST_F(KvFil, OtherTypeCodesOpenAsANewLeasing)
 }
 
 } // namespace
+} // namespace kvfil_test

@@ -10,6 +10,7 @@
 #include "doc/dokumentfil.h"
 #include "kvbytes.h"
 
+namespace kvskade_test {
 namespace {
 
 class KvSkade : public ::testing::Test {
@@ -311,3 +312,4 @@ TEST_F(KvSkade, EveryByteFlipped)
 }
 
 } // namespace
+} // namespace kvskade_test

@@ -7,6 +7,7 @@
 
 #include "doc/dokumentfil.h"
 
+namespace renteorden_test {
 namespace {
 
 TEST(Renteorden, BothReadersPutTheRateListInDateOrder)
@@ -36,3 +37,4 @@ TEST(Renteorden, BothReadersPutTheRateListInDateOrder)
 }
 
 } // namespace
+} // namespace renteorden_test

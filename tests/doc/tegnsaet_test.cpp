@@ -2,6 +2,7 @@
 
 #include "doc/tegnsaet.h"
 
+namespace tegnsaet_test {
 namespace {
 
 // Windows-1252 0x80..0x9F as published by the code page's owner; the five
@@ -87,3 +88,4 @@ TEST(Tegnsaet, InvalidUtf8IsRefused)
 }
 
 } // namespace
+} // namespace tegnsaet_test

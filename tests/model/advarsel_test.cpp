@@ -9,6 +9,7 @@
 #include "laanfixtur.h"
 #include "model/advarsel.h"
 
+namespace advarsel_test {
 namespace {
 
 CDato D(int aar, int maaned, int dag) { return CDato(aar, maaned, dag); }
@@ -166,3 +167,4 @@ TEST(Advarsel, ALeaseWithAnAssetAndNoDepreciationIsWarnedAbout)
 }
 
 } // namespace
+} // namespace advarsel_test

@@ -9,6 +9,7 @@
 
 #include "model/felter.h"
 
+namespace afvisning_test {
 namespace {
 
 CAnn Laan()
@@ -123,3 +124,4 @@ TEST(Afvisning, AContractHoldingAValueThatMeansNothingIsRefusedWhole)
 }
 
 } // namespace
+} // namespace afvisning_test

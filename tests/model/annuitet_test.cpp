@@ -11,6 +11,7 @@
 #include "laanfixtur.h"
 #include "model/ann.h"
 
+namespace annuitet_test {
 namespace {
 
 CDato D(int aar, int maaned, int dag) { return CDato(aar, maaned, dag); }
@@ -318,3 +319,4 @@ TEST(Annuitet, BeskederOgOverskrifter)
 }
 
 } // namespace
+} // namespace annuitet_test

@@ -10,6 +10,7 @@
 #include "model/annuitetsregler.h"
 #include "model/renteliste.h"
 
+namespace annuitetsregler_test {
 namespace {
 
 CRente Rente(CDato dt, double dSats)
@@ -51,8 +52,6 @@ struct SSpoergsmaal {
         };
     }
 };
-
-} // namespace
 
 // A change inside the loan, each answer taken once. At 12 % the loan can
 // carry either answer; at 150 % a year the interest alone exceeds the
@@ -198,3 +197,6 @@ TEST(Renteliste, MovedChangeRecalculatesFromTheDateTheScheduleFeels)
     EXPECT_EQ(GenberegnFraFlytning(tom, tidlig, efterSlut), tidlig);
     EXPECT_EQ(GenberegnFraFlytning(tom, efterSlut, foerStart), efterSlut);
 }
+
+} // namespace
+} // namespace annuitetsregler_test

@@ -13,6 +13,7 @@
 #include "model/leasing.h"
 #include "model/ser.h"
 
+namespace aop_test {
 namespace {
 
 CDato D(int aar, int maaned, int dag) { return CDato(aar, maaned, dag); }
@@ -468,3 +469,4 @@ TEST(AopTekst, OneDecimalDanishAndTheCeiling)
 }
 
 } // namespace
+} // namespace aop_test

@@ -7,6 +7,7 @@
 
 #include "model/beregning.h"
 
+namespace beregning_test {
 namespace {
 
 CDato D(int aar, int maaned, int dag) { return CDato(aar, maaned, dag); }
@@ -207,3 +208,4 @@ TEST(RenteForPeriode, ExtremeInputsStayBoundedAndFinite)
 }
 
 } // namespace
+} // namespace beregning_test

@@ -7,6 +7,7 @@
 #include "model/ann.h"
 #include "model/leasing.h"
 
+namespace bidrag_test {
 namespace {
 
 CDato D(int aar, int maaned, int dag) { return CDato(aar, maaned, dag); }
@@ -146,3 +147,4 @@ TEST(BeloebPaaDato, StartingRateIgnoresLaterChangesButTheSpanFollowsThem)
 }
 
 } // namespace
+} // namespace bidrag_test

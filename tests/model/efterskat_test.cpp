@@ -12,6 +12,7 @@
 #include "model/kurs.h"
 #include "model/ser.h"
 
+namespace efterskat_test {
 namespace {
 
 // 1 005 329 kr. at 5 % a year over 30 years of quarterly terms in arrears,
@@ -178,7 +179,9 @@ TEST(Skattetabel, TextReadsBackAndBadTablesAreRefused)
     for (const auto& c : tilfaelde) {
         const std::optional<CSkattetabel> t = LaesSkattetabel(c.szTekst);
         EXPECT_EQ(t.has_value(), c.bGyldig) << "\"" << c.szTekst << "\"";
-        if (t) EXPECT_EQ(SkattetabelTekst(*t), c.szTekst);
+        if (t) {
+            EXPECT_EQ(SkattetabelTekst(*t), c.szTekst);
+        }
     }
     EXPECT_EQ(LaesSkattetabel("33:50000,25"), StandardSkattetabel());
     EXPECT_NE(KontrollerSkattetabel(CSkattetabel{}), "");
@@ -186,3 +189,4 @@ TEST(Skattetabel, TextReadsBackAndBadTablesAreRefused)
 }
 
 } // namespace
+} // namespace efterskat_test

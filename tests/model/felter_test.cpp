@@ -8,6 +8,7 @@
 #include "laanfixtur.h"
 #include "model/felter.h"
 
+namespace felter_test {
 namespace {
 
 CDato D(int aar, int maaned, int dag) { return CDato(aar, maaned, dag); }
@@ -179,3 +180,4 @@ TEST(Felter, LeasingMelderDetLoesteFelt)
 }
 
 } // namespace
+} // namespace felter_test

@@ -9,6 +9,7 @@
 #include "laanfixtur.h"
 #include "model/beregning.h"
 
+namespace forloeb_test {
 namespace {
 
 CDato D(int aar, int maaned, int dag) { return CDato(aar, maaned, dag); }
@@ -560,3 +561,4 @@ TEST(Graenser, ExtremeRatesAndAmounts)
 }
 
 } // namespace
+} // namespace forloeb_test

@@ -10,6 +10,7 @@
 #include "model/ann.h"
 #include "model/ser.h"
 
+namespace haendelse_test {
 namespace {
 
 CDato D(int aar, int maaned, int dag) { return CDato(aar, maaned, dag); }
@@ -130,8 +131,9 @@ TEST(Haendelser, ExtraRepaymentKeepingThePaymentOnRandomLoans)
         EXPECT_NEAR(a[l.k].m_dRestgaeld - b[l.k].m_dRestgaeld, X * dVaekst, 1e-6 * X) << strSag;
         // And grown by one term's interest to the next row.
         const double dNaeste = l.m.m_bForud ? 1 / (1 - i) : 1 + i;
-        if (static_cast<size_t>(l.k) + 1 < b.size() - 1)
+        if (static_cast<size_t>(l.k) + 1 < b.size() - 1) {
             EXPECT_NEAR(a[l.k + 1].m_dRestgaeld - b[l.k + 1].m_dRestgaeld, X * dVaekst * dNaeste, 1e-6 * X) << strSag;
+        }
         // Every row but the last pays as before, the event's row X more.
         for (size_t j = 0; j + 1 < b.size(); ++j)
             EXPECT_NEAR(b[j].m_dYdelse, a[j].m_dYdelse + (static_cast<int>(j) == l.k ? X : 0), 1e-6) << strSag << " row " << j;
@@ -194,8 +196,9 @@ TEST(Haendelser, InterestOnlySpanKeepsTheDebtAndStillEndsOnTheLastTerm)
         // leaves that term the whole debt).
         const double i = Periodesats(l.m.m_dRentesats, l.m.m_nTermin);
         const int nEfter = n - nSlut - 1;
-        if (nEfter > 1)
+        if (nEfter > 1) {
             EXPECT_NEAR(b.back().m_dYdelse, b[nSlut + 1].m_dYdelse, 0.005 * nEfter * std::pow(1 / (1 - i), nEfter)) << nr;
+        }
     }
 }
 
@@ -343,3 +346,4 @@ TEST(Haendelser, RecalculationKeepsInterestOnlyRowsAfterARateChange)
 }
 
 } // namespace
+} // namespace haendelse_test

@@ -13,6 +13,7 @@
 #include "model/kurs.h"
 #include "model/ser.h"
 
+namespace kurs_test {
 namespace {
 
 CKurs Kurs(double dKurs, double dSkaering = 0, double dKurtage = 0, double dEtablering = 0, double dTinglysning = 0,
@@ -269,3 +270,4 @@ TEST(Bidragssats, YearlyRateAndPerTermPerMilleAgreeForEachTermLength)
 }
 
 } // namespace
+} // namespace kurs_test

@@ -9,6 +9,7 @@
 #include "model/ann.h"
 #include "model/leasing.h"
 
+namespace leasing_test {
 namespace {
 
 // Monthly terms, rate per year, starting on 1 January 2024; the first term
@@ -478,3 +479,4 @@ TEST_F(KontrollerRestvaerdiTest, NoOrNoQuestionChangesNothing)
 }
 
 } // namespace
+} // namespace leasing_test

@@ -8,6 +8,7 @@
 #include "model/leasing.h"
 #include "model/leasingopgoerelse.h"
 
+namespace leasingopgoerelse_test {
 namespace {
 
 // 300 000 financed over 36 monthly terms at 5 % a year from 1 July 2007, in
@@ -63,3 +64,4 @@ TEST(LeasingOpgoerelse, TheYearsEndAtTheResidualValueAndTheAssetsValue)
 }
 
 } // namespace
+} // namespace leasingopgoerelse_test

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 
+namespace omlaegning_test {
 namespace {
 
 CDato D(int aar, int maaned, int dag) { return CDato(aar, maaned, dag); }
@@ -74,8 +75,6 @@ const CTilbageCase g_arrTilbage[] = {
     {"prepaid, 2 600 kr.: 500·m − 500 ≥ 2 600 first at m = 7", true, 107000, 214, 500, 0, 2600,
      Tilbagebetaling::paaDato, D(2026, 8, 1)},
 };
-
-} // namespace
 
 TEST(Omlaegning, BreakEvenMonthsCountedByHand)
 {
@@ -266,3 +265,6 @@ TEST(Omlaegning, AfterTaxTheSavingIsLessByTheTaxValueOfTheInterest)
         }
     }
 }
+
+} // namespace
+} // namespace omlaegning_test

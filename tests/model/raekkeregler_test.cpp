@@ -9,6 +9,7 @@
 
 #include "model/raekkeregler.h"
 
+namespace raekkeregler_test {
 namespace {
 
 // 100000 kr. over 12 monthly terms in arrears from 1 January 2007 at 6 % a
@@ -74,8 +75,6 @@ bool BidragFoelger(const T& m)
 }
 
 enum class Efter { uaendret, ligeYdelser, sammeYdelser };
-
-} // namespace
 
 // Row 3's payment edited in an annuity loan: the box carries it to every
 // later row; otherwise a moved payment asks whether the later payments or
@@ -215,3 +214,6 @@ TEST(Raekkeregler, LeaseLastRowOnlyHasToMeetTheResidualValue)
         }
     }
 }
+
+} // namespace
+} // namespace raekkeregler_test

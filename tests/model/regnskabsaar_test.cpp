@@ -10,6 +10,7 @@
 #include "model/regnskabsaar.h"
 #include "model/ser.h"
 
+namespace regnskabsaar_test {
 namespace {
 
 CDato D(int aar, int maaned, int dag) { return CDato(aar, maaned, dag); }
@@ -644,3 +645,4 @@ TEST(Regnskabsaar, LeasingAmountsThatOverflowGiveNoYears)
 }
 
 } // namespace
+} // namespace regnskabsaar_test

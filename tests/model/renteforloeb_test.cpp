@@ -12,6 +12,7 @@
 
 #include "model/beregning.h"
 
+namespace renteforloeb_test {
 namespace {
 
 // The rule as it was written before: every step reads the whole list.
@@ -192,3 +193,4 @@ TEST(Renteforloeb, ScheduleRowsMatchTheOldRuleRowByRow)
 }
 
 } // namespace
+} // namespace renteforloeb_test

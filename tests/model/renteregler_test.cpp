@@ -11,6 +11,7 @@
 #include "model/leasingregler.h"
 #include "model/serregler.h"
 
+namespace renteregler_test {
 namespace {
 
 // Adds a rate change to the model as the editor does, before any existing
@@ -93,8 +94,6 @@ bool RammerRestvaerdien(const CLeasing& m)
 {
     return std::fabs(m.m_arrTerminer.back().m_dRestgaeld - m.m_dRestvaerdi) <= 1;
 }
-
-} // namespace
 
 // The serial rule recalculates the rows that start on or after the change,
 // keeps every principal, and asks nothing.
@@ -231,3 +230,6 @@ TEST(Renteregler, LeaseOutsideItsRowsMovesNothing)
         EXPECT_TRUE(m.m_arrTerminer == arrFoer) << t.strNavn;
     }
 }
+
+} // namespace
+} // namespace renteregler_test

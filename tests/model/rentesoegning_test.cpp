@@ -14,6 +14,7 @@
 #include "model/leasing.h"
 #include "model/rentesoegning.h"
 
+namespace rentesoegning_test {
 namespace {
 
 // The period rate at which n payments P repay A down to S, in long double:
@@ -169,10 +170,6 @@ TEST(Rentesoegning, SekantensSvarBeholdesHvorDenFinderRenten)
     EXPECT_GT(t.m_nIntervalGennemloeb, 0);
 }
 
-} // namespace
-
-namespace {
-
 // The rate per rate period at which row 0 paying FP and the later rows
 // paying P bring the debt to S: the end value of the whole schedule in long
 // double (row 0's interest from the model's calendar arithmetic), rising
@@ -307,10 +304,6 @@ TEST(Rentesoegning, FladSoegningPaaEnTerminFinderRentenNul)
     EXPECT_EQ(m.m_arrTerminer.back().m_dRestgaeld, 0);
 }
 
-} // namespace
-
-namespace {
-
 // Prepaid, what the payments repay creeps towards P / i; a payment no more
 // than the interest on the amount never repays it, whatever the count. The
 // lease and the annuity loan then both say the term count cannot be found
@@ -351,10 +344,6 @@ TEST(AntalTerminerForud, YdelseUnderRentenGiverUbestemtLoebetid)
         }
     }
 }
-
-} // namespace
-
-namespace {
 
 // A solved payment is rounded to øre; the remainder that leaves after the
 // last term is paid with it, so every solved loan ends at 0,00. Random
@@ -501,3 +490,4 @@ TEST(SidsteTermin, VoksendeGaeldMedEnVaerdiLoest)
 }
 
 } // namespace
+} // namespace rentesoegning_test

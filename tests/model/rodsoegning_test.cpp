@@ -8,6 +8,7 @@
 
 #include "model/rodsoegning.h"
 
+namespace rodsoegning_test {
 namespace {
 
 const RodStoptest kAldrig = [](double, double) { return false; };
@@ -145,3 +146,4 @@ TEST(Rodsoegning, AnOverflowCountsByItsSign)
 }
 
 } // namespace
+} // namespace rodsoegning_test

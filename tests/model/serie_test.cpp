@@ -7,6 +7,7 @@
 
 #include "model/ser.h"
 
+namespace serie_test {
 namespace {
 
 // A serial loan starting and paying its first term on 1 January 2024, so
@@ -323,3 +324,4 @@ TEST(Serie, LigeAfdragSpreadsTheDebtAfterTheIrregularRow)
 }
 
 } // namespace
+} // namespace serie_test

@@ -8,6 +8,7 @@
 #include "model/ann.h"
 #include "model/terminomregning.h"
 
+namespace terminomregning_test {
 namespace {
 
 // On a schedule as the calculation built it, each row's own principal gives
@@ -50,3 +51,4 @@ TEST(Terminomregning, APrincipalAndItsPaymentConvertBothWays)
 }
 
 } // namespace
+} // namespace terminomregning_test

@@ -13,6 +13,7 @@
 #include "report/efterskattabel.h"
 #include "report/rapport.h"
 
+namespace efterskatrapport_test {
 namespace {
 
 // "Ønsket provenu 1.000.000, Kurs 99,47, 30 år, 5 %, bidrag 0,74 %", with costs.
@@ -108,3 +109,4 @@ TEST(EfterSkatRapport, UsesTheUsersTableAndLeavesLoansWithoutPriceAlone)
 }
 
 } // namespace
+} // namespace efterskatrapport_test

@@ -14,6 +14,7 @@
 #include "report/rapport.h"
 #include "falskflade.h"
 
+namespace graf_test {
 namespace {
 
 CDato D(int aar, int maaned, int dag) { return CDato(aar, maaned, dag); }
@@ -44,8 +45,6 @@ CVeboDoc Annuitet()
     EXPECT_EQ(m.BeregnAnnuitet(), Udfald::beregnet);
     return doc;
 }
-
-} // namespace
 
 TEST(Graf, AmountAxesTickInOneTwoOrFiveAndReadAsKroner)
 {
@@ -342,3 +341,6 @@ TEST(GrafTegning, DatesUnderANarrowChartDoNotRunTogether)
     std::sort(arrDatoer.begin(), arrDatoer.end());
     for (size_t i = 1; i < arrDatoer.size(); ++i) EXPECT_GT(arrDatoer[i].first, arrDatoer[i - 1].second);
 }
+
+} // namespace
+} // namespace graf_test

@@ -14,6 +14,7 @@
 #include "report/aarstabel.h"
 #include "report/rapport.h"
 
+namespace rapport_test {
 namespace {
 
 CTermin Raekke(bool bSkaev, CDato dtFra, CDato dtTil, double dRestgaeld, double dRente, double dAfdrag, double dGebyr,
@@ -485,8 +486,6 @@ TEST(Rapport, LongScheduleRunsOnWithoutRepeatedHeadings)
     EXPECT_EQ(nSidsteRaekke, 1);
 }
 
-} // namespace
-
 // Texts on one printed line that overlap or touch, as "y: a|b".
 static std::vector<std::string> Sammenstoed(const CFalskFlade& f)
 {
@@ -549,8 +548,6 @@ TEST(Rapport, WideFiguresOnANarrowPageDoNotRunTogether)
     }
 }
 
-namespace {
-
 // A loan of nRaekker monthly rows and nAar accounting years, its figures
 // plain; only the lengths of the two tables matter here.
 CVeboDoc LangtLaan(int nRaekker)
@@ -598,8 +595,6 @@ std::vector<std::string> FoersteLinjer(const std::string& s)
     }
     return arr;
 }
-
-} // namespace
 
 // The year table's totals row used to land alone on the next page, without
 // the rows it adds up; so could the schedule's. Every length of both tables
@@ -682,3 +677,6 @@ TEST(Rapport, FiguresTooWideForTheRowSetTheTableInASmallerFont)
                 << "y " << y << ": \"" << arr[i - 1]->s << "\" runs into \"" << arr[i]->s << "\"";
     }
 }
+
+} // namespace
+} // namespace rapport_test

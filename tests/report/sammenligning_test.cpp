@@ -9,6 +9,7 @@
 #include "model/efterskat.h"
 #include "report/sammenligning.h"
 
+namespace sammenligning_test {
 namespace {
 
 CDato D(int aar, int maaned, int dag) { return CDato(aar, maaned, dag); }
@@ -47,8 +48,6 @@ const CSammenligningsLinje& Linje(const CSammenligning& s, const std::string& st
     static CSammenligningsLinje tom;
     return tom;
 }
-
-} // namespace
 
 TEST(Sammenligning, EachColumnHoldsItsOwnSchedulesFigures)
 {
@@ -182,3 +181,6 @@ TEST(Sammenligning, ALoanWithAPriceIsAlsoTotalledAfterTax)
     const size_t nFoer = static_cast<size_t>(&Linje(s, "Tilbagebetalt i alt") - s.m_arrLinjer.data());
     EXPECT_EQ(s.m_arrLinjer[nFoer + 1].m_strEtiket, "Tilbagebetalt efter skat");
 }
+
+} // namespace
+} // namespace sammenligning_test

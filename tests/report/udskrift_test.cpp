@@ -6,6 +6,7 @@
 #include "falskflade.h"
 #include "report/udskrift.h"
 
+namespace udskrift_test {
 namespace {
 
 // A page with room for exactly nLinjer lines of 22 units between the margins.
@@ -233,3 +234,4 @@ TEST(Udskrift, TheCountingPassDrawsNothing)
 }
 
 } // namespace
+} // namespace udskrift_test
