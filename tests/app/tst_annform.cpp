@@ -21,6 +21,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "testprogram.h"
 #include "doc/dokumentfil.h"
 #include "doc/vebodoc.h"
 #include "hjaelper.h"
@@ -770,5 +771,11 @@ void TstAnnForm::tastaturetNaarFelterneIFormensOrden()
     QCOMPARE(QApplication::focusWidget(), v.K<QWidget>(ID_ANN_BELOEB));
 }
 
-QTEST_MAIN(TstAnnForm)
+KALVO_GUI_TEST(annform)
+{
+    QTEST_MAIN_SETUP()
+    TstAnnForm t;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&t, argc, argv);
+}
 #include "tst_annform.moc"

@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <QtTest>
 
+#include "testprogram.h"
 #include "ui/dialogbygger.h"
 #include "hjaelper.h"
 
@@ -190,5 +191,11 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestBygger)
+KALVO_GUI_TEST(bygger)
+{
+    QTEST_MAIN_SETUP()
+    TestBygger t;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&t, argc, argv);
+}
 #include "tst_bygger.moc"

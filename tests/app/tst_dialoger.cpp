@@ -9,6 +9,7 @@
 #include <QTableView>
 #include <QtTest>
 
+#include "testprogram.h"
 #include "ui/dialogbygger.h"
 #include "ui/hjaelp.h"
 #include "app/indstillingerdlg.h"
@@ -440,7 +441,7 @@ private:
     std::unique_ptr<CVeboApp> m_pApp;
 };
 
-int main(int argc, char* argv[])
+KALVO_GUI_TEST(dialoger)
 {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);

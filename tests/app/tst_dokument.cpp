@@ -18,6 +18,7 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include "testprogram.h"
 #include "app/childframe.h"
 #include "ui/dialogbygger.h"
 #include "ui/hjaelp.h"
@@ -677,7 +678,7 @@ private:
     std::unique_ptr<CVeboApp> m_pApp;
 };
 
-int main(int argc, char* argv[])
+KALVO_GUI_TEST(dokument)
 {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);

@@ -14,6 +14,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "testprogram.h"
 #include "app/childframe.h"
 #include "app/enkeltinstans.h"
 #include "app/mainframe.h"
@@ -242,7 +243,7 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
+KALVO_GUI_TEST(enkeltinstans)
 {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);

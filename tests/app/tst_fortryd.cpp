@@ -16,6 +16,7 @@
 #include <QtTest>
 #include <random>
 
+#include "testprogram.h"
 #include "app/childframe.h"
 #include "app/fortrydelse.h"
 #include "app/mainframe.h"
@@ -478,7 +479,7 @@ private:
     std::unique_ptr<CVeboApp> m_pApp;
 };
 
-int main(int argc, char* argv[])
+KALVO_GUI_TEST(fortryd)
 {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);

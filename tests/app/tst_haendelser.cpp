@@ -19,6 +19,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "testprogram.h"
 #include "doc/dokumentfil.h"
 #include "doc/vebodoc.h"
 #include "hjaelper.h"
@@ -279,5 +280,11 @@ void TstHaendelser::serielaanHarSidenLeasingIkke()
     QVERIFY(!l.m_pForm->findChild<QWidget*>(QStringLiteral("haendelser")));
 }
 
-QTEST_MAIN(TstHaendelser)
+KALVO_GUI_TEST(haendelser)
+{
+    QTEST_MAIN_SETUP()
+    TstHaendelser t;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&t, argc, argv);
+}
 #include "tst_haendelser.moc"

@@ -20,6 +20,7 @@
 
 #include <map>
 
+#include "testprogram.h"
 #include "ui/hjaelp.h"
 #include "ui/hjaelpvindue.h"
 #include "res/annuitetsform.h"
@@ -284,7 +285,7 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
+KALVO_GUI_TEST(hjaelp)
 {
     QApplication app(argc, argv);
     TestHjaelp t;

@@ -20,6 +20,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "testprogram.h"
 #include "app/childframe.h"
 #include "app/mainframe.h"
 #include "app/veboapp.h"
@@ -477,7 +478,7 @@ void TstIndtastning::kalenderensUgedageHeleFremme()
     }
 }
 
-int main(int argc, char* argv[])
+KALVO_GUI_TEST(indtastning)
 {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QUndoStack>
 
+#include "testprogram.h"
 #include "app/fortrydelse.h"
 #include "res/annuitetsform.h"
 #include "res/kursogskat.h"
@@ -371,5 +372,11 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstKursOgSkat)
+KALVO_GUI_TEST(kursogskat)
+{
+    QTEST_MAIN_SETUP()
+    TstKursOgSkat t;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&t, argc, argv);
+}
 #include "tst_kursogskat.moc"

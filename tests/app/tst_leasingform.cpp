@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <cmath>
 
+#include "testprogram.h"
 #include "res/serieleasingformer.h"
 #include "res/terminsdialoger.h"
 #include "serleafixtur.h"
@@ -454,5 +455,11 @@ private:
     std::unique_ptr<CFormProgram> m_p;
 };
 
-QTEST_MAIN(TestLeasingform)
+KALVO_GUI_TEST(leasingform)
+{
+    QTEST_MAIN_SETUP()
+    TestLeasingform t;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&t, argc, argv);
+}
 #include "tst_leasingform.moc"

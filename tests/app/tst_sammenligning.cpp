@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "testprogram.h"
 #include "app/childframe.h"
 #include "app/mainframe.h"
 #include "app/veboapp.h"
@@ -303,7 +304,7 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
+KALVO_GUI_TEST(sammenligning)
 {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <cmath>
 
+#include "testprogram.h"
 #include "res/serieleasingformer.h"
 #include "res/terminsdialoger.h"
 #include "serleafixtur.h"
@@ -267,5 +268,11 @@ private:
     std::unique_ptr<CFormProgram> m_p;
 };
 
-QTEST_MAIN(TestSerieform)
+KALVO_GUI_TEST(serieform)
+{
+    QTEST_MAIN_SETUP()
+    TestSerieform t;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&t, argc, argv);
+}
 #include "tst_serieform.moc"

@@ -7,6 +7,7 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include "testprogram.h"
 #include "app/childframe.h"
 #include "ui/ikoner.h"
 #include "app/mainframe.h"
@@ -298,7 +299,7 @@ private:
     std::unique_ptr<CTestIndstillinger> m_pIndst;
 };
 
-int main(int argc, char* argv[])
+KALVO_GUI_TEST(start)
 {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "testprogram.h"
 #include "app/veboapp.h"
 #include "hjaelper.h"
 
@@ -28,7 +29,7 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
+KALVO_GUI_TEST(tal)
 {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);

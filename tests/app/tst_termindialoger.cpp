@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "testprogram.h"
 #include "ui/dialogbygger.h"
 #include "doc/dokumentfil.h"
 #include "hjaelper.h"
@@ -557,5 +558,11 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTermindialoger)
+KALVO_GUI_TEST(termindialoger)
+{
+    QTEST_MAIN_SETUP()
+    TestTermindialoger t;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&t, argc, argv);
+}
 #include "tst_termindialoger.moc"

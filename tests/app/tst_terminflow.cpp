@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <map>
 
+#include "testprogram.h"
 #include "ui/dialogbygger.h"
 #include "hjaelper.h"
 #include "res/terminsdialoger.h"
@@ -453,5 +454,11 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTerminflow)
+KALVO_GUI_TEST(terminflow)
+{
+    QTEST_MAIN_SETUP()
+    TestTerminflow t;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&t, argc, argv);
+}
 #include "tst_terminflow.moc"

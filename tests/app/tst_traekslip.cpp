@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <QtTest>
 
+#include "testprogram.h"
 #include "app/childframe.h"
 #include "app/mainframe.h"
 #include "app/veboapp.h"
@@ -251,7 +252,7 @@ private:
     QString m_strMappe;
 };
 
-int main(int argc, char* argv[])
+KALVO_GUI_TEST(traekslip)
 {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);

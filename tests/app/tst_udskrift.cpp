@@ -24,6 +24,7 @@
 #include <QtTest>
 #include <cmath>
 
+#include "testprogram.h"
 #include "app/childframe.h"
 #include "app/mainframe.h"
 #include "app/veboapp.h"
@@ -511,7 +512,7 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
+KALVO_GUI_TEST(udskrift)
 {
     QTEST_MAIN_SETUP()
     TstUdskrift t;
