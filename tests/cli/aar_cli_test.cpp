@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -20,6 +22,22 @@ namespace aar_cli_test {
 namespace {
 
 using Json = nlohmann::json;
+
+// Whether one of the words stands alone in the text, not inside a longer
+// word (a regular expression's \b; std::regex took seconds on the long
+// outputs of the far-out schedules).
+bool StaarSomOrd(const std::string& strTekst, std::initializer_list<std::string_view> ord)
+{
+    const auto ErOrdtegn = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (const std::string_view o : ord) {
+        for (size_t i = strTekst.find(o); i != std::string::npos; i = strTekst.find(o, i + 1)) {
+            const size_t nEfter = i + o.size();
+            if ((i == 0 || !ErOrdtegn(strTekst[i - 1])) && (nEfter == strTekst.size() || !ErOrdtegn(strTekst[nEfter])))
+                return true;
+        }
+    }
+    return false;
+}
 
 const std::string g_strEksempel = std::string(KALVO_TEST_DATA) + "/../../examples/boliglaan.json";
 
@@ -35,7 +53,7 @@ protected:
     Json KoerJson(const std::string& strArgumenter)
     {
         EXPECT_EQ(Koer(strArgumenter + " --format json"), 0) << m_strFejl;
-        EXPECT_FALSE(std::regex_search(m_strUd, std::regex(R"(\b(nan|inf|NaN|Infinity)\b)"))) << m_strUd;
+        EXPECT_FALSE(StaarSomOrd(m_strUd, {"nan", "inf", "NaN", "Infinity"})) << m_strUd;
         Json j = Json::parse(m_strUd, nullptr, false);
         EXPECT_FALSE(j.is_discarded()) << m_strUd;
         return j;
@@ -203,6 +221,9 @@ TEST_F(AarCli, NoEffectiveRateIsSaidSo)
 
 TEST_F(AarCli, OddStoredSchedulesAnswerWithFiniteFigures)
 {
+    // The check below finds a lone word, and not one inside another.
+    ASSERT_TRUE(StaarSomOrd("1,5 nan\n", {"nan"}) && StaarSomOrd("inf", {"inf"}));
+    ASSERT_FALSE(StaarSomOrd("banana info", {"nan", "inf"}));
     Json dok = Leasingdokument(3);
     dok["type"] = 2;
     for (const char* strNoegle : {"udbetaling", "aktivTilSlut", "afskrivningMaaneder"}) dok.erase(strNoegle);
@@ -226,7 +247,7 @@ TEST_F(AarCli, OddStoredSchedulesAnswerWithFiniteFigures)
             EXPECT_TRUE(j["aar"].is_array());
             KoerJson("payout '" + strFil + "' --date 2007-08-15");
             EXPECT_EQ(Koer("years '" + strFil + "'"), 0) << m_strFejl;
-            EXPECT_FALSE(std::regex_search(m_strUd, std::regex(R"(\b(nan|inf)\b)"))) << m_strUd;
+            EXPECT_FALSE(StaarSomOrd(m_strUd, {"nan", "inf"})) << m_strUd;
         }
     }
 }
