@@ -6,11 +6,11 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 WIN_BUILD  ?= build-win
 JOBS       ?= $(shell nproc)
-# Seconds make test fuzzes the .kv reader; CI gives it longer.
+# Seconds make fuzz fuzzes the .kv reader; CI gives it longer.
 FUZZ_SECONDS ?= 30
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps deps-windows build build-asan run test test-windows test-asan fuzz bench package clean
+.PHONY: all deps deps-windows build build-asan run test test-windows fuzz bench package clean
 
 all: build
 
@@ -41,7 +41,12 @@ run: build
 test: build build-asan
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
-	@if [ -f fuzz/run.sh ]; then KALVO_FUZZ_SECONDS=$(FUZZ_SECONDS) bash fuzz/run.sh; fi
+
+# The .kv reader fuzzed for a bounded time in a clang build of its own: a
+# search for faults rather than a test that passes or fails the same way
+# each time, so its own target, which CI runs beside make test.
+fuzz: deps
+	@FUZZ_BUILD=$(FUZZ_BUILD) KALVO_FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) bash fuzz/run.sh
 
 # The engine, kalvo-cli and their tests cross-built for Windows and run under
 # Wine; its own target, as the cross compiler and Wine are a large install.
