@@ -771,11 +771,5 @@ void TstAnnForm::tastaturetNaarFelterneIFormensOrden()
     QCOMPARE(QApplication::focusWidget(), v.K<QWidget>(ID_ANN_BELOEB));
 }
 
-KALVO_GUI_TEST(annform)
-{
-    QTEST_MAIN_SETUP()
-    TstAnnForm t;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&t, argc, argv);
-}
+KALVO_GUI_TEST_KLASSE(annform, TstAnnForm)
 #include "tst_annform.moc"

@@ -191,11 +191,5 @@ private slots:
     }
 };
 
-KALVO_GUI_TEST(bygger)
-{
-    QTEST_MAIN_SETUP()
-    TestBygger t;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&t, argc, argv);
-}
+KALVO_GUI_TEST_KLASSE(bygger, TestBygger)
 #include "tst_bygger.moc"

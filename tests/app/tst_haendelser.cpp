@@ -280,11 +280,5 @@ void TstHaendelser::serielaanHarSidenLeasingIkke()
     QVERIFY(!l.m_pForm->findChild<QWidget*>(QStringLiteral("haendelser")));
 }
 
-KALVO_GUI_TEST(haendelser)
-{
-    QTEST_MAIN_SETUP()
-    TstHaendelser t;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&t, argc, argv);
-}
+KALVO_GUI_TEST_KLASSE(haendelser, TstHaendelser)
 #include "tst_haendelser.moc"

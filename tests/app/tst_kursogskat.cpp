@@ -372,11 +372,5 @@ private slots:
     }
 };
 
-KALVO_GUI_TEST(kursogskat)
-{
-    QTEST_MAIN_SETUP()
-    TstKursOgSkat t;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&t, argc, argv);
-}
+KALVO_GUI_TEST_KLASSE(kursogskat, TstKursOgSkat)
 #include "tst_kursogskat.moc"

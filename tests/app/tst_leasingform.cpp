@@ -455,11 +455,5 @@ private:
     std::unique_ptr<CFormProgram> m_p;
 };
 
-KALVO_GUI_TEST(leasingform)
-{
-    QTEST_MAIN_SETUP()
-    TestLeasingform t;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&t, argc, argv);
-}
+KALVO_GUI_TEST_KLASSE(leasingform, TestLeasingform)
 #include "tst_leasingform.moc"

@@ -268,11 +268,5 @@ private:
     std::unique_ptr<CFormProgram> m_p;
 };
 
-KALVO_GUI_TEST(serieform)
-{
-    QTEST_MAIN_SETUP()
-    TestSerieform t;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&t, argc, argv);
-}
+KALVO_GUI_TEST_KLASSE(serieform, TestSerieform)
 #include "tst_serieform.moc"

@@ -558,11 +558,5 @@ private slots:
     }
 };
 
-KALVO_GUI_TEST(termindialoger)
-{
-    QTEST_MAIN_SETUP()
-    TestTermindialoger t;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&t, argc, argv);
-}
+KALVO_GUI_TEST_KLASSE(termindialoger, TestTermindialoger)
 #include "tst_termindialoger.moc"

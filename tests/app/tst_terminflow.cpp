@@ -454,11 +454,5 @@ private slots:
     }
 };
 
-KALVO_GUI_TEST(terminflow)
-{
-    QTEST_MAIN_SETUP()
-    TestTerminflow t;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&t, argc, argv);
-}
+KALVO_GUI_TEST_KLASSE(terminflow, TestTerminflow)
 #include "tst_terminflow.moc"
