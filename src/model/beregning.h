@@ -163,12 +163,12 @@ public:
 
 protected:
     // The rate when row 0 (dtFra..dtTil, the irregular row when bSkaev)
-    // pays dFoersteYdelse and every later row m_dYdelse: a damped search
-    // that takes the debt left after row 0 at the current rate and moves
-    // half-way to the rate BeregnRentesats finds for the later rows. The
-    // annuity and leasing calculations share it. Where that search does not
-    // settle (a bound, a repeating cycle, a nested search that fails), the
-    // rate is searched in a bracket on the end value of the whole schedule.
+    // pays dFoersteYdelse and every later row m_dYdelse: Newton's method,
+    // kept inside a bracket, on the debt after row 0 less what the later
+    // payments and the end value are worth, to the precision of a double;
+    // the answer passes the cents test on the rows. The annuity and leasing
+    // calculations share it. Where there is no bracket, the rate is searched
+    // upward from 0 on the end value of the whole schedule.
     // beregnet with the rate in m_dRentesats, or ikkeFundet when no rate
     // from 0 up to 1 000 % per term (prepaid below 100 %) gives it;
     // m_dBeloeb and m_nAntalTerminer are as they were either way.

@@ -3,7 +3,8 @@
 // searches — the plain one of SoegTerminsrente and the one around a first
 // row of its own.
 
-#include <array>
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <limits>
 
@@ -11,32 +12,6 @@
 #include "model/rodsoegning.h"
 
 namespace {
-
-// The rate search is a secant search on a polynomial of degree n, started
-// at 10 % and 15 % per term. Over 20 000 random loans (1..1200 terms of
-// every frequency, 0.1..150 % a year, amounts 1 000..1e8, both payment
-// kinds, the payment solved from the rate) the secants that reach the cents
-// test did so within 8 passes for most and within 256 for all but 8 in
-// 14 000; those 8 wandered for up to 6 871 passes first. 300 passes keep
-// nearly every one that settles and leave the rest to the bracketing search
-// below, so that one search of 1 200 terms ends within a few milliseconds.
-// Where the secant gives up early: in arrears with many terms or high rates
-// the value at 15 % is so far above the one at 10 % that the new point falls
-// below 0, is lifted to 0, and the next pair is (0, 0) with the slope 0/0.
-constexpr int MAKS_GENNEMLOEB_RENTE = 300;
-
-// The damped search around a first row of its own (an annuity loan's
-// irregular first term, a lease's first payment). Over random contracts
-// (1..600 terms of every frequency, rates up to 30 % per rate period, the
-// first term up to 300 days after or 100 before the start, both payment
-// kinds) those that converge did so within 4786 passes, most within 30.
-// The others repeat a cycle of three or more values that the two-value
-// rule does not catch (the nested search stops anywhere within its cents
-// test, so the values jitter); they are caught by the repeat check below.
-// 10000 passes cover the slow ones with a margin and stop the rest.
-constexpr int MAKS_GENNEMLOEB_SKAEV = 10000;
-// How many earlier rates the repeat check remembers.
-constexpr size_t SKAEV_HUKOMMELSE = 64;
 
 // Prepaid accumulation: what n payments x made in advance repay when S is
 // left at the end.
@@ -55,23 +30,189 @@ double Restgaeld(const CBeregning& m, double x, double r)
     return v;
 }
 
-// Where the secant gives up, the rate is searched in a bracket: from 0
-// upward to RENTE_GRAENSE per term until the end value F(r) − target changes
-// sign, then narrowed on the secant's own cents test. In arrears the end
-// debt rises with the rate and is at most 0 at the rate 0 when the payments
-// add up to the amount, so a rate exists unless the end debt stays below the
-// target up to the bound; prepaid the amount repaid falls with the rate
-// likewise. Where no double meets the cents test (the end debt jumps by more
-// than an øre between adjacent rates) the bracket's last two doubles are the
-// answer. None when F has no sign change up to the bound or is not a number.
-// Prepaid, the interest is charged in advance on the debt after the
-// payment: at 100 % per term it would take the whole of it, so the bracket
-// ends just below that rate.
+// The rate is searched from 0 up to RENTE_GRAENSE per term. Prepaid, the
+// interest is charged in advance on the debt after the payment: at 100 % per
+// term it would take the whole of it, so the search ends just below that
+// rate.
 constexpr double RENTE_GRAENSE = 10;   // 1 000 % per term
 constexpr double RENTE_GRAENSE_FORUD = 1 - 0x1p-20;
 constexpr double RENTE_SKRIDT = 0.01;
 
 bool ForMangeTerminer(const CBeregning& m) { return m.m_nAntalTerminer > MAKS_TERMINER; }
+
+// A value of the function whose root is searched, and its slope.
+struct CHaeldning {
+    double f;
+    double df;
+};
+
+// Newton's method kept inside a bracket. The function rises through its root
+// (f(lo) < 0 < f(hi)); every evaluation narrows the bracket to the side the
+// root is on. A step that would leave the bracket, or that is not at most
+// half the step before the last, halves the bracket instead, so that a poor
+// start costs no more than halving. It ends where a step moves the point by
+// no more than a few units in its last place, or where the bracket is two
+// adjacent doubles: the root to the precision of a double. A value that is
+// not a finite number counts as above the root (an overflow at a high rate).
+// m_bFundet false only at the pass bound.
+struct CNewtonSvar {
+    bool m_bFundet = false;
+    double m_dX = 0;
+    int m_nSkridt = 0;
+};
+
+constexpr int MAKS_NEWTON_SKRIDT = 200;
+
+template <class F>
+CNewtonSvar NewtonIInterval(const F& fdf, double lo, double hi, double x)
+{
+    CNewtonSvar svar;
+    if (!(x > lo && x < hi)) x = lo + (hi - lo) / 2;
+    double dSkridt = hi - lo, dForrige = dSkridt;
+    while (svar.m_nSkridt < MAKS_NEWTON_SKRIDT) {
+        ++svar.m_nSkridt;
+        const CHaeldning v = fdf(x);
+        const bool bEndelig = std::isfinite(v.f);
+        if (v.f == 0) {
+            svar.m_bFundet = true;
+            svar.m_dX = x;
+            return svar;
+        }
+        if (bEndelig && v.f < 0) lo = x;
+        else hi = x;
+        const double xNewton = bEndelig && std::isfinite(v.df) && v.df != 0 ? x - v.f / v.df : lo - 1;
+        double xNy;
+        if (!(xNewton > lo && xNewton < hi) || std::fabs(2 * v.f) > std::fabs(dForrige * v.df)) {
+            xNy = lo + (hi - lo) / 2;
+        } else {
+            xNy = xNewton;
+        }
+        dForrige = dSkridt;
+        dSkridt = xNy - x;
+        if (std::fabs(dSkridt) <= 4 * DBL_EPSILON * std::fabs(x) || !(xNy > lo && xNy < hi)) {
+            svar.m_bFundet = true;
+            svar.m_dX = std::clamp(xNy, lo, hi);
+            return svar;
+        }
+        x = xNy;
+    }
+    svar.m_dX = x;
+    return svar;
+}
+
+// The root near x, where x is already close (a root of nearly the same
+// function): a bracket from a few units in x's last place outward, the step
+// doubling, within [lo, hi]; then Newton inside it. Where the function is
+// noise at the scale of a double (a debt that moves by more than an øre from
+// one double to the next) that costs a few halvings, not those of the whole
+// range.
+template <class F>
+CNewtonSvar NewtonNaer(const F& fdf, double lo, double hi, double x)
+{
+    CNewtonSvar svar;
+    auto Under = [](const CHaeldning& v) { return std::isfinite(v.f) && v.f < 0; };
+    const CHaeldning v = fdf(x);
+    svar.m_nSkridt = 1;
+    if (v.f == 0) {
+        svar.m_bFundet = true;
+        svar.m_dX = x;
+        return svar;
+    }
+    const bool bUnder = Under(v);
+    double a = x, d = 8 * DBL_EPSILON * std::max(std::fabs(x), DBL_MIN);
+    for (;;) {
+        const double b = bUnder ? std::min(x + d, hi) : std::max(x - d, lo);
+        if (b == a) return svar;
+        ++svar.m_nSkridt;
+        const CHaeldning w = fdf(b);
+        if (w.f == 0) {
+            svar.m_bFundet = true;
+            svar.m_dX = b;
+            return svar;
+        }
+        if (Under(w) != bUnder) {
+            const CNewtonSvar indre = NewtonIInterval(fdf, std::min(a, b), std::max(a, b), a + (b - a) / 2);
+            svar.m_bFundet = indre.m_bFundet;
+            svar.m_dX = indre.m_dX;
+            svar.m_nSkridt += indre.m_nSkridt;
+            return svar;
+        }
+        if (svar.m_nSkridt > MAKS_NEWTON_SKRIDT) return svar;
+        a = b;
+        d *= 2;
+    }
+}
+
+// The sums of regular terms at one period rate r, in closed form with their
+// slopes in r. In arrears a payment P at the end of each of n terms is worth
+// P·a(r) now, a(r) = (1 − (1 + r)^−n) / r; what is left after them, S, is
+// worth S·(1 + r)^−n. Prepaid the payments repay P·b(r) + S·(1 − r)^n of the
+// debt, b(r) = (1 − (1 − r)^n) / r: the interest in advance is charged on the
+// debt after each payment. Near r = 0 the slopes come from their series,
+// where the closed form would subtract nearly equal numbers.
+struct CAnnuitetsled {
+    double dSum, dSumHaeldning;    // a(r) or b(r) and its slope
+    double dRest, dRestHaeldning;  // (1 + r)^−n or (1 − r)^n and its slope
+};
+
+CAnnuitetsled Annuitetsled(int n, double r, bool bForud)
+{
+    const double N = n;
+    const double L = bForud ? std::log1p(-r) : -std::log1p(r);
+    const double dRest = std::exp(N * L);
+    CAnnuitetsled a{};
+    a.dRest = dRest;
+    if (bForud) {
+        a.dRestHaeldning = -N * dRest / (1 - r);
+        if (std::fabs(r) * N < 1e-4) {
+            a.dSum = N - r * N * (N - 1) / 2;
+            a.dSumHaeldning = -N * (N - 1) / 2 + r * (N - 1) * N * (N + 1) / 3;
+        } else {
+            a.dSum = -std::expm1(N * L) / r;
+            a.dSumHaeldning = (N * dRest / (1 - r) - a.dSum) / r;
+        }
+    } else {
+        a.dRestHaeldning = -N * dRest / (1 + r);
+        if (std::fabs(r) * N < 1e-4) {
+            a.dSum = N - r * N * (N + 1) / 2;
+            a.dSumHaeldning = -N * (N + 1) / 2 + r * N * (N + 1) * (N + 2) / 3;
+        } else {
+            a.dSum = -std::expm1(N * L) / r;
+            a.dSumHaeldning = (N * dRest / (1 + r) - a.dSum) / r;
+        }
+    }
+    return a;
+}
+
+// The debt D at the start of n regular terms less what their payments P and
+// the end value S are worth, at the period rate r: rises through 0 at the
+// rate that repays D. dD is the slope of D in r.
+CHaeldning RegulaerRest(double D, double dD, double P, double S, int n, double r, bool bForud)
+{
+    const CAnnuitetsled a = Annuitetsled(n, r, bForud);
+    return {D - P * a.dSum - S * a.dRest, dD - P * a.dSumHaeldning - S * a.dRestHaeldning};
+}
+
+// The same row by row as the schedule runs, the slope carried along in the
+// same loop: in arrears the debt left after n payments less S, prepaid D
+// less what the payments repay.
+CHaeldning RegulaerRestRaekkevis(double D, double dD, double P, double S, int n, double r, bool bForud)
+{
+    if (bForud) {
+        double v = S, dv = 0;
+        for (int k = 0; k < n; ++k) {
+            dv = dv - (dv * r + v);
+            v = v + (P - v * r);
+        }
+        return {D - v, dD - dv};
+    }
+    double v = D, dv = dD;
+    for (int k = 0; k < n; ++k) {
+        dv = dv + (dv * r + v);
+        v = v - (P - v * r);
+    }
+    return {v - S, dv};
+}
 
 } // namespace
 
@@ -171,51 +312,52 @@ CTerminsrentesoegning SoegTerminsrente(const CBeregning& m)
 {
     CTerminsrentesoegning svar;
     const double A = m.m_dBeloeb, P = m.m_dYdelse, S = m.m_dRestvaerdi;
-    auto F = [&](double r) { return m.m_bForud ? Opsparing(m, P, r) : Restgaeld(m, P, r) - S; };
-    const double dMaal = m.m_bForud ? Afrund(A) : 0;
+    const int n = m.m_nAntalTerminer;
+    const bool bForud = m.m_bForud;
+    auto F = [&](double r) { return bForud ? Opsparing(m, P, r) : Restgaeld(m, P, r) - S; };
+    const double dMaal = bForud ? Afrund(A) : 0;
+    auto Centtest = [&](double r) { return Afrund(F(r)) == dMaal; };
+    const double dGraense = bForud ? RENTE_GRAENSE_FORUD : RENTE_GRAENSE;
+    auto Fundet = [&](double r) {
+        svar.m_bFundet = true;
+        svar.m_dTerminsrente = r;
+        return svar;
+    };
 
-    // The secant on the pair (a, b); each point's value is kept, so a pass
-    // evaluates F once, at its new point.
-    double a = 0.1, b = 0.15;
-    double fa = F(a), fb = F(b);
-    while (svar.m_nSekantGennemloeb < MAKS_GENNEMLOEB_RENTE) {
-        ++svar.m_nSekantGennemloeb;
-        const double s = (fb - fa) / (b - a);
-        if (s == 0 || !std::isfinite(s)) break;
-        const double k = fa - s * a;
-        double t = m.m_bForud ? (A - k) / s : -k / s;
-        if (!std::isfinite(t)) break;
-        if (t < 0) t = 0;
-        const double ft = F(t);
-
-        // Keep the pair ordered and drop the point farther from t; a tie
-        // drops a.
-        if (std::fabs(t - b) > std::fabs(t - a)) {
-            if (a < t) {
-                b = t;
-                fb = ft;
-            } else {
-                b = a;
-                fb = fa;
-                a = t;
-                fa = ft;
-            }
-        } else if (b > t) {
-            a = t;
-            fa = ft;
-        } else {
-            a = b;
-            fa = fb;
-            b = t;
-            fb = ft;
-        }
-        if (Afrund(ft) == dMaal) {
-            svar.m_bFundet = true;
-            svar.m_dTerminsrente = t;
-            return svar;
-        }
+    // The amount less what the payments and the end value are worth rises
+    // with the rate for any loan or lease (a positive payment and end
+    // value): one root, found by Newton's method on the closed form from the
+    // step at the rate 0, where the simple-interest estimate lies.
+    auto H = [&](double r) { return RegulaerRest(A, 0, P, S, n, r, bForud); };
+    const CHaeldning h0 = H(0), hGraense = H(dGraense);
+    if (n > 0 && std::isfinite(h0.f) && h0.f >= 0) {
+        // No rate above 0 makes the payments worth less: the rate 0 where
+        // it passes the cents test (the payments add up to the amount).
+        if (Centtest(0)) return Fundet(0);
+    } else if (n > 0 && h0.f < 0 && hGraense.f > 0) {
+        const double x0 = h0.df > 0 ? -h0.f / h0.df : dGraense / 2;
+        const CNewtonSvar lukket = NewtonIInterval(H, 0, dGraense, x0);
+        svar.m_nNewtonSkridt = lukket.m_nSkridt;
+        // The answer passes the cents test on the rows as the schedule runs
+        // them.
+        if (lukket.m_bFundet && Centtest(lukket.m_dX)) return Fundet(lukket.m_dX);
+        // Where the closed form and the rows differ by more than an øre (an
+        // amount so large that an øre is below a double's precision, a debt
+        // that moves by more than an øre from one double to the next): the
+        // root of the rows themselves, the slope carried along the same loop.
+        // It is the best a double can do also where no double passes the
+        // cents test.
+        svar.m_bRaekkevis = true;
+        const CNewtonSvar raekkevis =
+            NewtonNaer([&](double r) { return RegulaerRestRaekkevis(A, 0, P, S, n, r, bForud); }, 0, dGraense,
+                       lukket.m_bFundet ? lukket.m_dX : x0);
+        svar.m_nNewtonSkridt += raekkevis.m_nSkridt;
+        if (raekkevis.m_bFundet) return Fundet(raekkevis.m_dX);
     }
 
+    // Where neither holds (a payment or end value below 0, no sign change up
+    // to the bound, a value that is not a number): the bracketing search
+    // from 0 upward on the rows and the cents test.
     svar.m_bInterval = true;
     double dSidste = 0;
     const CRod rod = SoegRodOpad(
@@ -223,8 +365,7 @@ CTerminsrentesoegning SoegTerminsrente(const CBeregning& m)
             dSidste = F(r);
             return dSidste - dMaal;
         },
-        0, RENTE_SKRIDT, m.m_bForud ? RENTE_GRAENSE_FORUD : RENTE_GRAENSE,
-        [&](double, double) { return Afrund(dSidste) == dMaal; });
+        0, RENTE_SKRIDT, dGraense, [&](double, double) { return Afrund(dSidste) == dMaal; });
     svar.m_nIntervalGennemloeb = rod.m_nGennemloeb;
     svar.m_bFundet = rod.HarRod();
     svar.m_dTerminsrente = rod.m_dX;
@@ -248,15 +389,19 @@ Udfald CBeregning::SoegRenteEfterFoersteRaekke(CDato dtFra, CDato dtTil, bool bS
     const double P = m_dYdelse, S = m_dRestvaerdi, FP = dFoersteYdelse;
     const double A0 = m_dBeloeb;
     const int n = m_nAntalTerminer;
+    // The rows after row 0: all n terms after an irregular row 0, the other
+    // n − 1 when row 0 is the first regular term.
+    const int nEfter = bSkaev ? n : n - 1;
     // The interest of row 0's span on an amount at the current test rate.
     auto Rente = [&](double dBeloeb) {
         return bSkaev ? RenteForPeriode(dtFra, dtTil, dBeloeb, m_dTerminsrente)
                       : RenteMedRenteforloeb(dtFra, dtTil, dBeloeb);
     };
-    // The debt after row 0 at the rate m_dRentesats; prepaid, row 0's
-    // payment already includes its interest in advance.
-    auto GaeldEfterRaekke0 = [&] {
-        SaetTerminsrente(m_dRentesats);
+    // The debt after row 0 at the rate R; prepaid, row 0's payment already
+    // includes its interest in advance.
+    auto GaeldEfterRaekke0 = [&](double R) {
+        m_dRentesats = R;
+        SaetTerminsrente(R);
         if (m_bForud) {
             const double f = Rente(100000) * 0.00001;
             return (FP - A0) / (f - 1);
@@ -264,66 +409,48 @@ Udfald CBeregning::SoegRenteEfterFoersteRaekke(CDato dtFra, CDato dtTil, bool bS
         return A0 - (FP - Rente(A0));
     };
 
-    // The damped search: true when it settles, with the rate in
-    // m_dRentesats.
-    auto Daempet = [&] {
-        m_dRentesats = 0;
-        double M1 = -1, M2 = -1, u = 0;
-        std::array<double, SKAEV_HUKOMMELSE> arrTidligere;
-        arrTidligere.fill(std::numeric_limits<double>::quiet_NaN());
-        int nGennemloeb = 0;
-        for (;;) {
-            if (++nGennemloeb > MAKS_GENNEMLOEB_SKAEV) return false;
-            const double r0 = m_dRentesats;
-            m_dBeloeb = GaeldEfterRaekke0();
-            // The payments after row 0: all n terms after an irregular row
-            // 0, the other n − 1 when row 0 is the first regular term. Only
-            // when their plain sum exceeds the debt left is there a rate to
-            // search for; otherwise the rate is lowered. (Counting n − 1
-            // after an irregular row too would stop a short loan at the rate
-            // 0 at once.)
-            const double dEfter = bSkaev ? static_cast<double>(n) : static_cast<double>(n) - 1;
-            if (dEfter * P > m_dBeloeb - S) {
-                if (!bSkaev && n > std::numeric_limits<int>::min()) m_nAntalTerminer = n - 1;
-                bool bFundet = BeregnRentesats();
-                m_nAntalTerminer = n;
-                if (!bFundet) return false;
-            } else {
-                m_dRentesats = m_dRentesats * 0.5;
-            }
-            m_dRentesats = (r0 + m_dRentesats) / 2;
-            // Two values that keep swapping places: end at their midpoint.
-            if (M1 == r0 && M2 == m_dRentesats) {
-                m_dRentesats = (r0 + m_dRentesats) / 2;
-                u = m_dRentesats;
-            } else {
-                u = r0;
-            }
-            M2 = u;
-            M1 = m_dRentesats;
-            if (!std::isfinite(m_dRentesats) || !std::isfinite(m_dBeloeb)) return false;
-            if (std::fabs(m_dRentesats - u) <= 0.0000001) return true;
-            // The same rate again means the same passes again, for ever.
-            for (double r : arrTidligere)
-                if (r == m_dRentesats) return false;
-            arrTidligere[nGennemloeb % SKAEV_HUKOMMELSE] = m_dRentesats;
-        }
-    };
-    const bool bDaempet = Daempet();
-    m_dBeloeb = A0;
-    m_nAntalTerminer = n;
-    if (bDaempet) return Udfald::beregnet;
+    // The bounds are per term; the rate is per rate period, the period rate
+    // c·R.
+    SaetTerminsrente(1);
+    const double c = m_dTerminsrente;
+    const double dGraense = (m_bForud ? RENTE_GRAENSE_FORUD : RENTE_GRAENSE) / c;
 
-    // Where it does not settle: the rate itself in a bracket, on the end
-    // value of the whole schedule, row 0 paying FP and the later rows P, and
-    // on the nested search's cents test. The end value rises with the rate:
-    // in arrears the debt left less S, prepaid the debt after row 0 less
-    // what the later payments repay.
-    const int nEfter = bSkaev ? n : n - 1;
+    // The debt after row 0 less what the later payments and the end value
+    // are worth: rises through 0 at the rate of the whole schedule. Prepaid,
+    // the debt after row 0 is (A0 − FP) / (1 − g), g row 0's interest in
+    // advance per krone, and it is compared times 1 − g: the same root, but
+    // no pole where g reaches 1 (beyond it the value stays above 0). The
+    // slope of row 0's interest, which runs by calendar fractions and the
+    // rate list, by a central difference; the later rows' in closed form
+    // (bLukket) or carried along their loop.
+    auto Foersterente = [&](double R, double dBeloeb) {
+        m_dRentesats = R;
+        SaetTerminsrente(R);
+        return Rente(dBeloeb);
+    };
+    auto Rest = [&](double R, bool bLukket) -> CHaeldning {
+        const double h = 1e-6 * std::max(1.0, std::fabs(R));
+        const double X = m_bForud ? 100000 : A0;
+        const double dI = (Foersterente(R + h, X) - Foersterente(R - h, X)) / (2 * h);
+        const double I = Foersterente(R, X);
+        const double i = m_dTerminsrente;
+        if (m_bForud) {
+            const double g = I * 0.00001, dg = dI * 0.00001;
+            const CHaeldning v = bLukket ? RegulaerRest(0, 0, P, S, nEfter, i, true)
+                                         : RegulaerRestRaekkevis(0, 0, P, S, nEfter, i, true);
+            const double G = -v.f, dG = -v.df * c;
+            return {(A0 - FP) - (1 - g) * G, dg * G - (1 - g) * dG};
+        }
+        const CHaeldning v = bLukket ? RegulaerRest(A0 - (FP - I), dI / c, P, S, nEfter, i, false)
+                                     : RegulaerRestRaekkevis(A0 - (FP - I), dI / c, P, S, nEfter, i, false);
+        return {v.f, v.df * c};
+    };
+    // The cents test on the rows as the schedule runs them: in arrears the
+    // debt left is S to the øre, prepaid the debt after row 0 is what the
+    // later payments repay to the øre.
     double dVenstre = 0, dHoejre = 0;
     auto Slutvaerdi = [&](double R) {
-        m_dRentesats = R;
-        const double D1 = GaeldEfterRaekke0();
+        const double D1 = GaeldEfterRaekke0(R);
         SaetTerminsrente(R);
         const double i = m_dTerminsrente;
         if (m_bForud) {
@@ -339,13 +466,36 @@ Udfald CBeregning::SoegRenteEfterFoersteRaekke(CDato dtFra, CDato dtTil, bool bS
         }
         return dVenstre - dHoejre;
     };
-    // The bounds and step are per term; the rate is per rate period.
-    SaetTerminsrente(1);
-    const double dPrTerminsrente = 1 / m_dTerminsrente;
-    const CRod rod = SoegRodOpad(Slutvaerdi, 0, RENTE_SKRIDT * dPrTerminsrente,
-                                 (m_bForud ? RENTE_GRAENSE_FORUD : RENTE_GRAENSE) * dPrTerminsrente,
+    auto Centtest = [&](double R) {
+        Slutvaerdi(R);
+        return Afrund(dVenstre) == Afrund(dHoejre);
+    };
+    auto Fundet = [&](double R) {
+        m_dRentesats = R;
+        return Udfald::beregnet;
+    };
+
+    if (nEfter >= 0 && std::isfinite(c) && c > 0) {
+        const CHaeldning h0 = Rest(0, true);
+        // The later payments add up to no more than the debt left at the
+        // rate 0: no rate above 0 repays it, and the rate is 0.
+        if (std::isfinite(h0.f) && h0.f >= 0) return Fundet(0);
+        const CHaeldning hGraense = Rest(dGraense, true);
+        if (h0.f < 0 && hGraense.f > 0) {
+            const double x0 = h0.df > 0 ? -h0.f / h0.df : dGraense / 2;
+            const CNewtonSvar lukket = NewtonIInterval([&](double R) { return Rest(R, true); }, 0, dGraense, x0);
+            if (lukket.m_bFundet && Centtest(lukket.m_dX)) return Fundet(lukket.m_dX);
+            const CNewtonSvar raekkevis = NewtonNaer([&](double R) { return Rest(R, false); }, 0, dGraense,
+                                                     lukket.m_bFundet ? lukket.m_dX : x0);
+            if (raekkevis.m_bFundet) return Fundet(raekkevis.m_dX);
+        }
+    }
+
+    // Where that does not hold (a negative payment or end value, no sign
+    // change up to the bound, a value that is not a number): the bracketing
+    // search from 0 upward on the rows and the cents test.
+    const CRod rod = SoegRodOpad(Slutvaerdi, 0, RENTE_SKRIDT / c, dGraense,
                                  [&](double, double) { return Afrund(dVenstre) == Afrund(dHoejre); });
-    if (!rod.HarRod() || !std::isfinite(dPrTerminsrente)) return Udfald::ikkeFundet;
-    m_dRentesats = rod.m_dX;
-    return Udfald::beregnet;
+    if (!rod.HarRod() || !std::isfinite(c)) return Udfald::ikkeFundet;
+    return Fundet(rod.m_dX);
 }

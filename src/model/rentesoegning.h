@@ -8,13 +8,16 @@
 struct CTerminsrentesoegning {
     bool m_bFundet = false;
     double m_dTerminsrente = 0;     // per term, as a fraction
-    int m_nSekantGennemloeb = 0;    // passes of the secant
-    bool m_bInterval = false;       // the secant gave up and the bracket took over
+    int m_nNewtonSkridt = 0;        // evaluations Newton's method used
+    bool m_bRaekkevis = false;      // the closed form's root missed the cents test: Newton on the rows
+    bool m_bInterval = false;       // Newton had no bracket and the bracketing search took over
     int m_nIntervalGennemloeb = 0;  // evaluations the bracket used
 };
 
-// The secant from 10 % and 15 % per term, on the cents test; where it gives
-// up (a slope of 0, a value that is not a number, its pass bound) the
-// bracketing search from 0 upward to 1 000 % per term on the same test.
+// Newton's method on the closed form of the annuity, kept inside the bracket
+// from 0 to 1 000 % per term (prepaid below 100 %): the root to the precision
+// of a double, which must pass the cents test on the rows as the schedule
+// runs them. Where it does not, Newton on the rows themselves; where there is
+// no bracket, the bracketing search from 0 upward on the same test.
 // Reads m_dBeloeb, m_dYdelse, m_dRestvaerdi, m_nAntalTerminer and m_bForud.
 CTerminsrentesoegning SoegTerminsrente(const CBeregning& m);

@@ -1,7 +1,8 @@
-// The rate searches on contracts where the secant alone gives up: long
-// yearly loans, high rates, very long schedules. Each rate is checked
-// against a reference found in long double by bisection, and against the
-// payment it has to reproduce.
+// The rate searches on hard contracts (long yearly loans, high rates, very
+// long schedules), on contracts with a first row of their own, and on random
+// contracts of every kind. Each rate is checked against a reference found in
+// long double by bisection, and against the payment or the schedule it has
+// to reproduce.
 
 #include <algorithm>
 #include <cmath>
@@ -154,20 +155,54 @@ TEST(Rentesoegning, IngenRenteIndenForGraensenGiverIkkeFundet)
     }
 }
 
-// The secant's answer, where it settles, is the one the search gives; the
-// bracket only takes over where it gave up.
-TEST(Rentesoegning, SekantensSvarBeholdesHvorDenFinderRenten)
+// The rate per rate period for a period rate r of the model's frequencies.
+double Rentesats(const CBeregning& m, long double r)
 {
-    CAnn m = Laan({"100 000 over 12 måneder", 100000, 12, 1, 0, false, 8606.64});
-    const CTerminsrentesoegning s = SoegTerminsrente(m);
-    ASSERT_TRUE(s.m_bFundet);
-    EXPECT_FALSE(s.m_bInterval);
-    EXPECT_LT(s.m_nSekantGennemloeb, 10);
+    CBeregning k = m;
+    k.RentesatsFraTerminsrente(static_cast<double>(r * 100));
+    return k.m_dTerminsrente * 100;
+}
 
-    const CTerminsrentesoegning t = SoegTerminsrente(Laan(g_arrSekantenGiverOp[0]));
+// The answer is the root itself: within 1e-9 procentpoint of the one
+// bisected in long double, found by a few Newton steps on the closed form;
+// the rows as the schedule runs them need no second search.
+TEST(Rentesoegning, NewtonFinderDenEksakteRod)
+{
+    const CKontrakt arr[] = {
+        {"100 000 over 12 måneder", 100000, 12, 1, 0, false, 8606.64},
+        {"100 000 over 12 måneder, forud", 100000, 12, 1, 0, true, 8564.99},
+        {"2 000 000 over 360 måneder til 4 %", 2000000, 360, 1, 4, false},
+        {"1 200 måneder til 40 % pr. termin", 1000000, 1200, 1, 480, false},
+        {"1 200 måneder til 40 % pr. termin, forud", 1000000, 1200, 1, 480, true},
+        {"30 år til 25 %", 250000, 30, 4, 25, false},
+        {"60 år til 13,5 %, forud", 1000000, 60, 4, 13.5, true},
+        {"0,05 % om året over 300 kvartaler", 500000, 300, 2, 0.05, false},
+    };
+    for (const CKontrakt& k : arr) {
+        CAnn m = Laan(k);
+        const CTerminsrentesoegning s = SoegTerminsrente(m);
+        ASSERT_TRUE(s.m_bFundet) << k.szNavn;
+        EXPECT_FALSE(s.m_bInterval) << k.szNavn;
+        EXPECT_LE(s.m_nNewtonSkridt, 30) << k.szNavn;
+        const long double r = Referencerente(k.A, m.m_dYdelse, k.n, 0, k.bForud);
+        ASSERT_TRUE(m.BeregnRentesats()) << k.szNavn;
+        EXPECT_NEAR(m.m_dRentesats, Rentesats(m, r), 1e-9) << k.szNavn;
+    }
+
+    // The secant's answer lay anywhere within the cents test; this one is
+    // the same in all its digits whatever the test would allow.
+    CAnn m = Laan({"100 000 over 12 måneder", 100000, 12, 1, 0, false, 8606.64});
+    ASSERT_TRUE(m.BeregnRentesats());
+    const double R = m.m_dRentesats;
+    EXPECT_NEAR(R, Rentesats(m, Referencerente(100000, 8606.64, 12, 0, false)), 1e-12);
+    // 5,99993536774… by bisection in exact fractions.
+    EXPECT_EQ(CTalFormat().FormatRentesats(R), "5,999935");
+
+    // Where the payments add up to the amount exactly, the root is 0.
+    CAnn nul = Laan({"1 200 over 12 måneder til 100", 1200, 12, 1, 0, false, 100});
+    const CTerminsrentesoegning t = SoegTerminsrente(nul);
     ASSERT_TRUE(t.m_bFundet);
-    EXPECT_TRUE(t.m_bInterval);
-    EXPECT_GT(t.m_nIntervalGennemloeb, 0);
+    EXPECT_EQ(t.m_dTerminsrente, 0);
 }
 
 // The rate per rate period at which row 0 paying FP and the later rows
@@ -189,11 +224,12 @@ long double ReferenceMedFoersteRaekke(CBeregning m, double FP)
             return t0.m_bSkaev ? m.RenteForPeriode(t0.m_dtFra, t0.m_dtTil, x, i) : x * i;
         };
         if (m.m_bForud) {
+            // The debt after row 0, (A − FP) / (1 − f0), less what the later
+            // payments repay, times 1 − f0: no pole where f0 reaches 1.
             const long double f0 = I0(100000) * 0.00001L;
-            const long double D1 = (FP - A) / (f0 - 1);
             long double v = S;
             for (int j = 0; j < nEfter; ++j) v = v + (P - v * i);
-            return D1 - v;
+            return (A - FP) - (1 - f0) * v;
         }
         long double v = A - (FP - I0(m.m_dBeloeb));
         for (int j = 0; j < nEfter; ++j) v = v - (P - v * i);
@@ -283,11 +319,12 @@ TEST(Rentesoegning, FoersteRaekkeForSigFaarDenRenteBetalingenGiver)
     }
 }
 
-// An irregular first row that lies before the start: the two prepaid
-// payments add up to the amount and the search without its own row runs on
-// one term, where the amount repaid does not depend on the rate. The cents
-// test holds at the rate 0.
-TEST(Rentesoegning, FladSoegningPaaEnTerminFinderRentenNul)
+// A first term before the start: row 0 is a regular row paying its span's
+// share of the payment (467,92 kr.), and one row after it pays 477,16 kr. At
+// the rate 0 the two leave 0,0046 kr. unpaid, within the cents test; the
+// root of the whole schedule is the small rate whose interest on row 0's
+// debt makes up for it, and the schedule ends at 0.
+TEST(Rentesoegning, EnTerminEfterRaekke0FaarHeleForloebetsRod)
 {
     CAnn m;
     m.m_dBeloeb = 945.08;
@@ -298,10 +335,116 @@ TEST(Rentesoegning, FladSoegningPaaEnTerminFinderRentenNul)
     m.m_bForud = true;
     m.m_dtStart = CDato(2010, 9, 21);
     m.m_dtFoersteTermin = CDato(2010, 9, 19);
+    CBeregning ref = m;
     ASSERT_EQ(m.BeregnAnnuitet(), Udfald::beregnet);
-    EXPECT_EQ(m.m_dRentesats, 0);
     ASSERT_EQ(m.m_arrTerminer.size(), 2u);
+    const double FP = m.m_arrTerminer[0].m_dYdelse;
+    EXPECT_NEAR(FP, 467.9246, 1e-4);
+    EXPECT_GT(m.m_dRentesats, 0);
+    EXPECT_NEAR(m.m_dRentesats, static_cast<double>(ReferenceMedFoersteRaekke(ref, FP)), 1e-9);
     EXPECT_EQ(m.m_arrTerminer.back().m_dRestgaeld, 0);
+}
+
+// Every kind of contract whose rate is solved: random loans in arrears and
+// prepaid, with an irregular first term after the start or a first term
+// before it, with later rate changes, and leases with a residual value and
+// a first term of their own. The payment is the one a random rate gives,
+// rounded to øre. The rate found is within 1e-9 procentpoint of the root
+// bisected in long double, and the schedule built from it ends within the
+// cents bound: what the last row leaves (before the last row pays a
+// remainder with its payment) is the end value to the øre.
+TEST(Rentesoegning, LoestRenteGiverForloebDerEnderIndenForOeret)
+{
+    enum class Art { annuitet, skaev, foerStart, renteaendringer, leasing };
+    std::uint64_t x = 0xd1b54a32d192ed03ULL;
+    auto Naeste = [&] {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        return x;
+    };
+    auto Lige = [&](double a, double b) { return a + (b - a) * static_cast<double>(Naeste() % 1000000) / 1e6; };
+    int nAfArt[5] = {};
+    for (int k = 0; k < 1000; ++k) {
+        const Art art = static_cast<Art>(k % 5);
+        CLeasing m;
+        m.m_nTermin = 1 + static_cast<int>(Naeste() % 4);
+        m.m_nRenteperiode = 1 + static_cast<int>(Naeste() % 4);
+        m.m_nAntalTerminer = 1 + static_cast<int>(Naeste() % (40 * 12 / MaanederForKode(m.m_nTermin)));
+        // 0,5..25 % a year, stated per rate period.
+        m.m_dRentesats = Lige(0.5, 25) * MaanederForKode(m.m_nRenteperiode) / 12;
+        m.m_dBeloeb = CTalFormat::Afrund(std::exp(Lige(std::log(1000.0), std::log(1e7))));
+        m.m_bForud = Naeste() % 2 == 0;
+        m.m_dtStart = CDato(2024, 1, 1);
+        m.m_dtFoersteTermin = m.m_dtStart;
+        if (art == Art::skaev || (art != Art::annuitet && Naeste() % 2 == 0))
+            m.m_dtFoersteTermin = m.m_dtStart + 1 + static_cast<int>(Naeste() % 200);
+        if (art == Art::foerStart) m.m_dtFoersteTermin = m.m_dtStart - 1 - static_cast<int>(Naeste() % 25);
+        // A first row of its own and one term after it, prepaid, has its
+        // root at 100 % per term (row 0's interest in advance is its share
+        // of the one payment): at least two terms then.
+        if (m.m_dtFoersteTermin != m.m_dtStart) m.m_nAntalTerminer = std::max(m.m_nAntalTerminer, 2);
+        if (art == Art::leasing) m.m_dRestvaerdi = CTalFormat::Afrund(m.m_dBeloeb * Lige(0.05, 0.4));
+        ASSERT_TRUE(m.BeregnYdelse());
+        const double P = m.m_dYdelse;
+        std::string strNavn = "nr. " + std::to_string(k) + ": " + std::to_string(m.m_dBeloeb) + " over " +
+                              std::to_string(m.m_nAntalTerminer) + " terminer (" + std::to_string(m.m_nTermin) +
+                              "/" + std::to_string(m.m_nRenteperiode) + "), " + std::to_string(m.m_dRentesats) +
+                              " %" + (m.m_bForud ? ", forud" : "") + ", første termin " +
+                              std::to_string(m.m_dtFoersteTermin.Dag() - m.m_dtStart.Dag());
+        m.m_dRentesats = 0;
+        // Rate changes after the first two years; the rate is solved at the
+        // starting rate as if it held throughout, so they do not move it.
+        CLeasing uden = m;
+        if (art == Art::renteaendringer) {
+            for (int j = 0; j < 2; ++j) {
+                CRente r;
+                r.m_dtGyldigFra = m.m_dtStart + 730 + 365 * j + static_cast<int>(Naeste() % 300);
+                r.m_dRentesats = Lige(1, 15);
+                m.m_arrRenter.push_back(r);
+            }
+        }
+
+        double FP = 0;
+        if (art == Art::leasing) {
+            ASSERT_EQ(m.BeregnLeasing(nullptr), Udfald::beregnet) << strNavn;
+            FP = m.m_arrTerminer.front().m_dYdelse;
+        } else {
+            CAnn a;
+            static_cast<CBeregning&>(a) = m;
+            ASSERT_EQ(a.BeregnAnnuitet(), Udfald::beregnet) << strNavn;
+            static_cast<CBeregning&>(m) = a;
+            FP = m.m_arrTerminer.front().m_dYdelse;
+        }
+        ++nAfArt[static_cast<int>(art)];
+
+        // The root, of the whole schedule where row 0 is a row of its own.
+        const bool bFoersteForSig = uden.m_dtStart != uden.m_dtFoersteTermin;
+        const double dRod = bFoersteForSig
+                                ? static_cast<double>(ReferenceMedFoersteRaekke(uden, FP))
+                                : Rentesats(uden, Referencerente(uden.m_dBeloeb, P, uden.m_nAntalTerminer,
+                                                                 uden.m_dRestvaerdi, uden.m_bForud));
+        // Prepaid, one term and no residual value repay the amount at any
+        // rate: the rate 0 then.
+        if (m.m_bForud && !bFoersteForSig && uden.m_nAntalTerminer == 1 && uden.m_dRestvaerdi == 0)
+            EXPECT_EQ(m.m_dRentesats, 0) << strNavn;
+        else
+            EXPECT_NEAR(m.m_dRentesats, dRod, 1e-9) << strNavn;
+
+        // The schedule at the starting rate throughout.
+        if (art == Art::renteaendringer) {
+            uden.m_dRentesats = m.m_dRentesats;
+            ASSERT_TRUE(uden.DanAnnuitetsforloeb()) << strNavn;
+            for (CTermin& t : uden.m_arrTerminer) t.m_dYdelse = P;
+            if (bFoersteForSig) uden.m_arrTerminer.front().m_dYdelse = FP;
+            uden.GenberegnFra(0);
+            static_cast<CBeregning&>(m) = uden;
+        }
+        const CTermin& t = m.m_arrTerminer.back();
+        const double dFoer = t.m_dRestgaeld + (t.m_dYdelse - (m.m_arrTerminer.size() == 1 ? FP : P));
+        EXPECT_NEAR(dFoer, m.m_dRestvaerdi, 0.01) << strNavn;
+    }
+    for (int n : nAfArt) EXPECT_EQ(n, 200);
 }
 
 // Prepaid, what the payments repay creeps towards P / i; a payment no more
