@@ -107,7 +107,7 @@ CNewtonSvar NewtonIInterval(const F& fdf, double lo, double hi, double x)
 // one double to the next) that costs a few halvings, not those of the whole
 // range.
 template <class F>
-CNewtonSvar NewtonNaer(const F& fdf, double lo, double hi, double x)
+CNewtonSvar NewtonNaer(const F& fdf, double lo, double hi, double x, double dFoersteSkridt = 0)
 {
     CNewtonSvar svar;
     auto Under = [](const CHaeldning& v) { return std::isfinite(v.f) && v.f < 0; };
@@ -119,7 +119,7 @@ CNewtonSvar NewtonNaer(const F& fdf, double lo, double hi, double x)
         return svar;
     }
     const bool bUnder = Under(v);
-    double a = x, d = 8 * DBL_EPSILON * std::max(std::fabs(x), DBL_MIN);
+    double a = x, d = dFoersteSkridt > 0 ? dFoersteSkridt : 8 * DBL_EPSILON * std::max(std::fabs(x), DBL_MIN);
     for (;;) {
         const double b = bUnder ? std::min(x + d, hi) : std::max(x - d, lo);
         if (b == a) return svar;
@@ -353,6 +353,19 @@ CTerminsrentesoegning SoegTerminsrente(const CBeregning& m)
                        lukket.m_bFundet ? lukket.m_dX : x0);
         svar.m_nNewtonSkridt += raekkevis.m_nSkridt;
         if (raekkevis.m_bFundet) return Fundet(raekkevis.m_dX);
+    } else if (n > 0 && bForud && std::isfinite(hGraense.f) && hGraense.f <= 0 && P > A && A > 0) {
+        // Prepaid, a first payment above the amount repays it only at a rate
+        // above 100 % per term, where the interest in advance exceeds the
+        // debt it is charged on. There the payments repay about P / r, and
+        // the closed form's powers of a negative 1 − r are not taken: Newton
+        // on the rows from r = P / A, bracketed by steps outward, up to the
+        // bound in arrears.
+        svar.m_bRaekkevis = true;
+        const double x0 = std::clamp(P / A, 1 + 0x1p-20, RENTE_GRAENSE / 2);
+        const CNewtonSvar over = NewtonNaer(
+            [&](double r) { return RegulaerRestRaekkevis(A, 0, P, S, n, r, bForud); }, 1, RENTE_GRAENSE, x0, 1e-3);
+        svar.m_nNewtonSkridt = over.m_nSkridt;
+        if (over.m_bFundet && Centtest(over.m_dX)) return Fundet(over.m_dX);
     }
 
     // Where neither holds (a payment or end value below 0, no sign change up
@@ -489,6 +502,17 @@ Udfald CBeregning::SoegRenteEfterFoersteRaekke(CDato dtFra, CDato dtTil, bool bS
                                                      lukket.m_bFundet ? lukket.m_dX : x0);
             if (raekkevis.m_bFundet) return Fundet(raekkevis.m_dX);
         }
+    }
+
+    // Prepaid, the rate may lie above 100 % per term, where the interest in
+    // advance exceeds the debt it is charged on and the powers of 1 − i are
+    // negative: the bracketing search on the rows from there to the bound
+    // in arrears, the answer only where it passes the cents test.
+    if (m_bForud && nEfter >= 0 && std::isfinite(c) && c > 0) {
+        const CRod over = SoegRodOpad([&](double R) { return Rest(R, false).f; }, 1 / c, RENTE_SKRIDT / c,
+                                      RENTE_GRAENSE / c,
+                                      [&](double R, double) { return Centtest(R); });
+        if (over.HarRod() && Centtest(over.m_dX)) return Fundet(over.m_dX);
     }
 
     // Where that does not hold (a negative payment or end value, no sign
