@@ -61,6 +61,7 @@ bench: deps
 	@cmake -S . -B build-bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DKALVO_BENCH=ON -DKALVO_GUI=OFF >/dev/null
 	@cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bin/bench_*; do $$b; done
+	@python3 bench/opstart.py build-bench/bin/kalvo-cli
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WIN_BUILD) build-bench

@@ -19,6 +19,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# libxlsxwriter is opened only when a workbook is written, so dpkg-shlibdeps
+# does not see it: its package (libxlsxwriter.so.4 → libxlsxwriter4) is named.
+get_property(kalvo_xlsx_soname GLOBAL PROPERTY KALVO_XLSX_SONAME)
+if(kalvo_xlsx_soname MATCHES "^lib(.+)\\.so\\.([0-9]+)$")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "lib${CMAKE_MATCH_1}${CMAKE_MATCH_2}")
+endif()
 # The default report face (Arial) has its metric twin in fonts-liberation;
 # Qt's own dialogs speak Danish with its translations.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, qt6-translations-l10n")

@@ -334,6 +334,32 @@ TEST_F(EksportCli, YearTableAsCsvAndWorkbook)
     }
 }
 
+#if defined(__linux__)
+// The workbook library, and the zip, zlib and crypto libraries it brings, are
+// loaded by the run that writes a workbook and by no other: the loader's own
+// account of the files it opens (LD_DEBUG=files) names them only then.
+TEST_F(EksportCli, WorkbookLibraryIsLoadedOnlyToWriteAWorkbook)
+{
+    const struct {
+        std::string strArgumenter;
+        bool bIndlaest;
+    } tilfaelde[] = {
+        {"show '" + g_strEksempel + "'", false},
+        {"calc '" + g_strEksempel + "'", false},
+        {"calc '" + g_strEksempel + "' --format csv", false},
+        {"years '" + g_strEksempel + "'", false},
+        {"calc '" + g_strEksempel + "' --format xlsx -o '" + Fil("laan.xlsx") + "'", true},
+    };
+    for (const auto& t : tilfaelde) {
+        ASSERT_EQ(Koer(t.strArgumenter, "LD_DEBUG=files "), 0) << t.strArgumenter << m_strFejl;
+        ASSERT_NE(m_strFejl.find("file="), std::string::npos) << "the loader says nothing: " << m_strFejl;
+        for (const char* szBibliotek : {"libxlsxwriter", "libminizip", "libcrypto"})
+            EXPECT_EQ(m_strFejl.find(std::string("file=") + szBibliotek) != std::string::npos, t.bIndlaest)
+                << t.strArgumenter << ": " << szBibliotek;
+    }
+}
+#endif
+
 TEST_F(EksportCli, RefusedWorkbooksLeaveNoFileAndOldFilesAlone)
 {
     std::ofstream(Fil("gammel.xlsx")) << "gammel";
