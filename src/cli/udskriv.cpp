@@ -52,8 +52,10 @@ Raekke Overskrifter(const CEksportTabel& tabel) { return tabel.m_arrOverskrifter
 std::vector<Raekke> Raekker(const CEksportTabel& tabel)
 {
     std::vector<Raekke> arr;
+    arr.reserve(tabel.m_arrRaekker.size());
     for (const auto& celler : tabel.m_arrRaekker) {
         Raekke r;
+        r.reserve(celler.size());
         for (const CCelle& c : celler) r.push_back(c.SomTekst());
         arr.push_back(std::move(r));
     }
@@ -190,18 +192,29 @@ std::string ForloebSomTekst(const CVeboDoc& doc)
     for (const Raekke& r : raekker)
         for (size_t k = 0; k < r.size(); ++k) bredder[k] = std::max(bredder[k], Bredde(r[k]));
     // Dates and texts to the left, amounts to the right, as in the list.
+    // Each line is written straight onto the end of the text.
+    std::string s;
+    size_t nLinje = 0;
+    for (size_t b : bredder) nLinje += b + 2;
+    s.reserve((raekker.size() + 1) * (nLinje + 1));
     auto Linjen = [&](const Raekke& r) {
-        std::string s;
+        const size_t nStart = s.size();
         for (size_t k = 0; k < r.size(); ++k) {
-            bool bHoejre = k >= 3 && k + 1 < r.size();
             if (k > 0) s += "  ";
-            s += k + 1 < r.size() ? Udfyld(r[k], bredder[k], bHoejre) : r[k];
+            if (k + 1 == r.size()) {
+                s += r[k];
+                break;
+            }
+            const size_t nFyld = bredder[k] > Bredde(r[k]) ? bredder[k] - Bredde(r[k]) : 0;
+            if (k >= 3) s.append(nFyld, ' ');
+            s += r[k];
+            if (k < 3) s.append(nFyld, ' ');
         }
-        while (!s.empty() && s.back() == ' ') s.pop_back();
-        return s + "\n";
+        while (s.size() > nStart && s.back() == ' ') s.pop_back();
+        s += '\n';
     };
-    std::string s = Linjen(overskrifter);
-    for (const Raekke& r : raekker) s += Linjen(r);
+    Linjen(overskrifter);
+    for (const Raekke& r : raekker) Linjen(r);
     return s;
 }
 

@@ -176,9 +176,11 @@ CEksportTabel LaaneforloebsTabel(const CVeboDoc& doc)
     if (!m) return tabel;
     const auto& terminer = m->m_arrTerminer;
     const int f = !terminer.empty() && terminer[0].m_bSkaev ? 1 : 0;
+    tabel.m_arrRaekker.reserve(terminer.size());
     for (size_t i = 0; i < terminer.size(); ++i) {
         const CTermin& t = terminer[i];
         Raekke r;
+        r.reserve(tabel.m_arrOverskrifter.size());
         r.push_back(t.m_bSkaev ? CCelle::Tekst("Skæv") : CCelle::Heltal(static_cast<double>(i) + 1 - f));
         r.push_back(CCelle::Dato(t.m_dtFra));
         r.push_back(CCelle::Dato(t.m_dtTil));
