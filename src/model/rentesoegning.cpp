@@ -101,11 +101,10 @@ CNewtonSvar NewtonIInterval(const F& fdf, double lo, double hi, double x)
 }
 
 // The root near x, where x is already close (a root of nearly the same
-// function): a bracket from a few units in x's last place outward, the step
-// doubling, within [lo, hi]; then Newton inside it. Where the function is
-// noise at the scale of a double (a debt that moves by more than an øre from
-// one double to the next) that costs a few halvings, not those of the whole
-// range.
+// function): a bracket from x outward, the step doubling, within [lo, hi];
+// then Newton inside it. Where the function is noise at the scale of a
+// double (a debt that moves by more than an øre from one double to the
+// next) that costs a few halvings, not those of the whole range.
 template <class F>
 CNewtonSvar NewtonNaer(const F& fdf, double lo, double hi, double x, double dFoersteSkridt = 0)
 {
@@ -119,7 +118,11 @@ CNewtonSvar NewtonNaer(const F& fdf, double lo, double hi, double x, double dFoe
         return svar;
     }
     const bool bUnder = Under(v);
+    // The first step outward is twice Newton's step from x, so that one
+    // more value usually closes the bracket; at least a few units in the
+    // last place.
     double a = x, d = dFoersteSkridt > 0 ? dFoersteSkridt : 8 * DBL_EPSILON * std::max(std::fabs(x), DBL_MIN);
+    if (std::isfinite(v.f) && std::isfinite(v.df) && v.df != 0) d = std::max(d, 2 * std::fabs(v.f / v.df));
     for (;;) {
         const double b = bUnder ? std::min(x + d, hi) : std::max(x - d, lo);
         if (b == a) return svar;
@@ -335,9 +338,23 @@ CTerminsrentesoegning SoegTerminsrente(const CBeregning& m)
         // it passes the cents test (the payments add up to the amount).
         if (Centtest(0)) return Fundet(0);
     } else if (n > 0 && h0.f < 0 && hGraense.f > 0) {
-        const double x0 = h0.df > 0 ? -h0.f / h0.df : dGraense / 2;
-        const CNewtonSvar lukket = NewtonIInterval(H, 0, dGraense, x0);
-        svar.m_nNewtonSkridt = lukket.m_nSkridt;
+        double x0 = h0.df > 0 ? -h0.f / h0.df : dGraense / 2, dHoejre = dGraense;
+        // The payments are worth less than P / r, so the rate P / A is above
+        // the root when there is no end value. With many terms the root lies
+        // close below it, and Newton's step from there (the function is
+        // concave) lands just below the root: a start with a narrow bracket,
+        // where the step from 0 would have to double its way up.
+        int nSkridt = 0;
+        if (S == 0 && P > 0 && A > 0 && P / A < dGraense) {
+            const CHaeldning hP = H(P / A);
+            ++nSkridt;
+            if (hP.f > 0) {
+                dHoejre = P / A;
+                if (hP.df > 0 && P / A - hP.f / hP.df > x0) x0 = P / A - hP.f / hP.df;
+            }
+        }
+        const CNewtonSvar lukket = NewtonIInterval(H, 0, dHoejre, x0);
+        svar.m_nNewtonSkridt = nSkridt + lukket.m_nSkridt;
         // The answer passes the cents test on the rows as the schedule runs
         // them.
         if (lukket.m_bFundet && Centtest(lukket.m_dX)) return Fundet(lukket.m_dX);
