@@ -103,10 +103,12 @@ Udfald CAnn::BeregnOgLoes(unsigned& nLoest)
     if (nMangler >= 2) return Udfald::manglerOplysninger;
 
     // Every outcome but the three of the form's own leaves the model as it
-    // found it; the copy is what it is put back to.
+    // found it; the copy is what it is put back to. Every calculated outcome
+    // builds the schedule anew before reading it, so the old rows are moved
+    // into the copy rather than copied.
     // A schedule cannot hold that many rows.
     if (ForMangeTerminer(*this)) return Udfald::ugyldigtResultat;
-    CGendanVedFejl<CAnn> Fejl(*this);
+    CGendanVedFejl<CAnn> Fejl(*this, CGendanVedFejl<CAnn>::FlytRaekker{});
 
     // The events are checked once the term count is known, before any
     // schedule is built from them.
@@ -133,7 +135,7 @@ Udfald CAnn::BeregnOgLoes(unsigned& nLoest)
     } else {
         if (!kontroller()) return Udfald::ugyldigHaendelse;
         // No rate of 0 or more repays more than the plain sum of the payments.
-        if (static_cast<double>(m_nAntalTerminer) * m_dYdelse < m_dBeloeb) return Udfald::kanIkkeAfdrages;
+        if (static_cast<double>(m_nAntalTerminer) * m_dYdelse < m_dBeloeb) return Fejl(Udfald::kanIkkeAfdrages);
         if (m_dtStart == m_dtFoersteTermin && m_dtStart.Status() == m_dtFoersteTermin.Status()) {
             if (!BeregnRentesats()) return Fejl(Udfald::ikkeFundet);
             if (!Genopbyg(*this)) return Fejl(Udfald::ugyldigtResultat);
