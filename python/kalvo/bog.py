@@ -42,7 +42,7 @@ DEL_LINJER = 20000
 # CSV columns that are texts or dates, not numbers.
 _TEKSTFELTER = {"beskrivelse", "kreditor", "debitor", "andreOplysninger", "lessor", "lessee", "fabrikat",
                 "start", "foersteTermin"}
-_SANDHEDSFELTER = {"forud", "aktivTilSlut"}
+_SANDHEDSFELTER = {"forud"}
 
 
 class BogFejl(Exception):
@@ -270,7 +270,7 @@ def koer(sti, ud, aar, scenarier=None, fra=None, skattesats=22.0, client=None, e
         eget = client is None
         if eget:
             cluster = LocalCluster(n_workers=os.cpu_count() or 1, threads_per_worker=1, processes=True,
-                                   dashboard_address=None)
+                                   dashboard_address=":0")
             client = Client(cluster)
         try:
             # One key per partition of this book and these arguments: a task
@@ -286,10 +286,16 @@ def koer(sti, ud, aar, scenarier=None, fra=None, skattesats=22.0, client=None, e
             if eget:
                 client.close()
                 cluster.close()
-    # A partition file left by an earlier run of a longer book is not part of this one.
+    # A partition file left by an earlier run of a longer book is not part
+    # of this one, nor is the half-written file of a worker that was lost.
     mappe = os.path.join(ud, "kontrakter")
     for navn in os.listdir(mappe):
-        if navn.startswith("del-") and navn.endswith(".jsonl"):
+        if navn.startswith(".del-"):
+            try:
+                os.unlink(os.path.join(mappe, navn))
+            except OSError:
+                pass
+        elif navn.startswith("del-") and navn.endswith(".jsonl"):
             try:
                 if int(navn[4:-6]) >= len(opgaver):
                     os.unlink(os.path.join(mappe, navn))
