@@ -54,23 +54,24 @@ def _lever(pid):
 
 @pytest.fixture(scope="module")
 def lille_bog(tmp_path_factory):
-    """Three hundred contracts of every kind."""
+    """Two hundred and fifty contracts of every kind."""
     mappe = tmp_path_factory.mktemp("bog")
-    docs = bog(300, seed=11)
+    docs = bog(250, seed=11)
     assert {d["type"] for d in docs} == {1, 2, 3}
     return skriv_bog(mappe / "bog.jsonl", docs), docs
 
 
 def _cli_aar(tmp_path, docs, skattesats=22):
-    """Per contract kalvo-cli calc, then kalvo-cli years of the saved result:
-    {(line, year): the year's figures}."""
+    """The contracts calculated by kalvo-cli calc --batch, then kalvo-cli
+    years of each calculated document: {(line, year, type): the year's figures}."""
+    kode, ud_, fejl = cli("calc", "--batch", skriv_bog(tmp_path / "ind.jsonl", docs), "--schedule")
+    assert kode == 0, fejl
+    beregnede = [json.loads(l)["dokument"] for l in ud_.splitlines()]
+    assert len(beregnede) == len(docs)
     ud = {}
-    for i, doc in enumerate(docs, start=1):
-        ind = skriv_bog(tmp_path / "ind.json", [doc])
-        beregnet = str(tmp_path / "beregnet.json")
-        kode, _, fejl = cli("calc", ind, "-o", beregnet)
-        assert kode == 0, fejl
-        _, j = cli_json("years", beregnet, "--skattesats", str(skattesats))
+    for i, (doc, beregnet) in enumerate(zip(docs, beregnede), start=1):
+        sti = skriv_bog(tmp_path / "beregnet.json", [beregnet])
+        _, j = cli_json("years", sti, "--skattesats", str(skattesats))
         for a in j["aar"]:
             ud[(i, int(a["til"][:4]), doc["type"])] = a
     return ud

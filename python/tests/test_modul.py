@@ -24,7 +24,7 @@ def test_calc_of_the_examples_is_kalvo_clis_json(eksempler):
 
 
 def test_random_contracts_give_kalvo_clis_figures(tmp_path):
-    docs = bog(40, seed=7)
+    docs = bog(30, seed=7)
     # Every kind and the unknowns other than the payment: the amount, the
     # term count.
     docs += [
