@@ -383,7 +383,11 @@ py::tuple BogDel(const std::vector<std::string>& arrLinjer, size_t nFoersteLinje
                 }
                 j["udfald"] = "beregnet";
                 Json jAar;
-                AarSomJson(doc, dSkattesats, jAar);
+                // Only the years asked for become JSON.
+                AarSomJson(doc, dSkattesats, jAar, [&](const CDato& dtTil) {
+                    return dtTil.ErGyldig()
+                           && (arrAar.empty() || std::find(arrAar.begin(), arrAar.end(), dtTil.Aar()) != arrAar.end());
+                });
                 Json valgte = Json::array();
                 for (Json& a : jAar["aar"]) {
                     if (!a["til"].is_string()) continue;

@@ -73,12 +73,14 @@ Json DatoJson(const CDato& dt)
     return j;
 }
 
-Json LaanAarJson(const CRegnskabsAarArray& arrAar, const std::optional<double>& dEffektivRentesats)
+Json LaanAarJson(const CRegnskabsAarArray& arrAar, const std::optional<double>& dEffektivRentesats,
+                 const AarsFilter& medtag)
 {
     Json j;
     j["effektivRentesats"] = dEffektivRentesats ? Json(*dEffektivRentesats) : Json(nullptr);
     j["aar"] = Json::array();
     for (const CRegnskabsAar& a : arrAar) {
+        if (medtag && !medtag(a.m_dtTil)) continue;
         Json aar;
         aar["fra"] = DatoJson(a.m_dtFra);
         aar["til"] = DatoJson(a.m_dtTil);
@@ -96,7 +98,7 @@ Json LaanAarJson(const CRegnskabsAarArray& arrAar, const std::optional<double>& 
     return j;
 }
 
-Json LeasingAarJson(const CLeasing& leasing, double dSkattesats)
+Json LeasingAarJson(const CLeasing& leasing, double dSkattesats, const AarsFilter& medtag)
 {
     CLeasingAarArray arrAar;
     FordelLeasingPaaRegnskabsAar(leasing, arrAar);
@@ -106,6 +108,7 @@ Json LeasingAarJson(const CLeasing& leasing, double dSkattesats)
     j["aar"] = Json::array();
     for (size_t i = 0; i < arrAar.size(); ++i) {
         const CLeasingAar& a = arrAar[i];
+        if (medtag && !medtag(a.m_dtTil)) continue;
         Json aar;
         aar["fra"] = DatoJson(a.m_dtFra);
         aar["til"] = DatoJson(a.m_dtTil);
@@ -124,20 +127,20 @@ Json LeasingAarJson(const CLeasing& leasing, double dSkattesats)
     return j;
 }
 
-bool AarSomJson(const CVeboDoc& doc, double dSkattesats, Json& j)
+bool AarSomJson(const CVeboDoc& doc, double dSkattesats, Json& j, const AarsFilter& medtag)
 {
     CRegnskabsAarArray arrAar;
     std::optional<double> dEffektivRentesats;
     switch (doc.m_nType) {
     case CVeboDoc::annuitet:
         FordelPaaRegnskabsAar(doc.m_ann, arrAar, dEffektivRentesats);
-        j = LaanAarJson(arrAar, dEffektivRentesats);
+        j = LaanAarJson(arrAar, dEffektivRentesats, medtag);
         return true;
     case CVeboDoc::serie:
         FordelPaaRegnskabsAar(doc.m_ser, arrAar, dEffektivRentesats);
-        j = LaanAarJson(arrAar, dEffektivRentesats);
+        j = LaanAarJson(arrAar, dEffektivRentesats, medtag);
         return true;
-    case CVeboDoc::leasing: j = LeasingAarJson(doc.m_leasing, dSkattesats); return true;
+    case CVeboDoc::leasing: j = LeasingAarJson(doc.m_leasing, dSkattesats, medtag); return true;
     default: return false;
     }
 }

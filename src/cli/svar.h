@@ -4,6 +4,7 @@
 // every program that gives these answers (kalvo-cli, the Python module)
 // gives the same figures.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,16 +37,21 @@ bool BeregnSomJson(CVeboDoc& doc, std::optional<double> foersteYdelse, const CSk
 // and day value, as the document's own dates are written.
 nlohmann::ordered_json DatoJson(const CDato& dt);
 
+// Which accounting years an answer holds, by the year's last day; every
+// year when empty.
+using AarsFilter = std::function<bool(const CDato& dtTil)>;
+
 // years' answer for a loan's accounting years and effective rate.
-nlohmann::ordered_json LaanAarJson(const CRegnskabsAarArray& arrAar, const std::optional<double>& dEffektivRentesats);
+nlohmann::ordered_json LaanAarJson(const CRegnskabsAarArray& arrAar, const std::optional<double>& dEffektivRentesats,
+                                   const AarsFilter& medtag = {});
 // years' answer for a lease: the tax rate and the years, each with the
 // lessee's statement at its end (the asset, the liability, the deferred tax
 // and its change).
-nlohmann::ordered_json LeasingAarJson(const CLeasing& leasing, double dSkattesats);
+nlohmann::ordered_json LeasingAarJson(const CLeasing& leasing, double dSkattesats, const AarsFilter& medtag = {});
 // years' answer: for a loan the effective rate and the accounting years, for
 // a lease the tax rate and the years with the lessee's statement. false for
 // a document of no known kind.
-bool AarSomJson(const CVeboDoc& doc, double dSkattesats, nlohmann::ordered_json& j);
+bool AarSomJson(const CVeboDoc& doc, double dSkattesats, nlohmann::ordered_json& j, const AarsFilter& medtag = {});
 
 // payout's answer for the date; bUgyldig: the schedule gives no finite amount.
 nlohmann::ordered_json UdbetalingSomJson(CVeboDoc& doc, const CDato& dt, bool& bUgyldig);
