@@ -145,6 +145,19 @@ def test_a_rate_rise_is_kalvo_cli_on_the_contract_with_the_higher_rate(klynge, t
         if scen == "+2":
             assert felter["rente"] > samlet[("0", aar, art)]["rente"]
 
+    # From a date: a rate change on that day, or the whole contract when it starts later.
+    fra = "2026-07-01"
+    kalvo.bog.koer(sti, str(tmp_path / "fra"), AAR, scenarier, fra, client=klynge, linjer_pr_del=5)
+    haevet = [dict(d, rentesats=d["rentesats"] + 2) if d["start"] >= fra
+              else dict(d, renter=[{"gyldigFra": fra, "rentesats": d["rentesats"] + 2}]) for d in docs]
+    assert any("renter" in d for d in haevet) and any("renter" not in d for d in haevet)
+    pr_kontrakt = _cli_aar(tmp_path, haevet)
+    resultater = [r for r in _laes_resultater(str(tmp_path / "fra")) if r["scenarie"] == "+2"]
+    assert len(resultater) == len(docs)
+    for r in resultater:
+        for a in r["aar"]:
+            assert {k: v for k, v in a.items() if k != "aar"} == pr_kontrakt[(r["linje"], a["aar"], r["type"])]
+
 
 def test_a_bad_contract_gets_its_own_line_and_the_job_goes_on(klynge, tmp_path):
     docs = bog(8, seed=17)
