@@ -17,6 +17,7 @@ but keeps no years). A measurement, not a test: nothing here passes or fails.
 import argparse
 import json
 import os
+import resource
 import shutil
 import subprocess
 import sys
@@ -55,28 +56,35 @@ def main():
             f.write(json.dumps(doc, ensure_ascii=False) + "\n")
     print("book written: %.1f s, %.0f MB" % (time.time() - t, os.path.getsize(bog) / 1e6), flush=True)
 
-    t = time.time()
+    # CPU time as well as the clock: on a machine others use too, the clock
+    # says more about them than about the work.
+    def cpu(hvem):
+        r = resource.getrusage(hvem)
+        return r.ru_utime + r.ru_stime
+
+    t, c = time.time(), cpu(resource.RUSAGE_CHILDREN)
     with open(os.devnull, "w") as ud:
         subprocess.run([cli, "calc", "--batch", bog], stdout=ud, check=False)
-    t_cli = time.time() - t
-    print("kalvo-cli calc --batch: %.1f s (%.1f µs per contract on %d cores, %.0f contracts per CPU-second)"
-          % (t_cli, 1e6 * t_cli * kerner / a.antal, kerner, a.antal / (t_cli * kerner)), flush=True)
+    t_cli, c_cli = time.time() - t, cpu(resource.RUSAGE_CHILDREN) - c
+    print("kalvo-cli calc --batch: %.1f s, %.1f CPU-s (%.1f CPU-µs per contract, %.0f contracts per CPU-second)"
+          % (t_cli, c_cli, 1e6 * c_cli / a.antal, a.antal / c_cli), flush=True)
 
     aar = kalvo.bog.laes_aar(a.aar)
     scenarier = kalvo.bog.laes_scenarier(a.scenarier)
     direkte = os.path.join(mappe, "direkte")
     os.makedirs(os.path.join(direkte, "kontrakter"), exist_ok=True)
-    t = time.time()
+    t, c = time.time(), cpu(resource.RUSAGE_SELF)
     for d in kalvo.bog.dele(bog):
         linjer = kalvo.bog._laes_del(bog, d[1], d[2], d[4])
         tekst, _, _ = _kalvo._bog_del(linjer, d[3], aar, scenarier, None, 22.0, kerner)
         kalvo.bog._skriv_atomisk(kalvo.bog.del_sti(direkte, d[0]), tekst)
-    t_direkte = time.time() - t
-    print("the job's work in one process, %d threads, no Dask: %.1f s (%.1f µs per contract)"
-          % (kerner, t_direkte, 1e6 * t_direkte * kerner / a.antal), flush=True)
+    t_direkte, c_direkte = time.time() - t, cpu(resource.RUSAGE_SELF) - c
+    print("the job's work in one process, %d threads, no Dask: %.1f s, %.1f CPU-s (%.1f CPU-µs per contract)"
+          % (kerner, t_direkte, c_direkte, 1e6 * c_direkte / a.antal), flush=True)
 
     # The job on a LocalCluster, each worker's memory sampled.
     maalinger = {}
+    cpu_tid = {}
     stop = threading.Event()
     mig = psutil.Process()
 
@@ -87,6 +95,8 @@ def main():
                 try:
                     if "distributed" in " ".join(b.cmdline()) or b.name().startswith("python"):
                         maalinger.setdefault(b.pid, []).append((time.time() - start, b.memory_info().rss))
+                        ct = b.cpu_times()
+                        cpu_tid[b.pid] = ct.user + ct.system
                 except psutil.Error:
                     pass
             time.sleep(0.5)
@@ -94,15 +104,20 @@ def main():
     m = threading.Thread(target=maal)
     m.start()
     klynge = os.path.join(mappe, "klynge")
-    t = time.time()
+    t, c = time.time(), cpu(resource.RUSAGE_SELF)
     samlet, fejl = kalvo.bog.koer(bog, klynge, aar, scenarier)
     t_klynge = time.time() - t
     stop.set()
     m.join()
-    print("python3 -m kalvo.bog on a LocalCluster of %d workers: %.1f s (%.1f µs per contract), %d bad lines"
-          % (kerner, t_klynge, 1e6 * t_klynge * kerner / a.antal, len(fejl)), flush=True)
-    print("ratio job on the cluster / the same work without Dask: %.2f" % (t_klynge / t_direkte))
-    print("ratio job on the cluster / kalvo-cli calc --batch: %.2f" % (t_klynge / t_cli))
+    # The cluster's processes (as last sampled, up to half a second short)
+    # and this one's, which reads the results and adds the totals.
+    c_klynge = sum(cpu_tid.values()) + cpu(resource.RUSAGE_SELF) - c
+    print("python3 -m kalvo.bog on a LocalCluster of %d workers: %.1f s, %.1f CPU-s (%.1f CPU-µs per contract), "
+          "%d bad lines" % (kerner, t_klynge, c_klynge, 1e6 * c_klynge / a.antal, len(fejl)), flush=True)
+    print("ratio job on the cluster / the same work without Dask: %.2f by the clock, %.2f in CPU time"
+          % (t_klynge / t_direkte, c_klynge / c_direkte))
+    print("ratio job on the cluster / kalvo-cli calc --batch: %.2f by the clock, %.2f in CPU time"
+          % (t_klynge / t_cli, c_klynge / c_cli))
     for pid, r in sorted(maalinger.items()):
         if len(r) < 4:
             continue
