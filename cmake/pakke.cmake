@@ -27,7 +27,11 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # runs on Dask.
 get_property(kalvo_python_version GLOBAL PROPERTY KALVO_PYTHON_VERSION)
 if(kalvo_python_version)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "python3 (>= ${kalvo_python_version}), python3 (<< ${kalvo_python_version}.99)")
+  string(REGEX REPLACE "^([0-9]+)\\.([0-9]+)$" "\\1" kalvo_python_major ${kalvo_python_version})
+  string(REGEX REPLACE "^([0-9]+)\\.([0-9]+)$" "\\2" kalvo_python_minor ${kalvo_python_version})
+  math(EXPR kalvo_python_naeste "${kalvo_python_minor} + 1")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS
+      "python3 (>= ${kalvo_python_version}), python3 (<< ${kalvo_python_major}.${kalvo_python_naeste})")
   set(CPACK_DEBIAN_PACKAGE_SUGGESTS "python3-dask, python3-distributed")
 endif()
 include(CPack)
