@@ -27,6 +27,7 @@ same path and the output folder (a shared file system).
 
 import argparse
 import csv
+import datetime
 import io
 import json
 import os
@@ -326,8 +327,13 @@ def main(argv=None):
     try:
         aar = laes_aar(a.aar)
         scenarier = laes_scenarier(a.scenarier)
-        if a.fra is not None and (len(a.fra) != 10 or a.fra[4] != "-" or a.fra[7] != "-"):
-            raise BogFejl("'%s' er ikke en dato på formen ÅÅÅÅ-MM-DD." % a.fra)
+        if a.fra is not None:
+            try:
+                if len(a.fra) != 10:
+                    raise ValueError
+                datetime.date.fromisoformat(a.fra)
+            except ValueError:
+                raise BogFejl("'%s' er ikke en dato på formen ÅÅÅÅ-MM-DD." % a.fra)
         if a.del_linjer < 1:
             raise BogFejl("--del-linjer skal være mindst 1.")
         client = None

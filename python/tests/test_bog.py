@@ -268,6 +268,7 @@ def test_running_again_over_the_same_folder_gives_the_same_files(tmp_path):
     (["--aar", "tyve"], "regnskabsår"),
     (["--aar", "2027", "--scenarier", "+to"], "rentestigning"),
     (["--aar", "2027", "--fra", "1/1-2027"], "dato"),
+    (["--aar", "2027", "--fra", "2027-02-30"], "dato"),
 ])
 def test_wrong_arguments_stop_the_job_before_it_starts(tmp_path, ord_, besked):
     sti = skriv_bog(tmp_path / "bog.jsonl", bog(2, seed=1))
