@@ -29,4 +29,15 @@ endif()
 # Qt's own dialogs speak Danish with its translations.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# The Python module is built for one interpreter's version; the book job
+# runs on Dask.
+get_property(kalvo_python_version GLOBAL PROPERTY KALVO_PYTHON_VERSION)
+if(kalvo_python_version)
+  string(REGEX REPLACE "^([0-9]+)\\.([0-9]+)$" "\\1" kalvo_python_major ${kalvo_python_version})
+  string(REGEX REPLACE "^([0-9]+)\\.([0-9]+)$" "\\2" kalvo_python_minor ${kalvo_python_version})
+  math(EXPR kalvo_python_naeste "${kalvo_python_minor} + 1")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS
+      "python3 (>= ${kalvo_python_version}), python3 (<< ${kalvo_python_major}.${kalvo_python_naeste})")
+  set(CPACK_DEBIAN_PACKAGE_SUGGESTS "python3-dask, python3-distributed")
+endif()
 include(CPack)

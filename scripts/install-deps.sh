@@ -17,6 +17,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   xvfb xauth poppler-utils
   python3-pyatspi at-spi2-core dbus-x11
+  pybind11-dev python3-dev python3-pytest python3-dask python3-distributed
   locales-all
   desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl librsvg2-bin lintian dpkg-dev file
 )

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/kommandoer.h"
+#include "cli/svar.h"
 #include "cli/udskriv.h"
 #include "eksport/csv.h"
 #include "eksport/eksporttabel.h"
@@ -24,26 +25,6 @@ void Skriv(const std::string& s) { SkrivUd(s); }
 void SkrivJson(const Json& j)
 {
     Skriv(j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
-}
-
-// "YYYY-MM-DD" (four-digit year) when that text names exactly this day;
-// otherwise the status and day value, as the document's own dates are written.
-// A day outside the years 100..9999 has no such text: the calendar would show
-// a clamped, wrong date for it.
-Json DatoJson(const CDato& dt)
-{
-    if (dt.ErGyldig() && std::isfinite(dt.Dag()) && dt.Dag() == std::floor(dt.Dag())) {
-        CDato igen(dt.Aar(), dt.Maaned(), dt.DagIMaaned());
-        if (igen.ErGyldig() && igen.Dag() == dt.Dag()) {
-            char buf[16];
-            std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", dt.Aar(), dt.Maaned(), dt.DagIMaaned());
-            return std::string(buf);
-        }
-    }
-    Json j;
-    j["status"] = dt.Status();
-    j["dag"] = dt.Dag();
-    return j;
 }
 
 std::string TekstDato(const CDato& dt, const char* strMoenster)
@@ -97,25 +78,7 @@ int YearsLaan(const CBeregning& laan, int nStart, const CRegnskabsAarArray& arrA
               const std::optional<double>& dEffektivRentesats, Format format)
 {
     if (format == Format::json) {
-        Json j;
-        j["effektivRentesats"] = dEffektivRentesats ? Json(*dEffektivRentesats) : Json(nullptr);
-        j["aar"] = Json::array();
-        for (const CRegnskabsAar& a : arrAar) {
-            Json aar;
-            aar["fra"] = DatoJson(a.m_dtFra);
-            aar["til"] = DatoJson(a.m_dtTil);
-            aar["dage"] = a.m_nDage;
-            aar["rente"] = a.m_dRente;
-            aar["afdrag"] = a.m_dAfdrag;
-            aar["ydelse"] = a.m_dYdelse;
-            aar["restgaeld"] = a.m_dRestgaeld;
-            aar["effektivRente"] = a.m_dEffektivRente;
-            aar["bidrag"] = a.m_dBidrag;
-            aar["amortiseretKostpris"] = a.m_dAmortiseretKostpris;
-            aar["renteOmk"] = a.m_dRenteOmk;
-            j["aar"].push_back(aar);
-        }
-        SkrivJson(j);
+        SkrivJson(LaanAarJson(arrAar, dEffektivRentesats));
         return afslutOk;
     }
     if (laan.m_arrTerminer.empty()) {
@@ -133,25 +96,12 @@ int YearsLaan(const CBeregning& laan, int nStart, const CRegnskabsAarArray& arrA
 
 int YearsLeasing(const CLeasing& leasing, double dSkattesats, Format format)
 {
-    CLeasingAarArray arrAar;
-    FordelLeasingPaaRegnskabsAar(leasing, arrAar);
     if (format == Format::json) {
-        Json j;
-        j["skattesats"] = dSkattesats;
-        j["aar"] = Json::array();
-        for (const CLeasingAar& a : arrAar) {
-            Json aar;
-            aar["fra"] = DatoJson(a.m_dtFra);
-            aar["til"] = DatoJson(a.m_dtTil);
-            aar["dage"] = a.m_nDage;
-            aar["ydelse"] = a.m_dYdelse;
-            aar["afskrivning"] = a.m_dAfskrivning;
-            aar["rente"] = a.m_dRente;
-            j["aar"].push_back(aar);
-        }
-        SkrivJson(j);
+        SkrivJson(LeasingAarJson(leasing, dSkattesats));
         return afslutOk;
     }
+    CLeasingAarArray arrAar;
+    FordelLeasingPaaRegnskabsAar(leasing, arrAar);
     if (leasing.m_arrTerminer.empty()) {
         Skriv("Intet forløb beregnet.\n");
         return afslutOk;
@@ -172,8 +122,6 @@ bool LaesDatoArgument(const std::string& s, CDato& dt)
     dt = CDato(std::stoi(s.substr(0, 4)), std::stoi(s.substr(5, 2)), std::stoi(s.substr(8, 2)));
     return dt.ErGyldig();
 }
-
-const char* const UDENFOR_TEKST = "Datoen ligger udenfor lånets løbetid.";
 
 } // namespace
 
@@ -256,14 +204,10 @@ int KommandoPayout(const std::vector<std::string>& arrOrd)
     const bool bUdenfor = !x;
     // A damaged schedule can give no finite amount; say so rather than print it.
     const bool bUgyldig = !bUdenfor && !std::isfinite(*x);
-    const char* strUgyldig = "Beløbet kan ikke beregnes: forløbet giver ikke et endeligt tal.";
+    const char* strUgyldig = UENDELIGT_BELOEB_TEKST;
     if (format == Format::json) {
-        Json j;
-        j["dato"] = DatoJson(dt);
-        j["beloeb"] = bUdenfor || bUgyldig ? Json(nullptr) : Json(*x);
-        if (bUdenfor) j["besked"] = UDENFOR_TEKST;
-        if (bUgyldig) j["besked"] = strUgyldig;
-        SkrivJson(j);
+        bool bIkkeEndeligt = false;
+        SkrivJson(UdbetalingSomJson(doc, dt, bIkkeEndeligt));
     } else {
         std::string s = std::string(strDatoEtiket) + ": " + TekstDato(dt, "%d/%m-%Y") + "\n";
         s += std::string(strEtiket) + ": ";

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/kommandoer.h"
+#include "cli/svar.h"
 #include "cli/udskriv.h"
 #include "report/aoptabel.h"
 
@@ -68,39 +69,6 @@ std::string TabelSomCsv(const CAopTabel& t)
     return s;
 }
 
-Json BevisSomJson(const CAopBevis& b)
-{
-    Json j;
-    j["aop"] = *b.m_aop.m_dAop * 100;
-    j["aopTekst"] = AopTekst(b.m_aop);
-    j["modtaget"] = b.m_dModtaget;
-    j["sumDiskonteret"] = b.m_dSumNutidsvaerdi;
-    j["stroemme"] = Json::array();
-    for (const CAopPost& p : b.m_arrPoster) {
-        Json s;
-        s["dato"] = p.m_dtDato.Format("%Y-%m-%d");
-        s["art"] = p.m_bModtaget ? "modtaget" : "betalt";
-        s["beloeb"] = p.m_dBeloeb;
-        if (p.m_bModtaget) {
-            s["laan"] = p.m_dLaan;
-            s["kurstab"] = p.m_dKurstab;
-        } else {
-            s["ydelse"] = p.m_dYdelse;
-            s["gebyr"] = p.m_dGebyr;
-            s["startgebyr"] = p.m_dStartgebyr;
-            s["bidrag"] = p.m_dBidrag;
-        }
-        s["maaneder"] = p.m_tid.m_nMaaneder;
-        s["dage"] = p.m_tid.m_nDage;
-        s["aarsdage"] = p.m_tid.m_nAarsdage;
-        s["tid"] = p.m_tid.Tekst();
-        s["aar"] = p.m_tid.Aar();
-        s["diskonteret"] = p.m_dNutidsvaerdi;
-        j["stroemme"].push_back(s);
-    }
-    return j;
-}
-
 } // namespace
 
 int KommandoAop(const std::vector<std::string>& arrOrd)
@@ -125,7 +93,9 @@ int KommandoAop(const std::vector<std::string>& arrOrd)
         return afslutIkkeBeregnet;
     }
     if (format == Format::json) {
-        SkrivUd(BevisSomJson(bevis).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+        Json j;
+        if (!AopBevisSomJson(doc, j, strFejl)) return afslutIkkeBeregnet;
+        SkrivUd(j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
     } else if (format == Format::csv) {
         SkrivUd(TabelSomCsv(t));
     } else {

@@ -20,6 +20,7 @@
 #include "cli/beregn.h"
 #include "cli/efterskatudskrift.h"
 #include "cli/kommandoer.h"
+#include "cli/svar.h"
 #include "cli/udskriv.h"
 #include "core/platform.h"
 #include "doc/dokumentfil.h"
@@ -124,25 +125,13 @@ void BeregnLinje(const std::string& strLinje, bool bForLang, size_t nLinje, cons
         res.m_strUd = Fejlresultat(nLinje, strFejl);
         return;
     }
-    const CBeregningsresultat beregning = BeregnDokument(doc, valg.m_foersteYdelse);
-    Json jDok;
-    if (!beregning.m_bTilgaengelig) strFejl = beregning.m_strBesked;
-    if (!beregning.m_bTilgaengelig || !JsonForDokument(doc, jDok, strFejl, valg.m_bTerminer)) {
+    CBeregningsresultat beregning;
+    Json j;
+    if (!BeregnSomJson(doc, valg.m_foersteYdelse, StandardSkattetabel(), valg.m_bTerminer, beregning, j, strFejl)) {
         res.m_strUd = Fejlresultat(nLinje, strFejl);
         return;
     }
     const bool bBeregnet = beregning.m_udfald == Udfald::beregnet;
-    std::string strAdvarsel;
-    if (bBeregnet)
-        for (const std::string& a : DokumentAdvarsler(doc)) strAdvarsel += (strAdvarsel.empty() ? "" : "\n") + a;
-    Json j;
-    j["udfald"] = UdfaldsNavn(beregning.m_udfald);
-    j["besked"] = bBeregnet ? Json(nullptr) : Json(beregning.m_strBesked);
-    j["loest"] = beregning.m_strLoest ? Json(*beregning.m_strLoest) : Json(nullptr);
-    j["advarsel"] = strAdvarsel.empty() ? Json(nullptr) : Json(strAdvarsel);
-    TilfoejAopJson(j, doc);
-    TilfoejEfterSkatJson(j, doc, StandardSkattetabel(), valg.m_bTerminer);
-    j["dokument"] = std::move(jDok);
     try {
         res.m_strUd = j.dump(-1, ' ', false, nlohmann::json::error_handler_t::strict) + "\n";
     } catch (const nlohmann::json::exception&) {

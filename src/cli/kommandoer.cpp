@@ -10,6 +10,7 @@
 #include "cli/beregn.h"
 #include "cli/efterskatudskrift.h"
 #include "cli/kommandoer.h"
+#include "cli/svar.h"
 #include "cli/udskriv.h"
 #include "doc/dokumentfil.h"
 #include "eksport/eksporttabel.h"
@@ -116,23 +117,12 @@ int KommandoCalc(const std::vector<std::string>& arrOrd)
         return afslutFil;
     }
 
-    // A calculated schedule that does not fit its payment, or a lease that
-    // is never written down: the figures stand, the user is told.
-    const std::vector<std::string> arrAdvarsler = bBeregnet ? DokumentAdvarsler(doc) : std::vector<std::string>();
-    std::string strAdvarsel;
-    for (const std::string& a : arrAdvarsler) strAdvarsel += (strAdvarsel.empty() ? "" : "\n") + a;
+    const std::vector<std::string> arrAdvarsler = BeregningsAdvarsler(doc, res);
 
     if (format == Format::json) {
         std::string strDok;
         if (!DokumentJson(doc, strDok)) return afslutFil;
-        Json j;
-        j["udfald"] = UdfaldsNavn(res.m_udfald);
-        j["besked"] = bBeregnet ? Json(nullptr) : Json(res.m_strBesked);
-        j["loest"] = res.m_strLoest ? Json(*res.m_strLoest) : Json(nullptr);
-        j["advarsel"] = strAdvarsel.empty() ? Json(nullptr) : Json(strAdvarsel);
-        TilfoejAopJson(j, doc);
-        TilfoejEfterSkatJson(j, doc, skattetabel);
-        j["dokument"] = Json::parse(strDok);
+        Json j = BeregningsSvar(doc, res, arrAdvarsler, skattetabel, true, Json::parse(strDok));
         Skriv(j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
     } else if (format == Format::csv) {
         SkrivSynligt(ForloebSomCsv(doc));
