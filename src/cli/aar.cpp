@@ -93,12 +93,29 @@ std::string AarstabelSomTekst(const CAarstabel& t)
     return s;
 }
 
+// "Effektiv rentesats: 4,594%", or why the method found none.
+std::string EffektivRentesatsLinje(const std::optional<double>& dEffektivRentesats, Kostprismetode metode)
+{
+    return "Effektiv rentesats: "
+           + (dEffektivRentesats ? TekstSats(100 * *dEffektivRentesats) + "%" : IngenEffektivRenteTekst(metode));
+}
+
+// The method's name, and by the effective-interest method the rate, or
+// null and the reason when it found none.
+void MetodeJson(Json& j, const std::optional<double>& dEffektivRentesats, Kostprismetode metode, bool bRentesats)
+{
+    j["metode"] = KostprismetodeNavn(metode);
+    if (!bRentesats) return;
+    j["effektivRentesats"] = dEffektivRentesats ? Json(*dEffektivRentesats) : Json(nullptr);
+    if (!dEffektivRentesats && metode == Kostprismetode::effektivRente) j["besked"] = IngenEffektivRenteTekst(metode);
+}
+
 int YearsLaan(const CBeregning& laan, int nStart, const CRegnskabsAarArray& arrAar,
-              const std::optional<double>& dEffektivRentesats, Format format)
+              const std::optional<double>& dEffektivRentesats, Kostprismetode metode, Format format)
 {
     if (format == Format::json) {
         Json j;
-        j["effektivRentesats"] = dEffektivRentesats ? Json(*dEffektivRentesats) : Json(nullptr);
+        MetodeJson(j, dEffektivRentesats, metode, true);
         j["aar"] = Json::array();
         for (const CRegnskabsAar& a : arrAar) {
             Json aar;
@@ -123,20 +140,22 @@ int YearsLaan(const CBeregning& laan, int nStart, const CRegnskabsAarArray& arrA
         return afslutOk;
     }
     std::string s = RegnskabsAarTekst(nStart) + "\n";
-    s += "Effektiv rentesats: ";
-    s += dEffektivRentesats ? TekstSats(100 * *dEffektivRentesats) + "%" : "kunne ikke bestemmes";
-    s += "\n\n";
+    if (metode == Kostprismetode::effektivRente) s += KostprismetodeOverskrift(metode, false) + "\n";
+    s += EffektivRentesatsLinje(dEffektivRentesats, metode) + "\n\n";
     s += AarstabelSomTekst(LaanAarstabel(arrAar, nStart));
     Skriv(s);
     return afslutOk;
 }
 
-int YearsLeasing(const CLeasing& leasing, double dSkattesats, Format format)
+int YearsLeasing(const CLeasing& leasing, double dSkattesats, Kostprismetode metode, Format format)
 {
     CLeasingAarArray arrAar;
-    FordelLeasingPaaRegnskabsAar(leasing, arrAar);
+    std::optional<double> dEffektivRentesats;
+    FordelLeasingPaaRegnskabsAar(leasing, arrAar, dEffektivRentesats, metode);
+    const bool bEffektiv = metode == Kostprismetode::effektivRente;
     if (format == Format::json) {
         Json j;
+        MetodeJson(j, dEffektivRentesats, metode, bEffektiv);
         j["skattesats"] = dSkattesats;
         j["aar"] = Json::array();
         for (const CLeasingAar& a : arrAar) {
@@ -147,6 +166,7 @@ int YearsLeasing(const CLeasing& leasing, double dSkattesats, Format format)
             aar["ydelse"] = a.m_dYdelse;
             aar["afskrivning"] = a.m_dAfskrivning;
             aar["rente"] = a.m_dRente;
+            if (a.m_dGaeld) aar["gaeld"] = *a.m_dGaeld;
             j["aar"].push_back(aar);
         }
         SkrivJson(j);
@@ -158,8 +178,10 @@ int YearsLeasing(const CLeasing& leasing, double dSkattesats, Format format)
     }
     // The statement of the leasing report: depreciation, asset, liability
     // and deferred tax by year.
-    Skriv(RegnskabsAarTekst(leasing.m_nRegnskabsAar) + "\n\n" +
-          AarstabelSomTekst(LeasingOpgoerelse(leasing, arrAar, dSkattesats)));
+    std::string s = RegnskabsAarTekst(leasing.m_nRegnskabsAar) + "\n";
+    if (bEffektiv)
+        s += KostprismetodeOverskrift(metode, true) + "\n" + EffektivRentesatsLinje(dEffektivRentesats, metode) + "\n";
+    Skriv(s + "\n" + AarstabelSomTekst(LeasingOpgoerelse(leasing, arrAar, dSkattesats)));
     return afslutOk;
 }
 
@@ -183,9 +205,10 @@ int KommandoYears(const std::vector<std::string>& arrOrd)
     std::string strFejl;
     Format format;
     double dSkattesats = STANDARD_SKATTESATS;
-    if (!LaesArgumenter(arrOrd, {"--format", "--skattesats", "-o"}, 1, arg, strFejl) ||
+    Kostprismetode metode = Kostprismetode::aarlig;
+    if (!LaesArgumenter(arrOrd, {"--format", "--skattesats", "--metode", "-o"}, 1, arg, strFejl) ||
         !LaesFormat(arg, {Format::tekst, Format::json, Format::csv, Format::xlsx}, format, strFejl) ||
-        !LaesSkattesats(arg, dSkattesats, strFejl))
+        !LaesSkattesats(arg, dSkattesats, strFejl) || !LaesMetode(arg, metode, strFejl))
         return ForkertBrug("years", strFejl);
     std::string strUd;
     if (format == Format::xlsx) {
@@ -200,7 +223,7 @@ int KommandoYears(const std::vector<std::string>& arrOrd)
             std::fprintf(stderr, "kalvo-cli: %s: dokumentet har ingen kendt type.\n", arg.m_arrPositionelle[0].c_str());
             return afslutFil;
         }
-        const CEksportTabel tabel = RegnskabsaarsTabel(doc, dSkattesats);
+        const CEksportTabel tabel = RegnskabsaarsTabel(doc, dSkattesats, metode);
         if (format == Format::xlsx) return SkrivXlsxUd(tabel, strUd);
         Skriv(SynligeStyretegn(TabelSomCsv(tabel)));
         return afslutOk;
@@ -210,12 +233,12 @@ int KommandoYears(const std::vector<std::string>& arrOrd)
     std::optional<double> dEffektivRentesats;
     switch (doc.m_nType) {
     case CVeboDoc::annuitet:
-        FordelPaaRegnskabsAar(doc.m_ann, arrAar, dEffektivRentesats);
-        return YearsLaan(doc.m_ann, doc.m_ann.m_nRegnskabsAar, arrAar, dEffektivRentesats, format);
+        FordelPaaRegnskabsAar(doc.m_ann, arrAar, dEffektivRentesats, metode);
+        return YearsLaan(doc.m_ann, doc.m_ann.m_nRegnskabsAar, arrAar, dEffektivRentesats, metode, format);
     case CVeboDoc::serie:
-        FordelPaaRegnskabsAar(doc.m_ser, arrAar, dEffektivRentesats);
-        return YearsLaan(doc.m_ser, doc.m_ser.m_nRegnskabsAar, arrAar, dEffektivRentesats, format);
-    case CVeboDoc::leasing: return YearsLeasing(doc.m_leasing, dSkattesats, format);
+        FordelPaaRegnskabsAar(doc.m_ser, arrAar, dEffektivRentesats, metode);
+        return YearsLaan(doc.m_ser, doc.m_ser.m_nRegnskabsAar, arrAar, dEffektivRentesats, metode, format);
+    case CVeboDoc::leasing: return YearsLeasing(doc.m_leasing, dSkattesats, metode, format);
     default:
         std::fprintf(stderr, "kalvo-cli: %s: dokumentet har ingen kendt type.\n", arg.m_arrPositionelle[0].c_str());
         return afslutFil;
