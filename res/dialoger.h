@@ -24,7 +24,7 @@ inline const SDialogSkabelon DLG_NYT_DOKUMENT{
 // the report ends with a page of charts; at the bottom how the year tables
 // carry amortised cost.
 inline const SDialogSkabelon DLG_INDSTILLINGER{
-    RES_INDSTILLINGER, "Indstillinger", 235, 298, 8, "MS Sans Serif", {
+    RES_INDSTILLINGER, "Indstillinger", 235, 310, 8, "MS Sans Serif", {
         {Kontroltype::tekst, ID_STATISK, "Skrifttype på udskrifter", 7, 9, 110, 9},
         {Kontroltype::felt, ID_SKRIFT_NAVN, "", 7, 19, 110, 13, FELT_DEAKTIVERET},
         {Kontroltype::tekst, ID_STATISK, "Størrelse", 124, 9, 40, 9},
@@ -52,9 +52,9 @@ inline const SDialogSkabelon DLG_INDSTILLINGER{
          "Satserne følger skattereglerne, som ændres. Tjek de gældende satser, før du regner efter skat.",
          7, 256, 221, 18},
         // The order of the items is the order of Kostprismetode.
-        {Kontroltype::tekst, ID_STATISK, "A&mortiseret kostpris beregnes", 7, 281, 105, 9},
+        {Kontroltype::tekst, ID_STATISK, "A&mortiseret kostpris beregnes", 7, 280, 165, 9},
         {Kontroltype::kombo, ID_KOSTPRISMETODE, "årligt (som hidtil)\nefter den effektive rentes metode",
-         112, 279, 116, 40},
+         7, 291, 165, 40},
         {Kontroltype::standardknap, IDOK, "&Ok", 178, 7, 50, 16},
         {Kontroltype::knap, IDCANCEL, "&Afbryd", 178, 26, 50, 16},
     }};

@@ -61,10 +61,10 @@ private slots:
         QVERIFY(KontrolMedId<QPushButton>(dlg, IDOK)->isDefault());
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Indstillinger"));
 
-        // Dialog units follow the font: 235 × 298 units at its base units.
+        // Dialog units follow the font: 235 × 310 units at its base units.
         const QSize enhed = DialogGrundenheder(dlg.font());
         QCOMPARE(dlg.width(), (235 * enhed.width() + 2) / 4);
-        QCOMPARE(dlg.height(), (298 * enhed.height() + 4) / 8);
+        QCOMPARE(dlg.height(), (310 * enhed.height() + 4) / 8);
         // Every one-line label is wide enough for its text.
         for (QLabel* p : dlg.findChildren<QLabel*>()) {
             if (p->wordWrap()) continue;
@@ -219,6 +219,13 @@ private slots:
         QCOMPARE(pEtiket->buddy(), pMetode);
 
         pMetode->setCurrentIndex(1);
+        // A screenshot for a person to look at, under Xvfb.
+        if (const QByteArray mappe = qgetenv("KALVO_SKAERMBILLEDER"); !mappe.isEmpty()) {
+            dlg.show();
+            QTest::qWait(300);
+            dlg.grab().save(QString::fromLocal8Bit(mappe) + QStringLiteral("/indstillinger.png"));
+            dlg.hide();
+        }
         KontrolMedId<QPushButton>(dlg, IDOK)->click();
         QVERIFY(dlg.Skrevet());
         QCOMPARE(m_pApp->RapportIndstillinger().m_kostprismetode, Kostprismetode::effektivRente);
