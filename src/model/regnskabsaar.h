@@ -4,8 +4,10 @@
 // years it touches in proportion to days. For loans the years also carry the
 // loan at amortised cost (the net proceeds carried forward at the effective
 // annual rate, found by a secant search and, where that gives up, a bounded
-// scan); for leasing the straight-line depreciation of the leased asset. The
-// lessee's statement built on these years is in leasingopgoerelse.h.
+// scan; or, when asked, by the effective-interest method on the dated flows,
+// effektivrentemetode.h); for leasing the straight-line depreciation of the
+// leased asset. The lessee's statement built on these years is in
+// leasingopgoerelse.h.
 //
 // The arrays belong to whoever prints them and are rebuilt completely by each
 // distribution; nothing of them is stored in the document.
