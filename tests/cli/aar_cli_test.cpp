@@ -327,11 +327,14 @@ TEST_F(AarCli, OddStoredSchedulesAnswerWithFiniteFigures)
             d["type"] = nType;
             d["terminer"] = arrTerminer;
             std::string strFil = Skriv("skaev.json", d);
-            Json j = KoerJson("years '" + strFil + "'");
-            EXPECT_TRUE(j["aar"].is_array());
             KoerJson("payout '" + strFil + "' --date 2007-08-15");
-            EXPECT_EQ(Koer("years '" + strFil + "'"), 0) << m_strFejl;
-            EXPECT_FALSE(StaarSomOrd(m_strUd, {"nan", "inf"})) << m_strUd;
+            for (const char* strMetode : {"aarlig", "effektiv"}) {
+                const std::string strYears = "years '" + strFil + "' --metode " + strMetode;
+                Json j = KoerJson(strYears);
+                EXPECT_TRUE(j["aar"].is_array());
+                EXPECT_EQ(Koer(strYears), 0) << m_strFejl;
+                EXPECT_FALSE(StaarSomOrd(m_strUd, {"nan", "inf"})) << m_strUd;
+            }
         }
     }
 }
