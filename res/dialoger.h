@@ -21,9 +21,10 @@ inline const SDialogSkabelon DLG_NYT_DOKUMENT{
 
 // Report font and margins. The margin fields sit like the margins of a page.
 // Under them the rate of the deferred tax in the leasing report, and whether
-// the report ends with a page of charts.
+// the report ends with a page of charts; at the bottom how the year tables
+// carry amortised cost.
 inline const SDialogSkabelon DLG_INDSTILLINGER{
-    RES_INDSTILLINGER, "Indstillinger", 235, 278, 8, "MS Sans Serif", {
+    RES_INDSTILLINGER, "Indstillinger", 235, 310, 8, "MS Sans Serif", {
         {Kontroltype::tekst, ID_STATISK, "Skrifttype på udskrifter", 7, 9, 110, 9},
         {Kontroltype::felt, ID_SKRIFT_NAVN, "", 7, 19, 110, 13, FELT_DEAKTIVERET},
         {Kontroltype::tekst, ID_STATISK, "Størrelse", 124, 9, 40, 9},
@@ -50,6 +51,10 @@ inline const SDialogSkabelon DLG_INDSTILLINGER{
         {Kontroltype::tekst, ID_STATISK,
          "Satserne følger skattereglerne, som ændres. Tjek de gældende satser, før du regner efter skat.",
          7, 256, 221, 18},
+        // The order of the items is the order of Kostprismetode.
+        {Kontroltype::tekst, ID_STATISK, "A&mortiseret kostpris beregnes", 7, 280, 165, 9},
+        {Kontroltype::kombo, ID_KOSTPRISMETODE, "årligt (som hidtil)\nefter den effektive rentes metode",
+         7, 291, 165, 40},
         {Kontroltype::standardknap, IDOK, "&Ok", 178, 7, 50, 16},
         {Kontroltype::knap, IDCANCEL, "&Afbryd", 178, 26, 50, 16},
     }};

@@ -73,6 +73,7 @@ enum Kontrol : int {
     ID_SKATTETABEL = 1330,
     ID_SKATTETRIN_NY = 1331,
     ID_SKATTETRIN_FJERN = 1332,
+    ID_KOSTPRISMETODE = 1333,
 };
 
 // The term-editing, choice, equal-payments, first-payment and payout dialogs

@@ -1,6 +1,7 @@
 #include "app/indstillingerdlg.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontDialog>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -49,6 +50,7 @@ CIndstillingerDlg::CIndstillingerDlg(CIndstillinger& indst, int nDpi, QWidget* p
     KontrolMedId<QLineEdit>(*this, ID_SKATTESATS)
         ->setText(QString::number(m_indst.m_dSkattesats, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')));
     KontrolMedId<QCheckBox>(*this, ID_GRAFSIDE)->setChecked(m_indst.m_bGrafside);
+    KontrolMedId<QComboBox>(*this, ID_KOSTPRISMETODE)->setCurrentIndex(static_cast<int>(m_indst.m_kostprismetode));
     connect(KontrolMedId<QPushButton>(*this, ID_VAELG_SKRIFTTYPE), &QPushButton::clicked, this,
         &CIndstillingerDlg::VaelgSkrifttype);
 
@@ -200,9 +202,13 @@ void CIndstillingerDlg::accept()
     const int nVenstre = LaesHeltal(*this, ID_VENSTRE_MARGIN);
     const int nHoejre = LaesHeltal(*this, ID_HOEJRE_MARGIN);
     const bool bGrafside = KontrolMedId<QCheckBox>(*this, ID_GRAFSIDE)->isChecked();
+    const Kostprismetode metode = KontrolMedId<QComboBox>(*this, ID_KOSTPRISMETODE)->currentIndex() == 1
+                                      ? Kostprismetode::effektivRente
+                                      : Kostprismetode::aarlig;
     const bool bUaendret = m_nHoejde == m_nHoejdeFoer && m_strNavn == m_strNavnFoer && nTop == m_indst.m_nTopMargin
         && nBund == m_indst.m_nBottomMargin && nVenstre == m_indst.m_nLeftMargin && nHoejre == m_indst.m_nRightMargin
-        && dSats == m_indst.m_dSkattesats && bGrafside == m_indst.m_bGrafside && *tabel == m_indst.m_skattetabel;
+        && dSats == m_indst.m_dSkattesats && bGrafside == m_indst.m_bGrafside && *tabel == m_indst.m_skattetabel
+        && metode == m_indst.m_kostprismetode;
     if (!bUaendret) {
         m_indst.m_nFontPointSize = PunktForHoejde(m_nHoejde);
         m_indst.m_strFontName = m_strNavn.toStdString();
@@ -212,6 +218,7 @@ void CIndstillingerDlg::accept()
         m_indst.m_nRightMargin = nHoejre;
         m_indst.m_dSkattesats = dSats;
         m_indst.m_bGrafside = bGrafside;
+        m_indst.m_kostprismetode = metode;
         m_indst.m_skattetabel = *tabel;
         m_bSkrevet = true;
         emit Aendret();

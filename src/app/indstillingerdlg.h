@@ -1,7 +1,8 @@
 #pragma once
 // "Indstillinger": the font and margins of the printed reports, the
-// deferred-tax rate, whether the report ends with a page of charts, and
-// the table of the tax value of a loan's deductions (the figures after tax).
+// deferred-tax rate, whether the report ends with a page of charts, the
+// table of the tax value of a loan's deductions (the figures after tax), and
+// how the year tables carry amortised cost.
 
 #include <QDialog>
 #include <QString>

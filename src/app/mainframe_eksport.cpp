@@ -50,7 +50,8 @@ void CMainFrame::Eksporter(bool bAar)
     const QString sti = dlg.selectedFiles().front();
     const bool bCsv = sti.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)
                       || (!sti.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive) && dlg.selectedNameFilter() == strCsv);
-    const CEksportTabel tabel = bAar ? RegnskabsaarsTabel(doc, m_app.m_indstillinger.m_dSkattesats) : LaaneforloebsTabel(doc);
+    const CEksportTabel tabel = bAar ? RegnskabsaarsTabel(doc, m_app.m_indstillinger.m_dSkattesats,
+                                                        m_app.m_indstillinger.m_kostprismetode) : LaaneforloebsTabel(doc);
     std::string strFejl;
     bool bOk = false;
     if (bCsv) {

@@ -29,7 +29,8 @@ void CMainFrame::Udskriv()
     QPrintDialog dlg(&printer, this);
     dlg.setOption(QAbstractPrintDialog::PrintPageRange);
     if (pVindue->Dokument().AktivModel())
-        dlg.setMinMax(1, std::max(1, TaelSider(CRapport(pVindue->Dokument()), m_app.RapportIndstillinger(), printer)));
+        dlg.setMinMax(1, std::max(1, TaelSider(CRapport(pVindue->Dokument(), m_app.RapportIndstillinger().m_kostprismetode),
+                                                m_app.RapportIndstillinger(), printer)));
     if (dlg.exec() != QDialog::Accepted) return;
     pVindue->Visning()->Udskriv(printer);
     // A printer that cannot be opened, or a job that fails, is not a

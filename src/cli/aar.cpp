@@ -74,11 +74,18 @@ std::string AarstabelSomTekst(const CAarstabel& t)
     return s;
 }
 
+// "Effektiv rentesats: 4,594%", or why the method found none.
+std::string EffektivRentesatsLinje(const std::optional<double>& dEffektivRentesats, Kostprismetode metode)
+{
+    return "Effektiv rentesats: "
+           + (dEffektivRentesats ? TekstSats(100 * *dEffektivRentesats) + "%" : IngenEffektivRenteTekst(metode));
+}
+
 int YearsLaan(const CBeregning& laan, int nStart, const CRegnskabsAarArray& arrAar,
-              const std::optional<double>& dEffektivRentesats, Format format)
+              const std::optional<double>& dEffektivRentesats, Kostprismetode metode, Format format)
 {
     if (format == Format::json) {
-        SkrivJson(LaanAarJson(arrAar, dEffektivRentesats));
+        SkrivJson(LaanAarJson(arrAar, dEffektivRentesats, metode));
         return afslutOk;
     }
     if (laan.m_arrTerminer.empty()) {
@@ -86,30 +93,33 @@ int YearsLaan(const CBeregning& laan, int nStart, const CRegnskabsAarArray& arrA
         return afslutOk;
     }
     std::string s = RegnskabsAarTekst(nStart) + "\n";
-    s += "Effektiv rentesats: ";
-    s += dEffektivRentesats ? TekstSats(100 * *dEffektivRentesats) + "%" : "kunne ikke bestemmes";
-    s += "\n\n";
+    if (metode == Kostprismetode::effektivRente) s += KostprismetodeOverskrift(metode, false) + "\n";
+    s += EffektivRentesatsLinje(dEffektivRentesats, metode) + "\n\n";
     s += AarstabelSomTekst(LaanAarstabel(arrAar, nStart));
     Skriv(s);
     return afslutOk;
 }
 
-int YearsLeasing(const CLeasing& leasing, double dSkattesats, Format format)
+int YearsLeasing(const CLeasing& leasing, double dSkattesats, Kostprismetode metode, Format format)
 {
     if (format == Format::json) {
-        SkrivJson(LeasingAarJson(leasing, dSkattesats));
+        SkrivJson(LeasingAarJson(leasing, dSkattesats, metode));
         return afslutOk;
     }
     CLeasingAarArray arrAar;
-    FordelLeasingPaaRegnskabsAar(leasing, arrAar);
+    std::optional<double> dEffektivRentesats;
+    FordelLeasingPaaRegnskabsAar(leasing, arrAar, dEffektivRentesats, metode);
+    const bool bEffektiv = metode == Kostprismetode::effektivRente;
     if (leasing.m_arrTerminer.empty()) {
         Skriv("Intet forløb beregnet.\n");
         return afslutOk;
     }
     // The statement of the leasing report: depreciation, asset, liability
     // and deferred tax by year.
-    Skriv(RegnskabsAarTekst(leasing.m_nRegnskabsAar) + "\n\n" +
-          AarstabelSomTekst(LeasingOpgoerelse(leasing, arrAar, dSkattesats)));
+    std::string s = RegnskabsAarTekst(leasing.m_nRegnskabsAar) + "\n";
+    if (bEffektiv)
+        s += KostprismetodeOverskrift(metode, true) + "\n" + EffektivRentesatsLinje(dEffektivRentesats, metode) + "\n";
+    Skriv(s + "\n" + AarstabelSomTekst(LeasingOpgoerelse(leasing, arrAar, dSkattesats)));
     return afslutOk;
 }
 
@@ -131,9 +141,10 @@ int KommandoYears(const std::vector<std::string>& arrOrd)
     std::string strFejl;
     Format format;
     double dSkattesats = STANDARD_SKATTESATS;
-    if (!LaesArgumenter(arrOrd, {"--format", "--skattesats", "-o"}, 1, arg, strFejl) ||
+    Kostprismetode metode = Kostprismetode::aarlig;
+    if (!LaesArgumenter(arrOrd, {"--format", "--skattesats", "--metode", "-o"}, 1, arg, strFejl) ||
         !LaesFormat(arg, {Format::tekst, Format::json, Format::csv, Format::xlsx}, format, strFejl) ||
-        !LaesSkattesats(arg, dSkattesats, strFejl))
+        !LaesSkattesats(arg, dSkattesats, strFejl) || !LaesMetode(arg, metode, strFejl))
         return ForkertBrug("years", strFejl);
     std::string strUd;
     if (format == Format::xlsx) {
@@ -148,7 +159,7 @@ int KommandoYears(const std::vector<std::string>& arrOrd)
             std::fprintf(stderr, "kalvo-cli: %s: dokumentet har ingen kendt type.\n", arg.m_arrPositionelle[0].c_str());
             return afslutFil;
         }
-        const CEksportTabel tabel = RegnskabsaarsTabel(doc, dSkattesats);
+        const CEksportTabel tabel = RegnskabsaarsTabel(doc, dSkattesats, metode);
         if (format == Format::xlsx) return SkrivXlsxUd(tabel, strUd);
         Skriv(SynligeStyretegn(TabelSomCsv(tabel)));
         return afslutOk;
@@ -158,12 +169,12 @@ int KommandoYears(const std::vector<std::string>& arrOrd)
     std::optional<double> dEffektivRentesats;
     switch (doc.m_nType) {
     case CVeboDoc::annuitet:
-        FordelPaaRegnskabsAar(doc.m_ann, arrAar, dEffektivRentesats);
-        return YearsLaan(doc.m_ann, doc.m_ann.m_nRegnskabsAar, arrAar, dEffektivRentesats, format);
+        FordelPaaRegnskabsAar(doc.m_ann, arrAar, dEffektivRentesats, metode);
+        return YearsLaan(doc.m_ann, doc.m_ann.m_nRegnskabsAar, arrAar, dEffektivRentesats, metode, format);
     case CVeboDoc::serie:
-        FordelPaaRegnskabsAar(doc.m_ser, arrAar, dEffektivRentesats);
-        return YearsLaan(doc.m_ser, doc.m_ser.m_nRegnskabsAar, arrAar, dEffektivRentesats, format);
-    case CVeboDoc::leasing: return YearsLeasing(doc.m_leasing, dSkattesats, format);
+        FordelPaaRegnskabsAar(doc.m_ser, arrAar, dEffektivRentesats, metode);
+        return YearsLaan(doc.m_ser, doc.m_ser.m_nRegnskabsAar, arrAar, dEffektivRentesats, metode, format);
+    case CVeboDoc::leasing: return YearsLeasing(doc.m_leasing, dSkattesats, metode, format);
     default:
         std::fprintf(stderr, "kalvo-cli: %s: dokumentet har ingen kendt type.\n", arg.m_arrPositionelle[0].c_str());
         return afslutFil;

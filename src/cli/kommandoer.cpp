@@ -60,6 +60,19 @@ bool LaesSkattesats(const CArgumenter& arg, double& dSats, std::string& strFejl)
     return true;
 }
 
+bool LaesMetode(const CArgumenter& arg, Kostprismetode& metode, std::string& strFejl)
+{
+    if (!arg.Har("--metode")) return true;
+    const std::optional<Kostprismetode> m = LaesKostprismetode(arg.Vaerdi("--metode"));
+    if (!m) {
+        strFejl = "'" + arg.Vaerdi("--metode") + "' er ingen metode: skriv aarlig (som hidtil) eller effektiv "
+                  "(den effektive rentes metode).";
+        return false;
+    }
+    metode = *m;
+    return true;
+}
+
 bool LaesSkattevaerdi(const CArgumenter& arg, CSkattetabel& tabel, std::string& strFejl)
 {
     if (!arg.Har("--skattevaerdi")) return true;

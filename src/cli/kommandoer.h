@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "doc/vebodoc.h"
+#include "model/effektivrentemetode.h"
 #include "model/efterskat.h"
 
 // Exit codes; scripts rely on them.
@@ -51,6 +52,10 @@ int SkrivXlsxUd(const CEksportTabel& tabel, const std::string& strSti);
 // "--skattesats P": the deferred tax of the leasing statement in percent,
 // 0 to 100 ("22", "22,5" or "22.5"). Absent: dSats is left as it is.
 bool LaesSkattesats(const CArgumenter& arg, double& dSats, std::string& strFejl);
+
+// "--metode aarlig|effektiv": how the year tables carry amortised cost.
+// Absent: metode is left as it is.
+bool LaesMetode(const CArgumenter& arg, Kostprismetode& metode, std::string& strFejl);
 
 // "--skattevaerdi 33:50000,25": the tax value of deductions, each bracket's
 // percent and where the next starts. Absent: tabel is left as it is.
@@ -96,10 +101,11 @@ int KommandoPayout(const std::vector<std::string>& arrOrd);
 int KommandoYears(const std::vector<std::string>& arrOrd);
 int KommandoReport(const std::vector<std::string>& arrOrd);
 
-// report's words: one document, "-o NAME.pdf" and "--skattesats P".
-// Returns afslutOk, or afslutBrug after the usage message.
+// report's words: one document, "-o NAME.pdf", "--skattesats P" and
+// "--metode aarlig|effektiv". Returns afslutOk, or afslutBrug after the
+// usage message.
 int LaesRapportArgumenter(const std::vector<std::string>& arrOrd, CArgumenter& arg,
-                          std::optional<double>& dSkattesats);
+                          std::optional<double>& dSkattesats, std::optional<Kostprismetode>& metode);
 
 int KommandoAop(const std::vector<std::string>& arrOrd);
 int KommandoCompare(const std::vector<std::string>& arrOrd);

@@ -21,14 +21,20 @@ bool ErPdfNavn(const std::string& s)
 } // namespace
 
 int LaesRapportArgumenter(const std::vector<std::string>& arrOrd, CArgumenter& arg,
-                          std::optional<double>& dSkattesats)
+                          std::optional<double>& dSkattesats, std::optional<Kostprismetode>& metode)
 {
     std::string strFejl;
-    if (!LaesArgumenter(arrOrd, {"-o", "--skattesats"}, 1, arg, strFejl)) return ForkertBrug("report", strFejl);
+    if (!LaesArgumenter(arrOrd, {"-o", "--skattesats", "--metode"}, 1, arg, strFejl))
+        return ForkertBrug("report", strFejl);
     if (arg.Har("--skattesats")) {
         double d = 0;
         if (!LaesSkattesats(arg, d, strFejl)) return ForkertBrug("report", strFejl);
         dSkattesats = d;
+    }
+    if (arg.Har("--metode")) {
+        Kostprismetode m = Kostprismetode::aarlig;
+        if (!LaesMetode(arg, m, strFejl)) return ForkertBrug("report", strFejl);
+        metode = m;
     }
     if (!arg.Har("-o")) return ForkertBrug("report", "der mangler -o UDFIL.pdf.");
     const std::string strUd = arg.Vaerdi("-o");
@@ -40,7 +46,8 @@ int KommandoReport(const std::vector<std::string>& arrOrd)
 {
     CArgumenter arg;
     std::optional<double> dSkattesats;
-    if (const int nKode = LaesRapportArgumenter(arrOrd, arg, dSkattesats); nKode != afslutOk) return nKode;
+    std::optional<Kostprismetode> metode;
+    if (const int nKode = LaesRapportArgumenter(arrOrd, arg, dSkattesats, metode); nKode != afslutOk) return nKode;
 #ifndef KALVO_RAPPORT
     std::fputs("kalvo-cli: kommandoen 'report' er ikke med i denne udgave (bygget uden Qt).\n", stderr);
     return afslutBrug;

@@ -7,6 +7,7 @@
 #include "cli/efterskatudskrift.h"
 #include "doc/dokumentfil.h"
 #include "model/aop.h"
+#include "model/effektivrentemetode.h"
 #include "model/leasingopgoerelse.h"
 #include "model/regnskabsaar.h"
 #include "report/rapport.h"
@@ -73,11 +74,25 @@ Json DatoJson(const CDato& dt)
     return j;
 }
 
+namespace {
+
+// The method's name, and by the effective-interest method the rate, or null
+// and the reason when it found none.
+void MetodeJson(Json& j, const std::optional<double>& dEffektivRentesats, Kostprismetode metode, bool bRentesats)
+{
+    j["metode"] = KostprismetodeNavn(metode);
+    if (!bRentesats) return;
+    j["effektivRentesats"] = dEffektivRentesats ? Json(*dEffektivRentesats) : Json(nullptr);
+    if (!dEffektivRentesats && metode == Kostprismetode::effektivRente) j["besked"] = IngenEffektivRenteTekst(metode);
+}
+
+} // namespace
+
 Json LaanAarJson(const CRegnskabsAarArray& arrAar, const std::optional<double>& dEffektivRentesats,
-                 const AarsFilter& medtag)
+                 Kostprismetode metode, const AarsFilter& medtag)
 {
     Json j;
-    j["effektivRentesats"] = dEffektivRentesats ? Json(*dEffektivRentesats) : Json(nullptr);
+    MetodeJson(j, dEffektivRentesats, metode, true);
     j["aar"] = Json::array();
     for (const CRegnskabsAar& a : arrAar) {
         if (medtag && !medtag(a.m_dtTil)) continue;
@@ -98,12 +113,14 @@ Json LaanAarJson(const CRegnskabsAarArray& arrAar, const std::optional<double>& 
     return j;
 }
 
-Json LeasingAarJson(const CLeasing& leasing, double dSkattesats, const AarsFilter& medtag)
+Json LeasingAarJson(const CLeasing& leasing, double dSkattesats, Kostprismetode metode, const AarsFilter& medtag)
 {
     CLeasingAarArray arrAar;
-    FordelLeasingPaaRegnskabsAar(leasing, arrAar);
+    std::optional<double> dEffektivRentesats;
+    FordelLeasingPaaRegnskabsAar(leasing, arrAar, dEffektivRentesats, metode);
     const std::vector<CLeasingOpgoerelsesAar> arrOpg = LeasingOpgoerelsesAar(leasing, arrAar, dSkattesats);
     Json j;
+    MetodeJson(j, dEffektivRentesats, metode, metode == Kostprismetode::effektivRente);
     j["skattesats"] = dSkattesats;
     j["aar"] = Json::array();
     for (size_t i = 0; i < arrAar.size(); ++i) {
@@ -116,6 +133,7 @@ Json LeasingAarJson(const CLeasing& leasing, double dSkattesats, const AarsFilte
         aar["ydelse"] = a.m_dYdelse;
         aar["afskrivning"] = a.m_dAfskrivning;
         aar["rente"] = a.m_dRente;
+        if (a.m_dGaeld) aar["gaeld"] = *a.m_dGaeld;
         if (i < arrOpg.size()) {
             aar["leasingaktiv"] = arrOpg[i].m_dAktiv;
             aar["leasinggaeld"] = arrOpg[i].m_dGaeld;
@@ -127,20 +145,20 @@ Json LeasingAarJson(const CLeasing& leasing, double dSkattesats, const AarsFilte
     return j;
 }
 
-bool AarSomJson(const CVeboDoc& doc, double dSkattesats, Json& j, const AarsFilter& medtag)
+bool AarSomJson(const CVeboDoc& doc, double dSkattesats, Json& j, const AarsFilter& medtag, Kostprismetode metode)
 {
     CRegnskabsAarArray arrAar;
     std::optional<double> dEffektivRentesats;
     switch (doc.m_nType) {
     case CVeboDoc::annuitet:
-        FordelPaaRegnskabsAar(doc.m_ann, arrAar, dEffektivRentesats);
-        j = LaanAarJson(arrAar, dEffektivRentesats, medtag);
+        FordelPaaRegnskabsAar(doc.m_ann, arrAar, dEffektivRentesats, metode);
+        j = LaanAarJson(arrAar, dEffektivRentesats, metode, medtag);
         return true;
     case CVeboDoc::serie:
-        FordelPaaRegnskabsAar(doc.m_ser, arrAar, dEffektivRentesats);
-        j = LaanAarJson(arrAar, dEffektivRentesats, medtag);
+        FordelPaaRegnskabsAar(doc.m_ser, arrAar, dEffektivRentesats, metode);
+        j = LaanAarJson(arrAar, dEffektivRentesats, metode, medtag);
         return true;
-    case CVeboDoc::leasing: j = LeasingAarJson(doc.m_leasing, dSkattesats, medtag); return true;
+    case CVeboDoc::leasing: j = LeasingAarJson(doc.m_leasing, dSkattesats, metode, medtag); return true;
     default: return false;
     }
 }

@@ -43,15 +43,17 @@ using AarsFilter = std::function<bool(const CDato& dtTil)>;
 
 // years' answer for a loan's accounting years and effective rate.
 nlohmann::ordered_json LaanAarJson(const CRegnskabsAarArray& arrAar, const std::optional<double>& dEffektivRentesats,
-                                   const AarsFilter& medtag = {});
+                                   Kostprismetode metode, const AarsFilter& medtag = {});
 // years' answer for a lease: the tax rate and the years, each with the
 // lessee's statement at its end (the asset, the liability, the deferred tax
 // and its change).
-nlohmann::ordered_json LeasingAarJson(const CLeasing& leasing, double dSkattesats, const AarsFilter& medtag = {});
+nlohmann::ordered_json LeasingAarJson(const CLeasing& leasing, double dSkattesats, Kostprismetode metode,
+                                      const AarsFilter& medtag = {});
 // years' answer: for a loan the effective rate and the accounting years, for
 // a lease the tax rate and the years with the lessee's statement. false for
 // a document of no known kind.
-bool AarSomJson(const CVeboDoc& doc, double dSkattesats, nlohmann::ordered_json& j, const AarsFilter& medtag = {});
+bool AarSomJson(const CVeboDoc& doc, double dSkattesats, nlohmann::ordered_json& j, const AarsFilter& medtag = {},
+                Kostprismetode metode = Kostprismetode::aarlig);
 
 // payout's answer for the date; bUgyldig: the schedule gives no finite amount.
 nlohmann::ordered_json UdbetalingSomJson(CVeboDoc& doc, const CDato& dt, bool& bUgyldig);

@@ -29,6 +29,9 @@ inline constexpr const char* INDST_SKATTESATS = "Skattesats";
 // 1: the report ends with a chart page; written only when chosen.
 inline constexpr const char* INDST_GRAFSIDE = "Grafside";
 inline constexpr const char* INDST_SKATTEVAERDI = "SkattevaerdiAfFradrag";
+// "effektiv": the year tables carry amortised cost by the effective-interest
+// method; written only when chosen (absent: yearly, as always).
+inline constexpr const char* INDST_KOSTPRISMETODE = "AmortiseretKostpris";
 
 // The main window: maximised, place and size, and the two bars.
 inline constexpr const char* INDST_MAKSIMERET = "MaximizeWindow";

@@ -204,26 +204,29 @@ CEksportTabel LaaneforloebsTabel(const CVeboDoc& doc)
     return tabel;
 }
 
-CEksportTabel RegnskabsaarsTabel(const CVeboDoc& doc, double dSkattesats)
+CEksportTabel RegnskabsaarsTabel(const CVeboDoc& doc, double dSkattesats, Kostprismetode metode)
 {
     CEksportTabel tabel;
     const CBeregning* m = doc.AktivModel();
+    const bool bEffektiv = metode == Kostprismetode::effektivRente;
     if (m && !m->m_arrTerminer.empty()) {
+        std::optional<double> dEffektiv;
         if (ErLeasing(doc)) {
             CLeasingAarArray arrAar;
-            FordelLeasingPaaRegnskabsAar(doc.m_leasing, arrAar);
+            FordelLeasingPaaRegnskabsAar(doc.m_leasing, arrAar, dEffektiv, metode);
             tabel = FraAarstabel(LeasingOpgoerelse(doc.m_leasing, arrAar, dSkattesats));
         } else {
             const bool bSerie = doc.m_nType == CVeboDoc::serie;
             CRegnskabsAarArray arrAar;
-            std::optional<double> dEffektiv;
-            if (bSerie) FordelPaaRegnskabsAar(doc.m_ser, arrAar, dEffektiv);
-            else FordelPaaRegnskabsAar(doc.m_ann, arrAar, dEffektiv);
+            if (bSerie) FordelPaaRegnskabsAar(doc.m_ser, arrAar, dEffektiv, metode);
+            else FordelPaaRegnskabsAar(doc.m_ann, arrAar, dEffektiv, metode);
             const int nStart = bSerie ? doc.m_ser.m_nRegnskabsAar : doc.m_ann.m_nRegnskabsAar;
             tabel = FraAarstabel(LaanAarstabel(arrAar, nStart));
-            tabel.m_arrFakta.emplace_back("Effektiv rentesats i %",
-                                          dEffektiv ? CCelle::Sats(100 * *dEffektiv) : CCelle::Tekst("kunne ikke bestemmes"));
         }
+        if (bEffektiv) tabel.m_arrFakta.emplace_back(KostprismetodeOverskrift(metode, ErLeasing(doc)), CCelle());
+        if (!ErLeasing(doc) || bEffektiv)
+            tabel.m_arrFakta.emplace_back("Effektiv rentesats i %", dEffektiv ? CCelle::Sats(100 * *dEffektiv)
+                                                                              : CCelle::Tekst(IngenEffektivRenteTekst(metode)));
     }
     tabel.m_strNavn = "Regnskabsår";
     Fakta f = Kontraktfakta(doc);

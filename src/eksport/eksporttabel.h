@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/dato.h"
+#include "model/effektivrentemetode.h"
 
 class CVeboDoc;
 
@@ -46,5 +47,7 @@ CEksportTabel LaaneforloebsTabel(const CVeboDoc& doc);
 
 // The accounting-year table the report prints (the lessee's statement for a
 // lease at dSkattesats percent), one row per year and the totals under
-// "I alt". Empty rows when nothing is calculated.
-CEksportTabel RegnskabsaarsTabel(const CVeboDoc& doc, double dSkattesats);
+// "I alt". Empty rows when nothing is calculated. By the effective-interest
+// method the facts above the table say so.
+CEksportTabel RegnskabsaarsTabel(const CVeboDoc& doc, double dSkattesats,
+                                 Kostprismetode metode = Kostprismetode::aarlig);

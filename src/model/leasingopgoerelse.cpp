@@ -20,6 +20,8 @@ std::vector<CLeasingOpgoerelsesAar> LeasingOpgoerelsesAar(const CLeasing& leasin
         dAfskrevet += a.m_dAfskrivning;
         o.m_dAktiv = dLeasingbeloeb - dAfskrevet;
         dGaeld -= a.m_dYdelse - a.m_dRente;
+        // The effective-interest method values the liability itself.
+        if (a.m_dGaeld) dGaeld = *a.m_dGaeld;
         o.m_dGaeld = dGaeld;
         o.m_dGrundlag = dLeasingbeloeb - dAfskrevet - dGaeld;
         o.m_dSkat = o.m_dGrundlag * (dSkattesats / 100);

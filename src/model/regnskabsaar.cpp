@@ -256,8 +256,33 @@ std::optional<double> SoegEffektivRente(CRegnskabsAarArray& arrAar, const CKostp
     return SoegMedInterval(arrAar, g, T);
 }
 
+std::vector<CDato> AarSlut(const std::vector<CRegnskabsAar>& arrAar)
+{
+    std::vector<CDato> arr;
+    for (const CRegnskabsAar& a : arrAar) arr.push_back(a.m_dtTil);
+    return arr;
+}
+
+// The effective-interest method on the loan's dated flows; the sums split by
+// days and the remaining debt stay as the yearly method has them.
+std::optional<double> EffektivRenteMetode(const CBeregning& laan, double dKurstab, CRegnskabsAarArray& arrAar)
+{
+    const CEffektivRenteForloeb f = BeregnEffektivRenteForloeb(laan, laan.m_dBeloeb - dKurstab, 0, AarSlut(arrAar));
+    if (!f.m_dSats) return std::nullopt;
+    double W = laan.m_dBeloeb;
+    for (size_t j = 0; j < arrAar.size(); ++j) {
+        CRegnskabsAar& a = arrAar[j];
+        W = W - a.m_dAfdrag;
+        a.m_dRestgaeld = W;
+        a.m_dAmortiseretKostpris = f.m_arrUltimo[j];
+        a.m_dRenteOmk = f.m_arrRenteomk[j];
+        a.m_dEffektivRente = a.m_dRenteOmk - a.m_dBidrag;
+    }
+    return f.m_dSats;
+}
+
 void FordelLaan(const CBeregning& laan, int nStart, double dKurstab, CRegnskabsAarArray& arrAar,
-                std::optional<double>& dEffektivRentesats)
+                std::optional<double>& dEffektivRentesats, Kostprismetode metode)
 {
     arrAar.clear();
     const std::vector<CTermin>& arrTerminer = laan.m_arrTerminer;
@@ -275,12 +300,18 @@ void FordelLaan(const CBeregning& laan, int nStart, double dKurstab, CRegnskabsA
     dEffektivRentesats.reset();
     if (arrAar.empty()) return;
 
-    CKostprisGrundlag g{laan.m_dBeloeb, laan.m_dBeloeb - dKurstab,
-                        AarFraTil(arrTerminer.front().m_dtFra, arrAar.front().m_dtTil)};
-    std::optional<double> r = SoegEffektivRente(arrAar, g, arrTerminer.back().m_dRestgaeld);
-    if (r) {
-        KostprisSlutgennemloeb(arrAar, g, *r);
-        if (!AlleEndelige(arrAar)) r.reset();
+    std::optional<double> r;
+    if (metode == Kostprismetode::effektivRente) {
+        r = EffektivRenteMetode(laan, dKurstab, arrAar);
+        if (r && !AlleEndelige(arrAar)) r.reset();
+    } else {
+        CKostprisGrundlag g{laan.m_dBeloeb, laan.m_dBeloeb - dKurstab,
+                            AarFraTil(arrTerminer.front().m_dtFra, arrAar.front().m_dtTil)};
+        r = SoegEffektivRente(arrAar, g, arrTerminer.back().m_dRestgaeld);
+        if (r) {
+            KostprisSlutgennemloeb(arrAar, g, *r);
+            if (!AlleEndelige(arrAar)) r.reset();
+        }
     }
     if (!r) UdenEffektivRente(arrAar, laan.m_dBeloeb);
     if (!AlleEndelige(arrAar)) {
@@ -326,13 +357,25 @@ void OpretRegnskabsAar(CDato dtFoerste, CDato dtSidste, int nStart, CRegnskabsAa
 void FordelPaaRegnskabsAar(const CAnn& ann, CRegnskabsAarArray& arrAar,
                            std::optional<double>& dEffektivRentesats)
 {
-    FordelLaan(ann, ann.m_nRegnskabsAar, ann.m_dKurstab, arrAar, dEffektivRentesats);
+    FordelPaaRegnskabsAar(ann, arrAar, dEffektivRentesats, Kostprismetode::aarlig);
 }
 
 void FordelPaaRegnskabsAar(const CSer& ser, CRegnskabsAarArray& arrAar,
                            std::optional<double>& dEffektivRentesats)
 {
-    FordelLaan(ser, ser.m_nRegnskabsAar, ser.m_dKurstab, arrAar, dEffektivRentesats);
+    FordelPaaRegnskabsAar(ser, arrAar, dEffektivRentesats, Kostprismetode::aarlig);
+}
+
+void FordelPaaRegnskabsAar(const CAnn& ann, CRegnskabsAarArray& arrAar,
+                           std::optional<double>& dEffektivRentesats, Kostprismetode metode)
+{
+    FordelLaan(ann, ann.m_nRegnskabsAar, ann.m_dKurstab, arrAar, dEffektivRentesats, metode);
+}
+
+void FordelPaaRegnskabsAar(const CSer& ser, CRegnskabsAarArray& arrAar,
+                           std::optional<double>& dEffektivRentesats, Kostprismetode metode)
+{
+    FordelLaan(ser, ser.m_nRegnskabsAar, ser.m_dKurstab, arrAar, dEffektivRentesats, metode);
 }
 
 void OpretLeasingAar(const CLeasing& leasing, CDato dtStart, CDato dtSidste,
@@ -394,4 +437,25 @@ void FordelLeasingPaaRegnskabsAar(const CLeasing& leasing, CLeasingAarArray& arr
         if (!(a.m_dYdelse > 0) && !(a.m_dAfskrivning > 0) && !(a.m_dRente > 0)) arrAar.pop_back();
     }
     if (!AlleEndelige(arrAar)) arrAar.clear();
+}
+
+void FordelLeasingPaaRegnskabsAar(const CLeasing& leasing, CLeasingAarArray& arrAar,
+                                  std::optional<double>& dEffektivRentesats, Kostprismetode metode)
+{
+    FordelLeasingPaaRegnskabsAar(leasing, arrAar);
+    dEffektivRentesats.reset();
+    if (metode != Kostprismetode::effektivRente || arrAar.empty()) return;
+    std::vector<CDato> arrSlut;
+    for (const CLeasingAar& a : arrAar) arrSlut.push_back(a.m_dtTil);
+    const CEffektivRenteForloeb f =
+        BeregnEffektivRenteForloeb(leasing, leasing.Leasingbeloeb(), leasing.m_dUdbetaling, arrSlut);
+    if (!f.m_dSats) return;
+    for (size_t j = 0; j < arrAar.size(); ++j) {
+        if (!std::isfinite(f.m_arrRenteomk[j]) || !std::isfinite(f.m_arrUltimo[j])) return;
+    }
+    for (size_t j = 0; j < arrAar.size(); ++j) {
+        arrAar[j].m_dRente = f.m_arrRenteomk[j];
+        arrAar[j].m_dGaeld = f.m_arrUltimo[j];
+    }
+    dEffektivRentesats = f.m_dSats;
 }

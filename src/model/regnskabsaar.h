@@ -4,8 +4,10 @@
 // years it touches in proportion to days. For loans the years also carry the
 // loan at amortised cost (the net proceeds carried forward at the effective
 // annual rate, found by a secant search and, where that gives up, a bounded
-// scan); for leasing the straight-line depreciation of the leased asset. The
-// lessee's statement built on these years is in leasingopgoerelse.h.
+// scan; or, when asked, by the effective-interest method on the dated flows,
+// effektivrentemetode.h); for leasing the straight-line depreciation of the
+// leased asset. The lessee's statement built on these years is in
+// leasingopgoerelse.h.
 //
 // The arrays belong to whoever prints them and are rebuilt completely by each
 // distribution; nothing of them is stored in the document.
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "core/dato.h"
+#include "model/effektivrentemetode.h"
 
 class CAnn;
 class CBeregning;
@@ -45,6 +48,10 @@ public:
     double m_dYdelse = 0;       // the first year also holds the down payment
     double m_dAfskrivning = 0;
     double m_dRente = 0;
+    // The lessee's liability at the year's end where the effective-interest
+    // method carried it; otherwise the statement carries the liability
+    // forward by the payments less the interest.
+    std::optional<double> m_dGaeld;
 };
 
 // In date order, without gap or overlap.
@@ -85,6 +92,15 @@ void FordelPaaRegnskabsAar(const CAnn& ann, CRegnskabsAarArray& arrAar,
                            std::optional<double>& dEffektivRentesats);
 void FordelPaaRegnskabsAar(const CSer& ser, CRegnskabsAarArray& arrAar,
                            std::optional<double>& dEffektivRentesats);
+// The same by the method chosen. By the effective-interest method the years
+// carry the carrying amount at the end (m_dAmortiseretKostpris), the
+// interest cost of the year with the contribution in it (m_dRenteOmk) and
+// that cost less the year's contribution (m_dEffektivRente); the remaining
+// debt and the sums split by days are the same for both methods.
+void FordelPaaRegnskabsAar(const CAnn& ann, CRegnskabsAarArray& arrAar,
+                           std::optional<double>& dEffektivRentesats, Kostprismetode metode);
+void FordelPaaRegnskabsAar(const CSer& ser, CRegnskabsAarArray& arrAar,
+                           std::optional<double>& dEffektivRentesats, Kostprismetode metode);
 
 // The secant of the amortised-cost search gives up once its passes have
 // stepped through this many years (but never before 100 passes), and a
@@ -106,3 +122,12 @@ void OpretLeasingAar(const CLeasing& leasing, CDato dtStart, CDato dtSidste,
 // Rebuilds arrAar from the lease's schedule. A schedule without rows, or one
 // whose amounts do not give finite sums, leaves arrAar empty.
 void FordelLeasingPaaRegnskabsAar(const CLeasing& leasing, CLeasingAarArray& arrAar);
+// The same by the method chosen. By the effective-interest method each
+// year's m_dRente is the interest cost of the lessee's liability (the
+// leasing amount received at the start; the down payment, each row's
+// payment and fee and the residual value on their days) and m_dGaeld the
+// liability at its end; dEffektivRentesats is the rate, or none when the
+// method finds none (the years then keep the schedule's interest). The
+// yearly method sets no rate: a lease has none there.
+void FordelLeasingPaaRegnskabsAar(const CLeasing& leasing, CLeasingAarArray& arrAar,
+                                  std::optional<double>& dEffektivRentesats, Kostprismetode metode);

@@ -57,10 +57,10 @@ void Haendelser(CRapportLinjer& r, const CAnn& laan, bool bSerie)
     for (const CHaendelse& h : laan.m_arrHaendelser) r.Linje("    " + h.Tekst(bSerie));
 }
 
-void EffektivRente(CRapportLinjer& r, std::optional<double> dEffektivRentesats)
+void EffektivRente(CRapportLinjer& r, std::optional<double> dEffektivRentesats, Kostprismetode metode)
 {
     r.Linje("Effektiv rentesats: " +
-            (dEffektivRentesats ? FormatRentesats(100 * *dEffektivRentesats) + "%" : "kunne ikke bestemmes"));
+            (dEffektivRentesats ? FormatRentesats(100 * *dEffektivRentesats) + "%" : IngenEffektivRenteTekst(metode)));
 }
 
 // What the loan costs the borrower in all, as a consumer loan must state it.
@@ -191,7 +191,7 @@ void Forloeb(CRapportLinjer& r, const CAnn& laan)
 
 void SkrivLaanerapport(CUdskrift& u, const CVeboDoc& doc, const CRegnskabsAarArray& arrAar,
                        std::optional<double> dEffektivRentesats, int& nSide, int nAktuelSide,
-                       const CSkattetabel* pSkattetabel)
+                       const CSkattetabel* pSkattetabel, Kostprismetode metode)
 {
     const bool bSerie = doc.m_nType == CVeboDoc::serie;
     const CAnn& laan = bSerie ? static_cast<const CAnn&>(doc.m_ser) : doc.m_ann;
@@ -207,9 +207,10 @@ void SkrivLaanerapport(CUdskrift& u, const CVeboDoc& doc, const CRegnskabsAarArr
     Haendelser(r, laan, bSerie);
     if (laan.m_arrTerminer.empty()) return;
     r.Advarsler(DokumentAdvarsler(doc));
-    EffektivRente(r, dEffektivRentesats);
+    EffektivRente(r, dEffektivRentesats, metode);
     Kreditomkostninger(r, bSerie ? BeregnAop(doc.m_ser) : BeregnAop(doc.m_ann));
     r.Linje(RegnskabsAarTekst(nStart));
+    if (metode != Kostprismetode::aarlig) r.Linje(KostprismetodeOverskrift(metode, false));
     r.Spring(1);
     Aarstabel(r, LaanAarstabel(arrAar, nStart));
     r.Spring(2);

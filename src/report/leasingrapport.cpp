@@ -164,7 +164,7 @@ void Forloeb(CRapportLinjer& r, const CLeasing& l)
 } // namespace
 
 void SkrivLeasingrapport(CUdskrift& u, const CVeboDoc& doc, const CLeasingAarArray& arrAar, double dSkattesats,
-                         int& nSide, int nAktuelSide)
+                         int& nSide, int nAktuelSide, Kostprismetode metode, std::optional<double> dEffektivRentesats)
 {
     const CLeasing& l = doc.m_leasing;
     CRapportLinjer r(u, nSide, nAktuelSide);
@@ -173,6 +173,11 @@ void SkrivLeasingrapport(CUdskrift& u, const CVeboDoc& doc, const CLeasingAarArr
     if (l.m_arrTerminer.empty()) return;
     r.Advarsler(DokumentAdvarsler(doc));
     r.Linje(RegnskabsAarTekst(l.m_nRegnskabsAar));
+    if (metode != Kostprismetode::aarlig) {
+        r.Linje(KostprismetodeOverskrift(metode, true));
+        r.Linje("Effektiv rentesats: " + (dEffektivRentesats ? FormatRentesats(100 * *dEffektivRentesats) + "%"
+                                                              : IngenEffektivRenteTekst(metode)));
+    }
     r.Spring(1);
     Opgoerelse(r, LeasingOpgoerelse(l, arrAar, dSkattesats));
     // The heading, the two lines of column names, their rule and a first row.

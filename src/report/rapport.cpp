@@ -5,12 +5,14 @@
 #include "model/advarsel.h"
 #include "report/graftegning.h"
 
-CRapport::CRapport(const CVeboDoc& doc) : m_doc(doc)
+CRapport::CRapport(const CVeboDoc& doc, Kostprismetode metode) : m_doc(doc), m_metode(metode)
 {
     switch (doc.m_nType) {
-    case CVeboDoc::annuitet: FordelPaaRegnskabsAar(doc.m_ann, m_arrAar, m_dEffektivRentesats); break;
-    case CVeboDoc::serie: FordelPaaRegnskabsAar(doc.m_ser, m_arrAar, m_dEffektivRentesats); break;
-    case CVeboDoc::leasing: FordelLeasingPaaRegnskabsAar(doc.m_leasing, m_arrLeasingAar); break;
+    case CVeboDoc::annuitet: FordelPaaRegnskabsAar(doc.m_ann, m_arrAar, m_dEffektivRentesats, metode); break;
+    case CVeboDoc::serie: FordelPaaRegnskabsAar(doc.m_ser, m_arrAar, m_dEffektivRentesats, metode); break;
+    case CVeboDoc::leasing:
+        FordelLeasingPaaRegnskabsAar(doc.m_leasing, m_arrLeasingAar, m_dEffektivRentesats, metode);
+        break;
     default: break;
     }
 }
@@ -22,9 +24,12 @@ int CRapport::Tegn(CTegneflade& flade, const CRapportIndstillinger& ind, int nAk
     switch (m_doc.m_nType) {
     case CVeboDoc::annuitet:
     case CVeboDoc::serie:
-        SkrivLaanerapport(u, m_doc, m_arrAar, m_dEffektivRentesats, nSide, nAktuelSide, &ind.m_skattetabel);
+        SkrivLaanerapport(u, m_doc, m_arrAar, m_dEffektivRentesats, nSide, nAktuelSide, &ind.m_skattetabel, m_metode);
         break;
-    case CVeboDoc::leasing: SkrivLeasingrapport(u, m_doc, m_arrLeasingAar, ind.m_dSkattesats, nSide, nAktuelSide); break;
+    case CVeboDoc::leasing:
+        SkrivLeasingrapport(u, m_doc, m_arrLeasingAar, ind.m_dSkattesats, nSide, nAktuelSide, m_metode,
+                            m_dEffektivRentesats);
+        break;
     default: break;
     }
     const CBeregning* m = m_doc.AktivModel();

@@ -18,8 +18,9 @@
 
 class CRapport {
 public:
-    // Keeps a reference to doc for the life of the report.
-    explicit CRapport(const CVeboDoc& doc);
+    // Keeps a reference to doc for the life of the report. metode: how the
+    // year table carries amortised cost (the settings' choice).
+    explicit CRapport(const CVeboDoc& doc, Kostprismetode metode = Kostprismetode::aarlig);
 
     // One layout run; draws the lines of page nAktuelSide and returns the
     // page count.
@@ -29,9 +30,11 @@ public:
     const CLeasingAarArray& LeasingAar() const { return m_arrLeasingAar; }
     // nullopt when the amortised-cost search found no rate.
     std::optional<double> EffektivRentesats() const { return m_dEffektivRentesats; }
+    Kostprismetode Metode() const { return m_metode; }
 
 private:
     const CVeboDoc& m_doc;
+    Kostprismetode m_metode;
     CRegnskabsAarArray m_arrAar;
     std::optional<double> m_dEffektivRentesats;
     CLeasingAarArray m_arrLeasingAar;
@@ -45,9 +48,13 @@ std::vector<std::string> DokumentAdvarsler(const CVeboDoc& doc);
 // their own). They advance nSide at every page break.
 // pSkattetabel: the tax value of deductions for a loan with the bonds'
 // price (StandardSkattetabel when nullptr).
+// metode: the method the years were distributed by; the year table's
+// heading names it when it is not the yearly one.
 void SkrivLaanerapport(CUdskrift& u, const CVeboDoc& doc, const CRegnskabsAarArray& arrAar,
                        std::optional<double> dEffektivRentesats, int& nSide, int nAktuelSide,
-                       const CSkattetabel* pSkattetabel = nullptr);
-// dSkattesats: the deferred tax in percent.
+                       const CSkattetabel* pSkattetabel = nullptr, Kostprismetode metode = Kostprismetode::aarlig);
+// dSkattesats: the deferred tax in percent. dEffektivRentesats: the rate of
+// the effective-interest method, printed only by that method.
 void SkrivLeasingrapport(CUdskrift& u, const CVeboDoc& doc, const CLeasingAarArray& arrAar, double dSkattesats,
-                         int& nSide, int nAktuelSide);
+                         int& nSide, int nAktuelSide, Kostprismetode metode = Kostprismetode::aarlig,
+                         std::optional<double> dEffektivRentesats = std::nullopt);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "model/effektivrentemetode.h"
 #include "model/efterskat.h"
 
 // The report font, page margins and deferred-tax rate of the user's
@@ -25,6 +26,9 @@ struct CRapportIndstillinger {
     // A last page with the charts of the schedule (the debt, interest and
     // principal per accounting year).
     bool m_bGrafside = false;
+    // How the year table carries amortised cost ("Amortiseret kostpris
+    // beregnes"): yearly as always, or by the effective-interest method.
+    Kostprismetode m_kostprismetode = Kostprismetode::aarlig;
 
     bool operator==(const CRapportIndstillinger&) const = default;
 };

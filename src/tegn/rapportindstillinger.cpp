@@ -23,6 +23,10 @@ CRapportIndstillinger LaesRapportIndstillinger(QSettings& s)
     const double d = s.value(QLatin1String(INDST_SKATTESATS)).toDouble(&bOk);
     if (bOk && d >= 0 && d <= 100) ind.m_dSkattesats = d;
     ind.m_bGrafside = s.value(QLatin1String(INDST_GRAFSIDE)).toInt() != 0;
+    // An unknown name keeps the yearly method.
+    if (const std::optional<Kostprismetode> m =
+            LaesKostprismetode(s.value(QLatin1String(INDST_KOSTPRISMETODE)).toString().toStdString()))
+        ind.m_kostprismetode = *m;
     // A table the model refuses keeps the default.
     const QString strTabel = s.value(QLatin1String(INDST_SKATTEVAERDI)).toString();
     if (const std::optional<CSkattetabel> t = LaesSkattetabel(strTabel.toStdString()))
@@ -46,6 +50,10 @@ void SkrivRapportIndstillinger(QSettings& s, const CRapportIndstillinger& ind)
         s.setValue(QLatin1String(INDST_GRAFSIDE), 1);
     else
         s.remove(QLatin1String(INDST_GRAFSIDE));
+    if (ind.m_kostprismetode != Kostprismetode::aarlig)
+        s.setValue(QLatin1String(INDST_KOSTPRISMETODE), QLatin1String(KostprismetodeNavn(ind.m_kostprismetode)));
+    else
+        s.remove(QLatin1String(INDST_KOSTPRISMETODE));
     if (ind.m_skattetabel != StandardSkattetabel())
         s.setValue(QLatin1String(INDST_SKATTEVAERDI), QString::fromStdString(SkattetabelTekst(ind.m_skattetabel)));
     else

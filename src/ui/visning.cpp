@@ -33,9 +33,10 @@ void CVisning::Udskriv(QPrinter& printer)
     if (!m_doc.AktivModel()) return;
     QPainter painter;
     if (!painter.begin(&printer)) return;
-    const CRapport rapport(m_doc);
+    const CRapportIndstillinger ind = RapportIndstillinger();
+    const CRapport rapport(m_doc, ind.m_kostprismetode);
     const bool bUdvalg = printer.printRange() == QPrinter::PageRange;
-    TegnRapport(rapport, RapportIndstillinger(), painter, printer, bUdvalg ? printer.fromPage() : 1,
+    TegnRapport(rapport, ind, painter, printer, bUdvalg ? printer.fromPage() : 1,
                 bUdvalg ? printer.toPage() : 0);
     painter.end();
 }
@@ -43,8 +44,9 @@ void CVisning::Udskriv(QPrinter& printer)
 bool CVisning::SkrivPdf(const QString& strSti, QString& strFejl)
 {
     if (!m_doc.AktivModel()) return false;
-    const CRapport rapport(m_doc);
-    return SkrivRapportPdf(rapport, RapportIndstillinger(), QString::fromStdString(m_doc.Titel()), strSti, strFejl);
+    const CRapportIndstillinger ind = RapportIndstillinger();
+    const CRapport rapport(m_doc, ind.m_kostprismetode);
+    return SkrivRapportPdf(rapport, ind, QString::fromStdString(m_doc.Titel()), strSti, strFejl);
 }
 
 CRapportIndstillinger CVisning::RapportIndstillinger() const

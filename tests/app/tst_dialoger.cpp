@@ -1,6 +1,7 @@
 // The settings and About dialogs, and the templates they are built from.
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,10 +61,10 @@ private slots:
         QVERIFY(KontrolMedId<QPushButton>(dlg, IDOK)->isDefault());
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Indstillinger"));
 
-        // Dialog units follow the font: 235 × 278 units at its base units.
+        // Dialog units follow the font: 235 × 310 units at its base units.
         const QSize enhed = DialogGrundenheder(dlg.font());
         QCOMPARE(dlg.width(), (235 * enhed.width() + 2) / 4);
-        QCOMPARE(dlg.height(), (278 * enhed.height() + 4) / 8);
+        QCOMPARE(dlg.height(), (310 * enhed.height() + 4) / 8);
         // Every one-line label is wide enough for its text.
         for (QLabel* p : dlg.findChildren<QLabel*>()) {
             if (p->wordWrap()) continue;
@@ -196,6 +197,54 @@ private slots:
         QVERIFY(igen.Skrevet());
         QVERIFY(!s.contains("Grafside"));
         QVERIFY(!LaesRapportIndstillinger(s).m_bGrafside);
+    }
+
+    // "Amortiseret kostpris beregnes": yearly as always until the user
+    // chooses the effective-interest method; the key is written only while
+    // that is chosen, and the report part kalvo-tegn reads carries it.
+    void amortiseretKostprisBeregnes()
+    {
+        CIndstillingerDlg dlg(m_pApp->m_indstillinger, 96);
+        Forbind(dlg);
+        auto* pMetode = KontrolMedId<QComboBox>(dlg, ID_KOSTPRISMETODE);
+        QCOMPARE(pMetode->count(), 2);
+        QCOMPARE(pMetode->itemText(0), QStringLiteral("årligt (som hidtil)"));
+        QCOMPARE(pMetode->itemText(1), QStringLiteral("efter den effektive rentes metode"));
+        QCOMPARE(pMetode->currentIndex(), 0);
+        // Alt+M reaches it from its label.
+        QLabel* pEtiket = nullptr;
+        for (QLabel* p : dlg.findChildren<QLabel*>())
+            if (p->text() == QStringLiteral("A&mortiseret kostpris beregnes")) pEtiket = p;
+        QVERIFY(pEtiket);
+        QCOMPARE(pEtiket->buddy(), pMetode);
+
+        pMetode->setCurrentIndex(1);
+        // A screenshot for a person to look at, under Xvfb.
+        if (const QByteArray mappe = qgetenv("KALVO_SKAERMBILLEDER"); !mappe.isEmpty()) {
+            dlg.show();
+            QTest::qWait(300);
+            dlg.grab().save(QString::fromLocal8Bit(mappe) + QStringLiteral("/indstillinger.png"));
+            dlg.hide();
+        }
+        KontrolMedId<QPushButton>(dlg, IDOK)->click();
+        QVERIFY(dlg.Skrevet());
+        QCOMPARE(m_pApp->RapportIndstillinger().m_kostprismetode, Kostprismetode::effektivRente);
+        QSettings s(INDST_ORGANISATION, INDST_PROGRAM);
+        QCOMPARE(s.value(INDST_KOSTPRISMETODE).toString(), QStringLiteral("effektiv"));
+        QCOMPARE(LaesRapportIndstillinger(s).m_kostprismetode, Kostprismetode::effektivRente);
+
+        CIndstillingerDlg igen(m_pApp->m_indstillinger, 96);
+        Forbind(igen);
+        QCOMPARE(KontrolMedId<QComboBox>(igen, ID_KOSTPRISMETODE)->currentIndex(), 1);
+        KontrolMedId<QComboBox>(igen, ID_KOSTPRISMETODE)->setCurrentIndex(0);
+        KontrolMedId<QPushButton>(igen, IDOK)->click();
+        QVERIFY(igen.Skrevet());
+        QVERIFY(!s.contains(INDST_KOSTPRISMETODE));
+        QCOMPARE(LaesRapportIndstillinger(s).m_kostprismetode, Kostprismetode::aarlig);
+
+        // An unknown value in the file keeps the yearly method.
+        s.setValue(INDST_KOSTPRISMETODE, QStringLiteral("ifrs"));
+        QCOMPARE(LaesRapportIndstillinger(s).m_kostprismetode, Kostprismetode::aarlig);
     }
 
     // The tax value of deductions: the default brackets, edited in the

@@ -310,9 +310,13 @@ private slots:
     {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<bool>("leasing");
-        QTest::newRow("README's lån") << Eksempel() << false;
-        QTest::newRow("240 terminer") << Eksempel(240) << false;
-        QTest::newRow("leasing") << QByteArray(LEASING) << true;
+        QTest::addColumn<bool>("effektiv");
+        QTest::newRow("README's lån") << Eksempel() << false << false;
+        QTest::newRow("240 terminer") << Eksempel(240) << false << false;
+        QTest::newRow("leasing") << QByteArray(LEASING) << true << false;
+        // "Amortiseret kostpris beregnes": "efter den effektive rentes metode".
+        QTest::newRow("240 terminer, effektiv") << Eksempel(240) << false << true;
+        QTest::newRow("leasing, effektiv") << QByteArray(LEASING) << true << true;
     }
 
     void gemSomPdfGiverDeSammeSiderSomKalvoCli()
@@ -320,7 +324,9 @@ private slots:
         KRAEV_PDFTOTEXT();
         QFETCH(QByteArray, json);
         QFETCH(bool, leasing);
+        QFETCH(bool, effektiv);
         // Settings of the user's own that both programs must use.
+        m_pApp->m_indstillinger.m_kostprismetode = effektiv ? Kostprismetode::effektivRente : Kostprismetode::aarlig;
         m_pApp->m_indstillinger.m_nFontPointSize = 10;
         m_pApp->m_indstillinger.m_nLeftMargin = 20;
         m_pApp->m_indstillinger.m_nTopMargin = 15;
@@ -342,10 +348,14 @@ private slots:
 
         // The amounts of years and show.
         const QJsonObject aar = QJsonDocument::fromJson(Cli({QStringLiteral("years"), strKv,
-            QStringLiteral("--format"), QStringLiteral("json")})).object();
+            QStringLiteral("--format"), QStringLiteral("json"), QStringLiteral("--metode"),
+            effektiv ? QStringLiteral("effektiv") : QStringLiteral("aarlig")})).object();
         QVERIFY(!aar[QStringLiteral("aar")].toArray().isEmpty());
-        const QStringList arrFelter = leasing ? QStringList{"ydelse", "afskrivning", "rente"}
-                                              : QStringList{"rente", "afdrag", "ydelse", "effektivRente", "renteOmk"};
+        QStringList arrFelter = leasing ? QStringList{"ydelse", "afskrivning", "rente"}
+                                        : QStringList{"rente", "afdrag", "ydelse", "effektivRente", "renteOmk"};
+        if (effektiv) arrFelter << (leasing ? QStringLiteral("gaeld") : QStringLiteral("amortiseretKostpris"));
+        // The year table's heading names the method only when it is not the yearly one.
+        QCOMPARE(s.contains(QStringLiteral("efter den effektive rentes metode")), effektiv);
         for (const QJsonValue& a : aar[QStringLiteral("aar")].toArray())
             for (const QString& felt : arrFelter)
                 QVERIFY2(s.contains(QLatin1Char(' ') + Hele(a[felt].toDouble())), qPrintable(felt + "\n" + s));

@@ -217,6 +217,90 @@ TEST_F(AarCli, NoEffectiveRateIsSaidSo)
     EXPECT_EQ(j["aar"].size(), 1u);
     ASSERT_EQ(Koer("years '" + strFil + "'"), 0);
     EXPECT_NE(m_strUd.find("Effektiv rentesats: kunne ikke bestemmes\n"), std::string::npos) << m_strUd;
+
+    // The effective-interest method's bounded search finds no sign change
+    // and says why.
+    j = KoerJson("years '" + strFil + "' --metode effektiv");
+    EXPECT_TRUE(j["effektivRentesats"].is_null());
+    ASSERT_TRUE(j["besked"].is_string()) << j;
+    EXPECT_NE(j["besked"].get<std::string>().find("kan ikke bestemmes (ingen rentesats"), std::string::npos) << j;
+    ASSERT_EQ(Koer("years '" + strFil + "' --metode effektiv"), 0);
+    EXPECT_NE(m_strUd.find("Effektiv rentesats: " + j["besked"].get<std::string>() + "\n"), std::string::npos)
+        << m_strUd;
+}
+
+// --metode effektiv: the README's example, which has no costs, is carried
+// at its debt with the rate 6 % compounded monthly; with a price loss and
+// fees the year's interest costs add up to all that is paid less the net
+// amount. Without the option, or with aarlig, the years are those of before.
+TEST_F(AarCli, YearsByTheEffectiveInterestMethod)
+{
+    Json dok = BeregnetEksempel();
+    const std::string strFil = Fil("laan.json");
+    const Json aarlig = KoerJson("years '" + strFil + "'");
+    EXPECT_EQ(aarlig["metode"], "aarlig");
+    EXPECT_EQ(KoerJson("years '" + strFil + "' --metode aarlig"), aarlig);
+
+    const Json j = KoerJson("years '" + strFil + "' --metode effektiv");
+    EXPECT_EQ(j["metode"], "effektiv");
+    ASSERT_TRUE(j["effektivRentesats"].is_number()) << j;
+    EXPECT_NEAR(j["effektivRentesats"].get<double>(), std::pow(1.005, 12) - 1, 1e-7);
+    ASSERT_EQ(j["aar"].size(), 1u);
+    EXPECT_NEAR(j["aar"][0]["amortiseretKostpris"].get<double>(), 0, 0.005);
+    EXPECT_EQ(j["aar"][0]["restgaeld"], aarlig["aar"][0]["restgaeld"]);
+    EXPECT_EQ(j["aar"][0]["ydelse"], aarlig["aar"][0]["ydelse"]);
+
+    // Two years of a loan with costs: 24 terms, price loss, start fee, fees.
+    dok["antalTerminer"] = 24;
+    dok["ydelse"] = 0;
+    dok["kurstab"] = 2000;
+    dok["startgebyr"] = 500;
+    dok["gebyr"] = 20;
+    dok["terminer"] = Json::array();
+    const std::string strMedOmk = Skriv("omk.json", dok);
+    ASSERT_EQ(Koer("calc '" + strMedOmk + "' -o '" + Fil("omk.json") + "'"), 0) << m_strFejl;
+    const Json beregnet = Json::parse(Laes(Fil("omk.json")));
+    double dBetalt = 0;
+    for (const Json& t : beregnet["terminer"])
+        dBetalt += t["ydelse"].get<double>() + t["gebyr"].get<double>() + t["bidrag"].get<double>();
+    const Json e = KoerJson("years '" + Fil("omk.json") + "' --metode effektiv");
+    ASSERT_EQ(e["aar"].size(), 2u);
+    double dRenteOmk = 0;
+    for (const Json& a : e["aar"]) dRenteOmk += a["renteOmk"].get<double>();
+    EXPECT_NEAR(dRenteOmk, dBetalt - (100000 - 2000), 0.005);
+    // The costs are interest spread over the years: the carrying amount
+    // starts below the debt.
+    EXPECT_LT(e["aar"][0]["amortiseretKostpris"].get<double>(), e["aar"][0]["restgaeld"].get<double>() - 100);
+
+    ASSERT_EQ(Koer("years '" + Fil("omk.json") + "' --metode effektiv"), 0) << m_strFejl;
+    EXPECT_NE(m_strUd.find("Amortiseret kostpris beregnet efter den effektive rentes metode.\nEffektiv rentesats: "),
+              std::string::npos) << m_strUd;
+    ASSERT_EQ(Koer("years '" + Fil("omk.json") + "'"), 0) << m_strFejl;
+    EXPECT_EQ(m_strUd.find("effektive rentes metode"), std::string::npos) << m_strUd;
+}
+
+// A lease by the effective-interest method: the lessee's liability at each
+// year's end, ending at the residual value, and the rate.
+TEST_F(AarCli, LeasingYearsByTheEffectiveInterestMethod)
+{
+    const Json lease = {{"type", 1}, {"beloeb", 200000}, {"udbetaling", 0}, {"antalTerminer", 36},
+                        {"rentesats", 5}, {"ydelse", 0}, {"restvaerdi", 40000}, {"aktivTilSlut", 40000},
+                        {"afskrivningMaaneder", 36}, {"termin", 1}, {"renteperiode", 4}, {"start", "2024-04-01"},
+                        {"foersteTermin", "2024-04-01"}, {"forud", false}};
+    const std::string strFil = Skriv("lease.json", lease);
+    ASSERT_EQ(Koer("calc '" + strFil + "' -o '" + strFil + "'"), 0) << m_strFejl;
+    const Json beregnet = Json::parse(Laes(strFil));
+    const Json j = KoerJson("years '" + strFil + "' --metode effektiv");
+    EXPECT_EQ(j["metode"], "effektiv");
+    ASSERT_TRUE(j["effektivRentesats"].is_number()) << j;
+    EXPECT_NEAR(j["effektivRentesats"].get<double>(), std::pow(1 + 0.05 / 12, 12) - 1, 1e-7);
+    ASSERT_FALSE(j["aar"].empty());
+    for (const Json& a : j["aar"]) EXPECT_TRUE(a.contains("gaeld")) << a;
+    EXPECT_EQ(j["aar"].back()["gaeld"], beregnet["terminer"].back()["restgaeld"]);
+
+    ASSERT_EQ(Koer("years '" + strFil + "' --metode effektiv"), 0) << m_strFejl;
+    EXPECT_NE(m_strUd.find("Leasinggæld og rente beregnet efter den effektive rentes metode.\nEffektiv rentesats: "),
+              std::string::npos) << m_strUd;
 }
 
 TEST_F(AarCli, OddStoredSchedulesAnswerWithFiniteFigures)
@@ -243,11 +327,14 @@ TEST_F(AarCli, OddStoredSchedulesAnswerWithFiniteFigures)
             d["type"] = nType;
             d["terminer"] = arrTerminer;
             std::string strFil = Skriv("skaev.json", d);
-            Json j = KoerJson("years '" + strFil + "'");
-            EXPECT_TRUE(j["aar"].is_array());
             KoerJson("payout '" + strFil + "' --date 2007-08-15");
-            EXPECT_EQ(Koer("years '" + strFil + "'"), 0) << m_strFejl;
-            EXPECT_FALSE(StaarSomOrd(m_strUd, {"nan", "inf"})) << m_strUd;
+            for (const char* strMetode : {"aarlig", "effektiv"}) {
+                const std::string strYears = "years '" + strFil + "' --metode " + strMetode;
+                Json j = KoerJson(strYears);
+                EXPECT_TRUE(j["aar"].is_array());
+                EXPECT_EQ(Koer(strYears), 0) << m_strFejl;
+                EXPECT_FALSE(StaarSomOrd(m_strUd, {"nan", "inf"})) << m_strUd;
+            }
         }
     }
 }
@@ -286,6 +373,9 @@ TEST_F(AarCli, WrongUseAndUnreadableFiles)
         {"years '" + g_strEksempel + "' --format xlsx", 2},                // a workbook needs -o
         {"years '" + g_strEksempel + "' -o aar.xlsx", 2},                  // -o without --format xlsx
         {"years", 2},
+        {"years '" + g_strEksempel + "' --metode", 2},
+        {"years '" + g_strEksempel + "' --metode Effektiv", 2},
+        {"years '" + g_strEksempel + "' --metode ifrs", 2},
         {"years '/ingen/sådan/fil.json'", 4},
         {"payout '/ingen/sådan/fil.json' --date 2007-06-15", 4},
     };

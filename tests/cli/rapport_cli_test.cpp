@@ -132,6 +132,43 @@ TEST_F(RapportCli, TheLeasingReportHoldsItsStatement)
             EXPECT_NE(s.find(" " + Hele(a[szFelt].get<double>())), std::string::npos) << szFelt << "\n" << s;
 }
 
+// The year table by the effective-interest method: chosen with --metode,
+// or in the settings the desktop program writes; its heading names it, and
+// the figures are those of years --metode effektiv.
+TEST_F(RapportCli, TheYearTableFollowsTheChosenMethod)
+{
+    if (!PopplerFindes()) GTEST_SKIP() << "pdftotext/pdfinfo (poppler-utils) mangler";
+    Json laan = Json::parse(Laes(g_strEksempel));
+    laan["kurstab"] = 2000;
+    laan["antalTerminer"] = 36;
+    const std::string strKv = Beregnet(laan, "laan");
+    const Json aar = KoerJson("years '" + strKv + "' --metode effektiv");
+    ASSERT_TRUE(aar["effektivRentesats"].is_number());
+    const std::string strOverskrift = "Amortiseret kostpris beregnet efter den effektive rentes metode.";
+    auto TjekEffektiv = [&](const std::string& s) {
+        EXPECT_NE(s.find(strOverskrift), std::string::npos) << s;
+        EXPECT_NE(s.find("Effektiv rentesats: "
+                         + CTalFormat().FormatRentesats(100 * aar["effektivRentesats"].get<double>()) + "%"),
+                  std::string::npos) << s;
+        for (const Json& a : aar["aar"])
+            for (const char* szFelt : {"effektivRente", "amortiseretKostpris", "renteOmk"})
+                EXPECT_NE(s.find(" " + Hele(a[szFelt].get<double>())), std::string::npos) << szFelt << "\n" << s;
+    };
+    ASSERT_EQ(Koer("report '" + strKv + "' -o '" + Fil("a.pdf") + "' --metode effektiv"), 0) << m_strFejl;
+    TjekEffektiv(PdfTekst(Fil("a.pdf")));
+
+    ASSERT_EQ(Koer("report '" + strKv + "' -o '" + Fil("b.pdf") + "'"), 0) << m_strFejl;
+    EXPECT_EQ(PdfTekst(Fil("b.pdf")).find(strOverskrift), std::string::npos);
+
+    ASSERT_EQ(std::system(("mkdir -p '" + Fil("config/Mavro") + "'").c_str()), 0);
+    std::ofstream(Fil("config/Mavro/Kalvo.conf")) << "[General]\nAmortiseretKostpris=effektiv\n";
+    ASSERT_EQ(Koer("report '" + strKv + "' -o '" + Fil("c.pdf") + "'"), 0) << m_strFejl;
+    TjekEffektiv(PdfTekst(Fil("c.pdf")));
+    // The option overrides the setting.
+    ASSERT_EQ(Koer("report '" + strKv + "' -o '" + Fil("d.pdf") + "' --metode aarlig"), 0) << m_strFejl;
+    EXPECT_EQ(PdfTekst(Fil("d.pdf")).find(strOverskrift), std::string::npos);
+}
+
 TEST_F(RapportCli, FontAndMarginsComeFromTheUserSettings)
 {
     if (!PopplerFindes()) GTEST_SKIP() << "pdftotext/pdfinfo (poppler-utils) mangler";

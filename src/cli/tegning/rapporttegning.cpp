@@ -17,7 +17,8 @@ int TegnRapport(const std::vector<std::string>& arrOrd)
 {
     CArgumenter arg;
     std::optional<double> dSkattesats;
-    if (const int nKode = LaesRapportArgumenter(arrOrd, arg, dSkattesats); nKode != afslutOk) return nKode;
+    std::optional<Kostprismetode> metode;
+    if (const int nKode = LaesRapportArgumenter(arrOrd, arg, dSkattesats, metode); nKode != afslutOk) return nKode;
     const std::string& strInd = arg.m_arrPositionelle[0];
     const std::string strUd = arg.Vaerdi("-o");
     CVeboDoc doc;
@@ -39,9 +40,10 @@ int TegnRapport(const std::vector<std::string>& arrOrd)
     // The report names the file as the desktop program does: its full path.
     doc.m_strSti = QFileInfo(QString::fromStdString(strInd)).absoluteFilePath().toStdString();
     QSettings s(INDST_ORGANISATION, INDST_PROGRAM);
-    const CRapport rapport(doc);
     CRapportIndstillinger ind = LaesRapportIndstillinger(s);
     if (dSkattesats) ind.m_dSkattesats = *dSkattesats;
+    if (metode) ind.m_kostprismetode = *metode;
+    const CRapport rapport(doc, ind.m_kostprismetode);
     QString fejl;
     if (!SkrivRapportPdf(rapport, ind, QString::fromStdString(doc.Titel()),
                          QString::fromStdString(strUd), fejl)) {
