@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <set>
 #include <variant>
 
 #include <nlohmann/json.hpp>
@@ -328,6 +329,29 @@ CDato LaesDato(const Json& v, const std::string& strNavn)
     return dt;
 }
 
+// An element's date that has no default: without it the element means
+// nothing, and today would date it differently every day.
+void KraevDato(const Json& v, const std::string& strNavn, const char* strDato)
+{
+    if (!v.contains(strDato))
+        throw CLaesFejl{"Nøglen '" + strNavn + "." + strDato + "' mangler. Angiv datoen som \"ÅÅÅÅ-MM-DD\"."};
+}
+
+template <class T>
+const std::vector<const char*>& KraevedeDatoer();
+template <>
+const std::vector<const char*>& KraevedeDatoer<CRente>()
+{
+    static const std::vector<const char*> arr = {"gyldigFra"};
+    return arr;
+}
+template <>
+const std::vector<const char*>& KraevedeDatoer<CTermin>()
+{
+    static const std::vector<const char*> arr = {"fra", "til"};
+    return arr;
+}
+
 CHaendelse LaesHaendelse(const Json& v, const std::string& strNavn)
 {
     if (!v.is_object()) Forkert(strNavn, "et objekt");
@@ -358,6 +382,14 @@ CHaendelse LaesHaendelse(const Json& v, const std::string& strNavn)
         } else {
             throw CLaesFejl{"Ukendt nøgle '" + strFelt + "'."};
         }
+    }
+    // A date left out was once today: the same file gave another schedule
+    // the next day.
+    if (bFri) {
+        KraevDato(v, strNavn, "fra");
+        KraevDato(v, strNavn, "til");
+    } else {
+        KraevDato(v, strNavn, "dato");
     }
     // An extra repayment has one day.
     if (!bFri) h.m_dtTil = h.m_dtFra;
@@ -427,7 +459,9 @@ std::vector<T> LaesListe(const Json& v, const std::string& strNavn, const char* 
     std::vector<T> liste;
     for (size_t k = 0; k < v.size(); ++k) {
         T t;
-        LaesFelter(v[k], t, strNavn + "[" + std::to_string(k) + "]", false);
+        const std::string strElement = strNavn + "[" + std::to_string(k) + "]";
+        LaesFelter(v[k], t, strElement, false);
+        for (const char* strDato : KraevedeDatoer<T>()) KraevDato(v[k], strElement, strDato);
         liste.push_back(std::move(t));
     }
     return liste;
@@ -539,6 +573,63 @@ void KontrollerStoerrelse(const std::string& strTekst)
     }
 }
 
+// Builds the document as the library's own parser does, and stops at a key
+// that stands twice in one object: the library would keep the last of them
+// without a word, and the person who wrote the first would never know.
+class CParser : public nlohmann::detail::json_sax_dom_parser<Json> {
+public:
+    explicit CParser(Json& j) : json_sax_dom_parser(j, false) {}
+
+    bool start_object(std::size_t nAntal)
+    {
+        m_arrNoegler.emplace_back();
+        return json_sax_dom_parser::start_object(nAntal);
+    }
+    bool key(string_t& strNoegle)
+    {
+        if (!m_arrNoegler.back().insert(strNoegle).second) {
+            m_strDublet = strNoegle;
+            return false;
+        }
+        return json_sax_dom_parser::key(strNoegle);
+    }
+    bool end_object()
+    {
+        m_arrNoegler.pop_back();
+        return json_sax_dom_parser::end_object();
+    }
+    template <class Fejl>
+    bool parse_error(std::size_t nTegn, const std::string&, const Fejl& fejl)
+    {
+        m_nFejlTegn = nTegn;
+        m_nFejlId = fejl.id;
+        return false;
+    }
+
+    std::string m_strDublet;        // the key that stood twice
+    std::size_t m_nFejlTegn = 0;    // where the text stops being JSON
+    int m_nFejlId = 0;              // the library's number for why
+
+private:
+    std::vector<std::set<std::string>> m_arrNoegler;   // per open object
+};
+
+// The library's number for a number beyond the range of a double.
+constexpr int JSON_TAL_FOR_STORT = 406;
+
+Json Fortolk(const std::string& strTekst)
+{
+    Json j;
+    CParser parser(j);
+    if (Json::sax_parse(strTekst, &parser)) return j;
+    if (!parser.m_strDublet.empty())
+        throw CLaesFejl{"Nøglen '" + parser.m_strDublet
+                        + "' står mere end én gang i det samme objekt. Angiv hver nøgle én gang."};
+    if (parser.m_nFejlId == JSON_TAL_FOR_STORT)
+        throw CLaesFejl{"Filen indeholder et tal, der er for stort til at blive læst."};
+    throw CLaesFejl{"Filen er ikke gyldig JSON (fejl ved tegn " + std::to_string(parser.m_nFejlTegn) + ")."};
+}
+
 } // namespace
 
 bool LaesJson(const std::string& strTekst, CVeboDoc& doc, std::string& strFejl)
@@ -546,12 +637,9 @@ bool LaesJson(const std::string& strTekst, CVeboDoc& doc, std::string& strFejl)
     Json j;
     try {
         KontrollerStoerrelse(strTekst);
-        j = Json::parse(strTekst);
+        j = Fortolk(strTekst);
     } catch (const CLaesFejl& e) {
         strFejl = e.m_strBesked;
-        return false;
-    } catch (const nlohmann::json::parse_error& e) {
-        strFejl = "Filen er ikke gyldig JSON (fejl ved tegn " + std::to_string(e.byte) + ").";
         return false;
     } catch (const nlohmann::json::exception&) {
         strFejl = "Filen indeholder et tal, der er for stort til at blive læst.";

@@ -295,6 +295,19 @@ TEST_F(Cli, DaarligeFilerGiverAfslutning4)
         {"ikke et objekt", "[1, 2]", "objekt"},
         {"leasingnøgle i et lån", R"({"type": 2, "lessor": "x"})", "'lessor'"},
         {"lånenøgle i en leasing", R"({"type": 1, "kreditor": "x"})", "'kreditor'"},
+        // The last of two keys of one name used to win without a word.
+        {"nøgle to gange", R"({"type": 2, "beloeb": 100, "beloeb": 200})", "'beloeb' står mere end én gang"},
+        {"nøgle to gange i en rente", R"({"type": 2, "renter": [{"gyldigFra": "2007-01-01", "rentesats": 5,
+                                          "rentesats": 6}]})", "'rentesats' står mere end én gang"},
+        {"samme nøgle skrevet anderledes", R"({"type": 2, "beloeb": 1, "\u0062eloeb": 2})", "'beloeb'"},
+        // A date left out used to be today, so the file gave another
+        // schedule every day.
+        {"rente uden dato", R"({"type": 2, "renter": [{"rentesats": 5}]})", "'renter[0].gyldigFra' mangler"},
+        {"termin uden til", R"({"type": 2, "terminer": [{"fra": "2007-01-01"}]})", "'terminer[0].til' mangler"},
+        {"ekstra afdrag uden dato", R"({"type": 2, "haendelser": [{"type": "ekstraAfdrag", "beloeb": 1000}]})",
+         "'haendelser[0].dato' mangler"},
+        {"afdragsfrihed uden til", R"({"type": 2, "haendelser": [{"type": "afdragsfrihed", "fra": "2008-01-01"}]})",
+         "'haendelser[0].til' mangler"},
     };
     for (const CDaarligFil& c : arr) {
         SCOPED_TRACE(c.strNavn);
