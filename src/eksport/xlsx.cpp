@@ -4,6 +4,21 @@
 
 #include <xlsxwriter.h>
 
+#include <fcntl.h>
+#ifdef _WIN32
+#include <io.h>
+#define KALVO_NULENHED "NUL"
+#else
+#include <unistd.h>
+#define KALVO_NULENHED "/dev/null"
+#endif
+#ifndef O_CLOEXEC
+#define O_CLOEXEC 0
+#endif
+#ifndef STDERR_FILENO
+#define STDERR_FILENO 2
+#endif
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -129,6 +144,33 @@ bool XlsxMulig() { return true; }
 
 namespace {
 
+// libxlsxwriter prints its own English lines on standard error when a write
+// fails; the program says what went wrong itself, in Danish. Standard error
+// points at the null device while the library writes.
+class CTystStandardfejl {
+public:
+    CTystStandardfejl()
+    {
+        std::fflush(stderr);
+        m_nGemt = ::dup(STDERR_FILENO);
+        const int nNul = ::open(KALVO_NULENHED, O_WRONLY | O_CLOEXEC);
+        if (m_nGemt >= 0 && nNul >= 0) ::dup2(nNul, STDERR_FILENO);
+        if (nNul >= 0) ::close(nNul);
+    }
+    ~CTystStandardfejl()
+    {
+        if (m_nGemt < 0) return;
+        std::fflush(stderr);
+        ::dup2(m_nGemt, STDERR_FILENO);
+        ::close(m_nGemt);
+    }
+    CTystStandardfejl(const CTystStandardfejl&) = delete;
+    CTystStandardfejl& operator=(const CTystStandardfejl&) = delete;
+
+private:
+    int m_nGemt = -1;
+};
+
 std::string Mappe(const std::string& strSti)
 {
     const size_t nSkraa = strSti.find_last_of("/\\");
@@ -152,9 +194,14 @@ bool SkrivXlsx(const CEksportTabel& tabel, const std::string& strSti, std::strin
         return false;
     }
     SkrivArk(bog, tabel);
-    errno = 0;
-    const lxw_error nFejl = workbook_close(bog);
-    const int nSystemfejl = errno;
+    lxw_error nFejl = LXW_NO_ERROR;
+    int nSystemfejl = 0;
+    {
+        CTystStandardfejl tyst;
+        errno = 0;
+        nFejl = workbook_close(bog);
+        nSystemfejl = errno;
+    }
     std::string strIndhold;
     int nLaesefejl = 0;
     bool bOk = nFejl == LXW_NO_ERROR;
