@@ -86,15 +86,9 @@ private:
 
 // A line that gave no calculation: the keys of every result, with the
 // line's number in the message.
-std::string Fejlresultat(size_t nLinje, const std::string& strBesked)
+std::string Fejlresultat(size_t nLinje, const std::string& strBesked, const std::string& strNoegle = "")
 {
-    Json j;
-    j["udfald"] = "ugyldigt-dokument";
-    j["besked"] = "Linje " + std::to_string(nLinje) + ": " + strBesked;
-    j["loest"] = nullptr;
-    j["advarsel"] = nullptr;
-    j["dokument"] = nullptr;
-    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    return AfvisningSomJson("Linje " + std::to_string(nLinje) + ": " + strBesked, strNoegle);
 }
 
 struct CBatchvalg {
@@ -119,15 +113,18 @@ void BeregnLinje(const std::string& strLinje, bool bForLang, size_t nLinje, cons
         return;
     }
     CVeboDoc doc;
-    std::string strFejl;
-    if (!LaesJson(strLinje, doc, strFejl)) {
-        res.m_strUd = Fejlresultat(nLinje, strFejl);
+    std::string strFejl, strNoegle;
+    if (!LaesJson(strLinje, doc, strFejl, &strNoegle)) {
+        res.m_strUd = Fejlresultat(nLinje, strFejl, strNoegle);
         return;
     }
     const CBeregningsresultat beregning = BeregnDokument(doc, valg.m_foersteYdelse);
     Json jDok;
-    if (!beregning.m_bTilgaengelig) strFejl = beregning.m_strBesked;
-    if (!beregning.m_bTilgaengelig || !JsonForDokument(doc, jDok, strFejl, valg.m_bTerminer)) {
+    if (!beregning.m_bTilgaengelig) {
+        res.m_strUd = Fejlresultat(nLinje, beregning.m_strBesked, beregning.m_strNoegle);
+        return;
+    }
+    if (!JsonForDokument(doc, jDok, strFejl, valg.m_bTerminer)) {
         res.m_strUd = Fejlresultat(nLinje, strFejl);
         return;
     }

@@ -58,11 +58,12 @@ FoersteYdelseSpoergsmaal FoersteYdelse(std::optional<double> foersteYdelse)
     };
 }
 
-CBeregningsresultat IkkeTilgaengelig(const std::string& strBesked)
+CBeregningsresultat IkkeTilgaengelig(const std::string& strBesked, const std::string& strNoegle = "")
 {
     CBeregningsresultat res;
     res.m_bTilgaengelig = false;
     res.m_strBesked = strBesked;
+    res.m_strNoegle = strNoegle;
     res.m_strOverskrift = "Fejl";
     return res;
 }
@@ -70,10 +71,9 @@ CBeregningsresultat IkkeTilgaengelig(const std::string& strBesked)
 // A value that means nothing is refused as the form refuses it when its
 // calculate command has committed the fields.
 template <class M>
-std::optional<std::string> Afvist(const M& m, const SFelttabel<M>& tabel)
+std::optional<SAfvisning> Afvist(const M& m, const SFelttabel<M>& tabel)
 {
-    if (std::optional<SAfvisning> a = AfvisKontrakt(m, tabel)) return a->m_strBesked;
-    return std::nullopt;
+    return AfvisKontrakt(m, tabel);
 }
 
 } // namespace
@@ -85,14 +85,14 @@ CBeregningsresultat BeregnDokument(CVeboDoc& doc, std::optional<double> foersteY
     unsigned nLoest = LOEST_INTET;
     switch (doc.m_nType) {
     case CVeboDoc::annuitet:
-        if (auto a = Afvist(doc.m_ann, AnnuitetsFelter())) return IkkeTilgaengelig(*a);
+        if (auto a = Afvist(doc.m_ann, AnnuitetsFelter())) return IkkeTilgaengelig(a->m_strBesked, a->m_strNoegle);
         IndlaesFelter(doc.m_ann, AnnuitetsFelter());
         res.m_udfald = BeregnMedKurs(doc.m_ann, &nLoest);
         res.m_strLoest = LoestNoegle(AnnuitetsFelter(), nLoest);
         besked = BeskedForUdfald(res.m_udfald);
         break;
     case CVeboDoc::serie:
-        if (auto a = Afvist(doc.m_ser, SerieFelter())) return IkkeTilgaengelig(*a);
+        if (auto a = Afvist(doc.m_ser, SerieFelter())) return IkkeTilgaengelig(a->m_strBesked, a->m_strNoegle);
         IndlaesFelter(doc.m_ser, SerieFelter());
         res.m_udfald = BeregnMedKurs(doc.m_ser, &nLoest);
         res.m_strLoest = LoestNoegle(SerieFelter(), nLoest);
@@ -100,7 +100,7 @@ CBeregningsresultat BeregnDokument(CVeboDoc& doc, std::optional<double> foersteY
         break;
     case CVeboDoc::leasing:
         IndlaesLeasingfelter(doc.m_leasing);
-        if (auto a = Afvist(doc.m_leasing, LeasingFelter())) return IkkeTilgaengelig(*a);
+        if (auto a = Afvist(doc.m_leasing, LeasingFelter())) return IkkeTilgaengelig(a->m_strBesked, a->m_strNoegle);
         res.m_udfald = doc.m_leasing.BeregnLeasing(FoersteYdelse(foersteYdelse), &nLoest);
         res.m_strLoest = LoestNoegle(LeasingFelter(), nLoest);
         besked = CLeasing::Besked(res.m_udfald);

@@ -109,8 +109,9 @@ bool SkrivFilSikkert(const std::string& strSti, const std::string& strIndhold, s
     return false;
 }
 
-bool LaesDokument(const std::string& strSti, CVeboDoc& doc, std::string& strFejl)
+bool LaesDokument(const std::string& strSti, CVeboDoc& doc, std::string& strFejl, std::string* pNoegle)
 {
+    if (pNoegle) pNoegle->clear();
     Filformat format = FilformatForSti(strSti);
     if (format == Filformat::ukendt) {
         strFejl = "Filen " + strSti + " er hverken et Kalvo-dokument (.kv) eller .json.";
@@ -119,12 +120,17 @@ bool LaesDokument(const std::string& strSti, CVeboDoc& doc, std::string& strFejl
     std::string strIndhold;
     if (!LaesHeleFilen(strSti, strIndhold, strFejl)) return false;
     CVeboDoc ny;
-    bool bOk = format == Filformat::kv ? LaesKv(strIndhold, ny, strFejl) : LaesJson(strIndhold, ny, strFejl);
+    bool bOk = format == Filformat::kv ? LaesKv(strIndhold, ny, strFejl) : LaesJson(strIndhold, ny, strFejl, pNoegle);
     if (!bOk) return false;
     ny.m_strSti = strSti;
     ny.m_bAendret = false;
     doc = std::move(ny);
     return true;
+}
+
+bool LaesDokument(const std::string& strSti, CVeboDoc& doc, std::string& strFejl)
+{
+    return LaesDokument(strSti, doc, strFejl, nullptr);
 }
 
 bool GemDokument(const std::string& strSti, const CVeboDoc& doc, std::string& strFejl)

@@ -262,11 +262,12 @@ Json SkrivModel(const M& m, int nType, bool bTerminer = true)
 
 struct CLaesFejl {
     std::string m_strBesked;
+    std::string m_strNoegle;    // the key it is about, where there is one
 };
 
 [[noreturn]] void Forkert(const std::string& strNavn, const char* strSkalVaere)
 {
-    throw CLaesFejl{"Nøglen '" + strNavn + "' skal være " + strSkalVaere + "."};
+    throw CLaesFejl{"Nøglen '" + strNavn + "' skal være " + strSkalVaere + ".", strNavn};
 }
 
 bool LaesCifre(const std::string& s, size_t fra, size_t antal, int& n)
@@ -314,7 +315,7 @@ CDato LaesDato(const Json& v, const std::string& strNavn)
         for (const auto& [strNoegle, w] : v.items()) {
             if (strNoegle == "status") raa.m_nStatus = LaesHeltal(w, strNavn + ".status");
             else if (strNoegle == "dag") raa.m_dDag = LaesTal(w, strNavn + ".dag");
-            else throw CLaesFejl{"Ukendt nøgle '" + strNavn + "." + strNoegle + "'."};
+            else throw CLaesFejl{"Ukendt nøgle '" + strNavn + "." + strNoegle + "'.", strNavn + "." + strNoegle};
         }
         return CDato(raa.m_dDag, raa.m_nStatus);
     }
@@ -325,7 +326,7 @@ CDato LaesDato(const Json& v, const std::string& strNavn)
         !LaesCifre(s, 8, 2, dag))
         Forkert(strNavn, "en dato (\"ÅÅÅÅ-MM-DD\")");
     CDato dt(aar, maaned, dag);
-    if (!dt.ErGyldig()) throw CLaesFejl{"Datoen '" + s + "' i nøglen '" + strNavn + "' findes ikke."};
+    if (!dt.ErGyldig()) throw CLaesFejl{"Datoen '" + s + "' i nøglen '" + strNavn + "' findes ikke.", strNavn};
     return dt;
 }
 
@@ -334,7 +335,8 @@ CDato LaesDato(const Json& v, const std::string& strNavn)
 void KraevDato(const Json& v, const std::string& strNavn, const char* strDato)
 {
     if (!v.contains(strDato))
-        throw CLaesFejl{"Nøglen '" + strNavn + "." + strDato + "' mangler. Angiv datoen som \"ÅÅÅÅ-MM-DD\"."};
+        throw CLaesFejl{"Nøglen '" + strNavn + "." + strDato + "' mangler. Angiv datoen som \"ÅÅÅÅ-MM-DD\".",
+                        strNavn + "." + strDato};
 }
 
 template <class T>
@@ -357,14 +359,14 @@ CHaendelse LaesHaendelse(const Json& v, const std::string& strNavn)
     if (!v.is_object()) Forkert(strNavn, "et objekt");
     if (!v.contains("type") || !v["type"].is_string())
         throw CLaesFejl{"Nøglen '" + strNavn + ".type' skal være \"" + HAENDELSE_EKSTRA + "\" eller \"" + HAENDELSE_FRI
-                        + "\"."};
+                        + "\".", strNavn + ".type"};
     const std::string strType = v["type"].get<std::string>();
     CHaendelse h;
     if (strType == HAENDELSE_EKSTRA) h.m_nType = HAENDELSE_EKSTRA_AFDRAG;
     else if (strType == HAENDELSE_FRI) h.m_nType = HAENDELSE_AFDRAGSFRIHED;
     else
         throw CLaesFejl{"Nøglen '" + strNavn + ".type' skal være \"" + HAENDELSE_EKSTRA + "\" eller \"" + HAENDELSE_FRI
-                        + "\"."};
+                        + "\".", strNavn + ".type"};
     const bool bFri = h.m_nType == HAENDELSE_AFDRAGSFRIHED;
     for (const auto& par : v.items()) {
         const std::string& strNoegle = par.key();
@@ -380,7 +382,7 @@ CHaendelse LaesHaendelse(const Json& v, const std::string& strNavn)
             else if (w == "loebetid") h.m_bBeholdYdelse = false;
             else Forkert(strFelt, "\"ydelse\" eller \"loebetid\"");
         } else {
-            throw CLaesFejl{"Ukendt nøgle '" + strFelt + "'."};
+            throw CLaesFejl{"Ukendt nøgle '" + strFelt + "'.", strFelt};
         }
     }
     // A date left out was once today: the same file gave another schedule
@@ -428,7 +430,7 @@ std::optional<double> LaesKurs(Json& j, CKurs& k)
             const std::string strNavn = std::string(KURS_FASTE) + "." + par.key();
             if (par.key() == KURS_ETABLERING) k.m_dEtableringsgebyr = LaesTal(par.value(), strNavn);
             else if (par.key() == KURS_TINGLYSNING) k.m_dTinglysning = LaesTal(par.value(), strNavn);
-            else throw CLaesFejl{"Ukendt nøgle '" + strNavn + "'."};
+            else throw CLaesFejl{"Ukendt nøgle '" + strNavn + "'.", strNavn};
         }
         j.erase(KURS_FASTE);
     }
@@ -447,7 +449,8 @@ void SaetBidragssats(CAnn& m, std::optional<double> dSats, bool bPromilleGivet)
     if (!dSats) return;
     const double dPromille = BidragPromilleForSats(*dSats, m.m_nTermin);
     if (bPromilleGivet && std::fabs(dPromille - m.m_dBidragPromille) > 1e-9 * std::fmax(1, std::fabs(dPromille)))
-        throw CLaesFejl{"Nøglerne 'bidragPromille' og 'bidragssatsAar' angiver forskelligt bidrag. Angiv kun den ene."};
+        throw CLaesFejl{"Nøglerne 'bidragPromille' og 'bidragssatsAar' angiver forskelligt bidrag. Angiv kun den ene.",
+                        KURS_BIDRAGSSATS};
     m.m_dBidragPromille = dPromille;
 }
 
@@ -497,7 +500,7 @@ void LaesFelter(const Json& j, M& m, const std::string& strSti, bool bModel)
         const CFelt<M>* pFelt = nullptr;
         for (const CFelt<M>& felt : Felter<M>())
             if (strNoegle == felt.m_strNavn) pFelt = &felt;
-        if (!pFelt) throw CLaesFejl{"Ukendt nøgle '" + strNavn + "'."};
+        if (!pFelt) throw CLaesFejl{"Ukendt nøgle '" + strNavn + "'.", strNavn};
         std::visit(
             [&](auto p) {
                 using T = std::decay_t<decltype(m.*p)>;
@@ -624,7 +627,7 @@ Json Fortolk(const std::string& strTekst)
     if (Json::sax_parse(strTekst, &parser)) return j;
     if (!parser.m_strDublet.empty())
         throw CLaesFejl{"Nøglen '" + parser.m_strDublet
-                        + "' står mere end én gang i det samme objekt. Angiv hver nøgle én gang."};
+                        + "' står mere end én gang i det samme objekt. Angiv hver nøgle én gang.", parser.m_strDublet};
     if (parser.m_nFejlId == JSON_TAL_FOR_STORT)
         throw CLaesFejl{"Filen indeholder et tal, der er for stort til at blive læst."};
     throw CLaesFejl{"Filen er ikke gyldig JSON (fejl ved tegn " + std::to_string(parser.m_nFejlTegn) + ")."};
@@ -632,7 +635,7 @@ Json Fortolk(const std::string& strTekst)
 
 } // namespace
 
-bool LaesJson(const std::string& strTekst, CVeboDoc& doc, std::string& strFejl)
+bool LaesJson(const std::string& strTekst, CVeboDoc& doc, std::string& strFejl, std::string* pNoegle)
 {
     Json j;
     try {
@@ -640,6 +643,7 @@ bool LaesJson(const std::string& strTekst, CVeboDoc& doc, std::string& strFejl)
         j = Fortolk(strTekst);
     } catch (const CLaesFejl& e) {
         strFejl = e.m_strBesked;
+        if (pNoegle) *pNoegle = e.m_strNoegle;
         return false;
     } catch (const nlohmann::json::exception&) {
         strFejl = "Filen indeholder et tal, der er for stort til at blive læst.";
@@ -648,7 +652,7 @@ bool LaesJson(const std::string& strTekst, CVeboDoc& doc, std::string& strFejl)
     try {
         if (!j.is_object()) throw CLaesFejl{"Et Kalvo-dokument i JSON skal være et objekt."};
         if (!j.contains("type"))
-            throw CLaesFejl{"Nøglen 'type' mangler (1 leasing, 2 annuitetslån, 3 serielån)."};
+            throw CLaesFejl{"Nøglen 'type' mangler (1 leasing, 2 annuitetslån, 3 serielån).", "type"};
         const Json& type = j["type"];
         int nType = type.is_number_integer() ? LaesHeltal(type, "type") : 0;
         // A new document's defaults for every key the file leaves out.
@@ -668,15 +672,21 @@ bool LaesJson(const std::string& strTekst, CVeboDoc& doc, std::string& strFejl)
             break;
         }
         case CVeboDoc::leasing: LaesFelter(j, ny.m_leasing, "", true); break;
-        default: throw CLaesFejl{"Nøglen 'type' skal være 1 (leasing), 2 (annuitetslån) eller 3 (serielån)."};
+        default: throw CLaesFejl{"Nøglen 'type' skal være 1 (leasing), 2 (annuitetslån) eller 3 (serielån).", "type"};
         }
         ny.m_nType = nType;
         doc = std::move(ny);
         return true;
     } catch (const CLaesFejl& e) {
         strFejl = e.m_strBesked;
+        if (pNoegle) *pNoegle = e.m_strNoegle;
         return false;
     }
+}
+
+bool LaesJson(const std::string& strTekst, CVeboDoc& doc, std::string& strFejl)
+{
+    return LaesJson(strTekst, doc, strFejl, nullptr);
 }
 
 bool JsonForDokument(const CVeboDoc& doc, nlohmann::ordered_json& j, std::string& strFejl, bool bTerminer)

@@ -106,7 +106,8 @@ TEST_F(Cli, CalcCsvErForloebetMedSemikolon)
 
 TEST_F(Cli, CsvCiteererFelterMedSemikolonOgAnfoerselstegn)
 {
-    Json dok = Med(Laan(), {{"terminer", Json::array({Json{{"information", "a;b \"c\""}}})}});
+    Json dok = Med(Laan(), {{"terminer", Json::array({Json{{"fra", "2007-01-01"}, {"til", "2007-01-31"},
+                                                           {"information", "a;b \"c\""}}})}});
     std::string strInd = Skriv("laan.json", dok);
     ASSERT_EQ(Koer("show '" + strInd + "' --format csv"), 0) << m_strFejl;
     EXPECT_NE(m_strUd.find(";\"a;b \"\"c\"\"\"\n"), std::string::npos) << m_strUd;
@@ -211,7 +212,9 @@ TEST_F(Cli, JsonLaesesTilbageBitForBit)
                              1.7976931348623157e308, 4.9e-324};
     Json dok = Laan();
     Json terminer = Json::array();
-    for (double d : arrTal) terminer.push_back(Json{{"ydelse", d}, {"restgaeld", -d}, {"fra", {{"status", 0}, {"dag", 39083.5}}}});
+    for (double d : arrTal)
+        terminer.push_back(Json{{"ydelse", d}, {"restgaeld", -d}, {"fra", {{"status", 0}, {"dag", 39083.5}}},
+                                {"til", "2007-01-31"}});
     dok["terminer"] = terminer;
     dok["start"] = Json{{"status", 1}, {"dag", 39083}};
     dok["foersteTermin"] = Json{{"status", 2}, {"dag", 0}};
