@@ -447,6 +447,13 @@ std::optional<double> LaesKurs(Json& j, CKurs& k)
 void SaetBidragssats(CAnn& m, std::optional<double> dSats, bool bPromilleGivet)
 {
     if (!dSats) return;
+    // Too large a rate turns into a per mille that is no number once it is
+    // converted, and the key the person wrote would be lost from the
+    // message; it is refused here, by its own name. (A negative rate is
+    // refused by the calculation, as a negative per mille.)
+    if (!(*dSats < 0))
+        if (const std::optional<SAfvisning> a = AfvisVaerdi(KURS_BIDRAGSSATS, *dSats))
+            throw CLaesFejl{"Nøglen '" + std::string(KURS_BIDRAGSSATS) + "': " + a->m_strBesked, KURS_BIDRAGSSATS};
     const double dPromille = BidragPromilleForSats(*dSats, m.m_nTermin);
     if (bPromilleGivet && std::fabs(dPromille - m.m_dBidragPromille) > 1e-9 * std::fmax(1, std::fabs(dPromille)))
         throw CLaesFejl{"Nøglerne 'bidragPromille' og 'bidragssatsAar' angiver forskelligt bidrag. Angiv kun den ene.",

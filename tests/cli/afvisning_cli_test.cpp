@@ -46,6 +46,11 @@ Json Med(Json j, const char* szNoegle, T x)
     return j;
 }
 
+std::string ForStort(const char* szNavn, const char* szMaks)
+{
+    return std::string("Feltet \"") + szNavn + "\" kan højst være " + szMaks + ". Et større tal giver ingen mening her.";
+}
+
 std::string Negativt(const char* szNavn)
 {
     return std::string("Feltet \"") + szNavn
@@ -80,6 +85,13 @@ TEST_F(AfvisningCli, RefusedInputsExitThreeWithTheMessageAndWriteNothing)
         {Med(Bil(), "udbetaling", -1), Negativt("Udbetaling"), "udbetaling"},
         {Med(Bil(), "rentesats", -5), Negativt("Rentesats i %"), "rentesats"},
         {over, "Feltet \"Udbetaling\" skal være mindre end feltet \"Beløb\".", "udbetaling"},
+        // Too large to mean anything: a contribution of 8e302 a row once came of it.
+        {Med(Annuitet(), "beloeb", 1e300), ForStort("Beløb", "1.000.000.000.000,00"), "beloeb"},
+        {Med(Annuitet(), "rentesats", 1e308), ForStort("Rentesats i %", "1.000,00"), "rentesats"},
+        {Med(Annuitet(), "bidragPromille", 1000.5), ForStort("Bidrag i promille af restgæld", "1.000,00"), "bidragPromille"},
+        {Med(Annuitet(), "gebyr", 2e12), ForStort("Gebyr pr. termin", "1.000.000.000.000,00"), "gebyr"},
+        {Med(Serie(), "terminsafdrag", 1e15), ForStort("Terminsafdrag", "1.000.000.000.000,00"), "terminsafdrag"},
+        {Med(Bil(), "restvaerdi", 1e200), ForStort("Restværdi", "1.000.000.000.000,00"), "restvaerdi"},
         {Med(Bil(), "restvaerdi", 450000), "Feltet \"Restværdi\" skal være mindre end feltet \"Beløb\".", "restvaerdi"},
     };
     for (const auto& c : cases) {

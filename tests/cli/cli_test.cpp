@@ -134,9 +134,8 @@ TEST_F(Cli, CalcUdfaldOgAfslutningskoder)
          "Løbetiden kunne ikke bestemmes da gælden vokser, og dermed aldrig bliver afdraget!"},
         {"2 000 000 000 terminer", {{"antalTerminer", 2000000000}}, 3, "ugyldigt-resultat",
          "Beregningen giver ikke et brugbart resultat med de angivne værdier."},
-        {"rente 1e308", {{"rentesats", 1e308}}, 3, "ugyldigt-resultat",
-         "Beregningen giver ikke et brugbart resultat med de angivne værdier."},
-        // Negative values are refused before anything is calculated (afvisning_cli_test.cpp).
+        // Negative values, and values beyond a field's bound (a rate of
+        // 1e308 %), are refused before anything is calculated (afvisning_cli_test.cpp).
     };
     for (const CUdfaldsTilfaelde& c : arr) {
         SCOPED_TRACE(c.strNavn);
@@ -294,6 +293,8 @@ TEST_F(Cli, DaarligeFilerGiverAfslutning4)
         {"ukendt i en rente", R"({"type": 2, "renter": [{"sats": 1}]})", "renter[0].sats"},
         {"tal for stort", R"({"type": 2, "beloeb": 1e400})", "for stort"},
         {"uden type", R"({"beloeb": 1})", "'type'"},
+        // Once an infinite per mille, stored as 0 without a word.
+        {"bidragssats for stor", R"({"type": 2, "termin": 2, "bidragssatsAar": 1e308})", "'bidragssatsAar'"},
         {"ukendt type", R"({"type": 7})", "'type'"},
         {"ikke et objekt", "[1, 2]", "objekt"},
         {"leasingnøgle i et lån", R"({"type": 2, "lessor": "x"})", "'lessor'"},
