@@ -337,6 +337,8 @@ private slots:
         platform::SaetMiljoe(&fuld);
         CDialogVagt vagt([&](QWidget* p) {
             if (auto* pDlg = qobject_cast<QFileDialog*>(p)) {
+                // The file is there on purpose; the dialog need not ask.
+                pDlg->setOption(QFileDialog::DontConfirmOverwrite, true);
                 pDlg->selectFile(strPdf);
                 Godkend(pDlg);
             } else {
@@ -352,6 +354,7 @@ private slots:
         QCOMPARE(QDir(m_mappe.path()).entryList({QStringLiteral(".kalvo-*")}, QDir::Files | QDir::Hidden), QStringList());
 
         // With room on the disk the same command writes the whole PDF.
+        QVERIFY(QFile::remove(strPdf));
         GemSomPdf(strPdf);
         QVERIFY(LaesFil(strPdf).startsWith("%PDF"));
         QVERIFY(LaesFil(strPdf).trimmed().endsWith("%%EOF"));
