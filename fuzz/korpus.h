@@ -2,7 +2,8 @@
 // The fuzz target's seed corpus (fuzz/corpus) as the writer makes it: a new
 // annuity, a loan of each kind with Danish letters, rate changes and a text
 // long enough for the 3-byte length prefix, a lease, an annuity of version 1
-// with every form of object reference, and an unknown type code. The doc
+// with every form of object reference, and an unknown type code (refused:
+// it is no Kalvo document). The doc
 // tests check the files against these; the build target `korpus` writes
 // them anew after a change of the format.
 
@@ -101,6 +102,7 @@ inline std::string GammeltLaan()
 struct CFroe {
     const char* strNavn;
     std::string strBytes;
+    bool bLaesbar = true;   // a file Kalvo wrote; false for one the reader refuses
 };
 
 // Made on a fixed today, 1 January 2007, since a new document is dated today.
@@ -115,7 +117,7 @@ inline std::vector<CFroe> Froe()
         {"serie.kv", Skriv(Laan(CVeboDoc::serie))},
         {"leasing.kv", Skriv(Leasing())},
         {"annuitet-v1.kv", GammeltLaan()},
-        {"typekode-7.kv", std::string("\x07\x00\x00\x00", 4)},
+        {"typekode-7.kv", std::string("\x07\x00\x00\x00", 4), false},
     };
     NulstilIDag();
     return arr;

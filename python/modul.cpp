@@ -105,13 +105,13 @@ CVeboDoc LaesDokument(const py::handle& h)
 {
     const std::string strTekst = DokumentTekst(h);
     CVeboDoc doc;
-    std::string strFejl;
+    std::string strFejl, strNoegle;
     bool bOk;
     {
         py::gil_scoped_release frigiv;
-        bOk = LaesJson(strTekst, doc, strFejl);
+        bOk = LaesJson(strTekst, doc, strFejl, &strNoegle);
     }
-    if (!bOk) throw CAfvist{strFejl, ""};
+    if (!bOk) throw CAfvist{strFejl, strNoegle};
     return doc;
 }
 
@@ -139,7 +139,7 @@ py::object Calc(const py::handle& hDok, std::optional<double> foersteYdelse, std
         py::gil_scoped_release frigiv;
         bOk = BeregnSomJson(doc, foersteYdelse, tabel, bTerminer, res, j, strFejl);
     }
-    if (!bOk) throw CAfvist{strFejl, res.m_bTilgaengelig ? "" : res.m_strFelt};
+    if (!bOk) throw CAfvist{strFejl, res.m_bTilgaengelig ? "" : res.m_strNoegle};
     return TilPython(j);
 }
 

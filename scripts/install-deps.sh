@@ -11,7 +11,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins qt6-translations-l10n libxcb1-dev
   libgtest-dev libgmock-dev
   nlohmann-json3-dev
-  libxlsxwriter-dev unzip
+  libxlsxwriter-dev zlib1g-dev unzip
   fonts-liberation
   libbenchmark-dev
   clang libclang-rt-14-dev

@@ -88,22 +88,25 @@ def test_leasing_years_carry_the_lessees_statement():
 def test_refused_input_raises_afvist_with_kalvo_clis_message_and_the_field(tmp_path, doc, felt, ord_):
     sti = skriv_bog(tmp_path / "afvist.json", [doc])
     kode, ud, fejl = cli("calc", sti, "--format", "json")
-    assert kode == 3 and ud == ""
+    assert kode == 3
     with pytest.raises(kalvo.Afvist) as e:
         kalvo.calc(doc)
     assert fejl == "kalvo-cli: %s\n" % e.value.besked
     assert e.value.felt == felt
+    # kalvo-cli prints the same refusal as JSON on stdout, naming the same key.
+    afvisning = json.loads(ud)
+    assert afvisning["besked"] == e.value.besked and afvisning["noegle"] == felt
     assert isinstance(e.value, ValueError) and str(e.value) == e.value.besked
     if ord_:
         assert ord_ in e.value.besked
 
 
-@pytest.mark.parametrize("doc, ord_", [
-    ({"type": 2, "beloeb": "mange"}, "beloeb"),
-    ({"type": 2, "rente": 5}, "rente"),
-    ("{\"type\": 2,", "JSON"),
+@pytest.mark.parametrize("doc, ord_, noegle", [
+    ({"type": 2, "beloeb": "mange"}, "beloeb", "beloeb"),
+    ({"type": 2, "rente": 5}, "rente", "rente"),
+    ("{\"type\": 2,", "JSON", None),
 ])
-def test_a_document_that_cannot_be_read_raises_afvist_naming_what_is_wrong(tmp_path, doc, ord_):
+def test_a_document_that_cannot_be_read_raises_afvist_naming_what_is_wrong(tmp_path, doc, ord_, noegle):
     sti = tmp_path / "forkert.json"
     sti.write_text(doc if isinstance(doc, str) else json.dumps(doc), encoding="utf-8")
     kode, _, fejl = cli("calc", str(sti))
@@ -112,7 +115,7 @@ def test_a_document_that_cannot_be_read_raises_afvist_naming_what_is_wrong(tmp_p
         kalvo.calc(doc)
     assert ord_ in e.value.besked
     assert e.value.besked in fejl
-    assert e.value.felt is None
+    assert e.value.felt == noegle
 
 
 def test_wrong_arguments_are_refused_by_name():

@@ -153,7 +153,7 @@ int KommandoYears(const std::vector<std::string>& arrOrd)
         return ForkertBrug("years", "-o hører til --format xlsx.");
     }
     CVeboDoc doc;
-    if (!LaesDokumentTil(arg.m_arrPositionelle[0], doc)) return afslutFil;
+    if (!LaesDokumentTil(arg.m_arrPositionelle[0], doc, format == Format::json)) return afslutFil;
     if (format == Format::csv || format == Format::xlsx) {
         if (doc.m_nType != CVeboDoc::annuitet && doc.m_nType != CVeboDoc::serie && doc.m_nType != CVeboDoc::leasing) {
             std::fprintf(stderr, "kalvo-cli: %s: dokumentet har ingen kendt type.\n", arg.m_arrPositionelle[0].c_str());
@@ -194,7 +194,7 @@ int KommandoPayout(const std::vector<std::string>& arrOrd)
     if (!LaesDatoArgument(arg.Vaerdi("--date"), dt))
         return ForkertBrug("payout", "'" + arg.Vaerdi("--date") + "' er ikke en dato på formen ÅÅÅÅ-MM-DD.");
     CVeboDoc doc;
-    if (!LaesDokumentTil(arg.m_arrPositionelle[0], doc)) return afslutFil;
+    if (!LaesDokumentTil(arg.m_arrPositionelle[0], doc, format == Format::json)) return afslutFil;
 
     std::optional<double> x;
     const char* strEtiket = "Beløb inkl. renter og bidrag, men eksl. gebyr";

@@ -8,6 +8,8 @@
 #include "doc/dokumentfil.h"
 #include "eksport/xlsx.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 int g_nUdskriftFejl = 0;
@@ -97,15 +99,28 @@ int ForkertBrug(const std::string& strKommando, const std::string& strFejl)
     return afslutBrug;
 }
 
-bool LaesDokumentTil(const std::string& strSti, CVeboDoc& doc)
+bool LaesDokumentTil(const std::string& strSti, CVeboDoc& doc, bool bJson)
 {
-    std::string strFejl;
-    if (LaesDokument(strSti, doc, strFejl)) return true;
+    std::string strFejl, strNoegle;
+    if (LaesDokument(strSti, doc, strFejl, &strNoegle)) return true;
     if (strFejl.find(strSti) == std::string::npos) strFejl = strSti + ": " + strFejl;
     // The message may quote the file (an unknown key), so its control
     // characters are shown, not sent to the terminal.
     std::fprintf(stderr, "kalvo-cli: %s\n", SynligeStyretegn(strFejl).c_str());
+    if (bJson) SkrivUd(AfvisningSomJson(strFejl, strNoegle));
     return false;
+}
+
+std::string AfvisningSomJson(const std::string& strBesked, const std::string& strNoegle)
+{
+    nlohmann::ordered_json j;
+    j["udfald"] = "ugyldigt-dokument";
+    j["besked"] = strBesked;
+    j["noegle"] = strNoegle.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(strNoegle);
+    j["loest"] = nullptr;
+    j["advarsel"] = nullptr;
+    j["dokument"] = nullptr;
+    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
 int LaesXlsxUdfil(const std::string& strKommando, const CArgumenter& arg, std::string& strSti)

@@ -87,15 +87,9 @@ private:
 
 // A line that gave no calculation: the keys of every result, with the
 // line's number in the message.
-std::string Fejlresultat(size_t nLinje, const std::string& strBesked)
+std::string Fejlresultat(size_t nLinje, const std::string& strBesked, const std::string& strNoegle = "")
 {
-    Json j;
-    j["udfald"] = "ugyldigt-dokument";
-    j["besked"] = "Linje " + std::to_string(nLinje) + ": " + strBesked;
-    j["loest"] = nullptr;
-    j["advarsel"] = nullptr;
-    j["dokument"] = nullptr;
-    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    return AfvisningSomJson("Linje " + std::to_string(nLinje) + ": " + strBesked, strNoegle);
 }
 
 struct CBatchvalg {
@@ -120,15 +114,16 @@ void BeregnLinje(const std::string& strLinje, bool bForLang, size_t nLinje, cons
         return;
     }
     CVeboDoc doc;
-    std::string strFejl;
-    if (!LaesJson(strLinje, doc, strFejl)) {
-        res.m_strUd = Fejlresultat(nLinje, strFejl);
+    std::string strFejl, strNoegle;
+    if (!LaesJson(strLinje, doc, strFejl, &strNoegle)) {
+        res.m_strUd = Fejlresultat(nLinje, strFejl, strNoegle);
         return;
     }
     CBeregningsresultat beregning;
     Json j;
     if (!BeregnSomJson(doc, valg.m_foersteYdelse, StandardSkattetabel(), valg.m_bTerminer, beregning, j, strFejl)) {
-        res.m_strUd = Fejlresultat(nLinje, strFejl);
+        // A refusal names the key of the value refused.
+        res.m_strUd = Fejlresultat(nLinje, strFejl, beregning.m_bTilgaengelig ? "" : beregning.m_strNoegle);
         return;
     }
     const bool bBeregnet = beregning.m_udfald == Udfald::beregnet;

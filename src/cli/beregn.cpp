@@ -58,12 +58,12 @@ FoersteYdelseSpoergsmaal FoersteYdelse(std::optional<double> foersteYdelse)
     };
 }
 
-CBeregningsresultat IkkeTilgaengelig(const std::string& strBesked, const std::string& strFelt = "")
+CBeregningsresultat IkkeTilgaengelig(const std::string& strBesked, const std::string& strNoegle = "")
 {
     CBeregningsresultat res;
     res.m_bTilgaengelig = false;
     res.m_strBesked = strBesked;
-    res.m_strFelt = strFelt;
+    res.m_strNoegle = strNoegle;
     res.m_strOverskrift = "Fejl";
     return res;
 }

@@ -12,9 +12,9 @@ struct CBeregningsresultat {
     // false: the kind cannot be calculated here (yet); m_strBesked says why.
     bool m_bTilgaengelig = true;
     std::string m_strBesked;        // the form's message; empty when calculated
-    std::string m_strFelt;          // JSON key of the field a refusal names; empty otherwise
     std::string m_strOverskrift;    // its caption
     std::optional<std::string> m_strLoest;  // JSON key of the solved member
+    std::string m_strNoegle;        // not available: the JSON key of the value refused, if any
 };
 
 // foersteYdelse answers the leasing rate search's first-payment question;

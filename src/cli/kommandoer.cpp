@@ -113,10 +113,11 @@ int KommandoCalc(const std::vector<std::string>& arrOrd)
     }
 
     CVeboDoc doc;
-    if (!LaesDokumentTil(arg.m_arrPositionelle[0], doc)) return afslutFil;
+    if (!LaesDokumentTil(arg.m_arrPositionelle[0], doc, format == Format::json)) return afslutFil;
     CBeregningsresultat res = BeregnDokument(doc, foersteYdelse);
     if (!res.m_bTilgaengelig) {
         std::fprintf(stderr, "kalvo-cli: %s\n", res.m_strBesked.c_str());
+        if (format == Format::json) Skriv(AfvisningSomJson(res.m_strBesked, res.m_strNoegle));
         return afslutIkkeBeregnet;
     }
     bool bBeregnet = res.m_udfald == Udfald::beregnet;
@@ -165,7 +166,7 @@ int KommandoShow(const std::vector<std::string>& arrOrd)
         !LaesFormat(arg, {Format::tekst, Format::csv, Format::json}, format, strFejl))
         return ForkertBrug("show", strFejl);
     CVeboDoc doc;
-    if (!LaesDokumentTil(arg.m_arrPositionelle[0], doc)) return afslutFil;
+    if (!LaesDokumentTil(arg.m_arrPositionelle[0], doc, format == Format::json)) return afslutFil;
     if (format == Format::json) {
         std::string strDok;
         if (!DokumentJson(doc, strDok)) return afslutFil;

@@ -74,8 +74,15 @@ void SkrivUd(const std::string& s);
 // errno of the first failed write, 0 when none failed.
 int UdskriftFejl();
 
-// Reads a document for a command; on failure prints the message on stderr.
-bool LaesDokumentTil(const std::string& strSti, CVeboDoc& doc);
+// Reads a document for a command; on failure prints the message on stderr,
+// and with bJson (the command's --format json) also the refusal as JSON on
+// stdout, so a program reading stdout learns why.
+bool LaesDokumentTil(const std::string& strSti, CVeboDoc& doc, bool bJson = false);
+
+// A refusal as --format json prints it, one line: the keys of every result
+// of calc --format json and calc --batch, "udfald" "ugyldigt-dokument",
+// "besked" the message and "noegle" the JSON key it is about (null for none).
+std::string AfvisningSomJson(const std::string& strBesked, const std::string& strNoegle);
 
 // A command gets the words after its name and returns the exit code.
 using Kommandofunktion = int (*)(const std::vector<std::string>& arrOrd);

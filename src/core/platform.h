@@ -83,10 +83,22 @@ Laesning LaesFil(const std::string& strSti, size_t nMaks, std::string& strIndhol
 // Replaces the file at strSti with strIndhold: the bytes go to a temporary
 // file beside it (named TEMP_PRAEFIKS and TEMP_TEGN letters or digits), which
 // is renamed over the target only when every byte is on the disk. A link is
-// followed and kept. On failure returns the errno, the old file is as it was
+// followed and kept when it leads to a regular file. A target that is no
+// regular file (a device, a pipe, a socket, directly or behind a link) is
+// refused with IKKE_ALMINDELIG_FIL: renaming over it would put a file where
+// the device was. On failure returns the errno, the old file is as it was
 // and no temporary file is left; bFandtes says whether a file stood there.
-// Our temporary files of more than a day ago in the folder are removed.
+// Our temporary files of more than a minute ago in the folder are left by a
+// save that was killed, and are removed.
 int ErstatFil(const std::string& strSti, const std::string& strIndhold, bool& bFandtes);
+
+// ErstatFil's answer for a target that is not a regular file; no errno has
+// this value.
+inline constexpr int IKKE_ALMINDELIG_FIL = -2;
+
+// How old one of our temporary files must be before a save removes it: a
+// save writes and renames its own in far less.
+inline constexpr int TEMP_GAMMEL_SEKUNDER = 60;
 
 inline constexpr const char* TEMP_PRAEFIKS = ".kalvo-";
 inline constexpr size_t TEMP_TEGN = 6;

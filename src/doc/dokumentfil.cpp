@@ -45,7 +45,30 @@ std::string Aarsag(int nFejl)
     case ELOOP: return "stien har for mange symbolske links.";
 #endif
     case EIO: return "der opstod en fejl på drevet.";
-    default: return std::string("systemfejl ") + std::to_string(nFejl) + " (" + std::strerror(nFejl) + ").";
+    case platform::IKKE_ALMINDELIG_FIL: return "det er ikke en almindelig fil (en enhed eller et rør), og den erstattes ikke.";
+    case EPIPE: return "modtageren af udskriften er lukket.";
+    case EBADF: return "filen er ikke åben.";
+    case EMFILE:
+    case ENFILE: return "der er for mange åbne filer.";
+    case ENOMEM: return "der er ikke hukommelse nok.";
+    case EBUSY: return "filen er i brug.";
+#ifdef ETXTBSY
+    case ETXTBSY: return "filen er i brug.";
+#endif
+    case EEXIST: return "der findes allerede en fil med det navn.";
+    case EXDEV: return "filen kan ikke flyttes til et andet drev.";
+    case ENXIO:
+    case ENODEV: return "enheden findes ikke.";
+    case EINVAL: return "navnet eller stien er ugyldig.";
+    case EAGAIN: return "filen er midlertidigt utilgængelig. Prøv igen.";
+#ifdef ESTALE
+    case ESTALE: return "netværksdrevet svarer ikke længere.";
+#endif
+#ifdef ETIMEDOUT
+    case ETIMEDOUT: return "drevet svarede ikke i tide.";
+#endif
+    // The system's own text is English; the number lets a person look it up.
+    default: return "systemfejl " + std::to_string(nFejl) + ".";
     }
 }
 
@@ -86,8 +109,9 @@ bool SkrivFilSikkert(const std::string& strSti, const std::string& strIndhold, s
     return false;
 }
 
-bool LaesDokument(const std::string& strSti, CVeboDoc& doc, std::string& strFejl)
+bool LaesDokument(const std::string& strSti, CVeboDoc& doc, std::string& strFejl, std::string* pNoegle)
 {
+    if (pNoegle) pNoegle->clear();
     Filformat format = FilformatForSti(strSti);
     if (format == Filformat::ukendt) {
         strFejl = "Filen " + strSti + " er hverken et Kalvo-dokument (.kv) eller .json.";
@@ -96,12 +120,17 @@ bool LaesDokument(const std::string& strSti, CVeboDoc& doc, std::string& strFejl
     std::string strIndhold;
     if (!LaesHeleFilen(strSti, strIndhold, strFejl)) return false;
     CVeboDoc ny;
-    bool bOk = format == Filformat::kv ? LaesKv(strIndhold, ny, strFejl) : LaesJson(strIndhold, ny, strFejl);
+    bool bOk = format == Filformat::kv ? LaesKv(strIndhold, ny, strFejl) : LaesJson(strIndhold, ny, strFejl, pNoegle);
     if (!bOk) return false;
     ny.m_strSti = strSti;
     ny.m_bAendret = false;
     doc = std::move(ny);
     return true;
+}
+
+bool LaesDokument(const std::string& strSti, CVeboDoc& doc, std::string& strFejl)
+{
+    return LaesDokument(strSti, doc, strFejl, nullptr);
 }
 
 bool GemDokument(const std::string& strSti, const CVeboDoc& doc, std::string& strFejl)

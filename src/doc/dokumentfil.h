@@ -17,7 +17,9 @@ enum class Filformat { kv, json, ukendt };
 Filformat FilformatForSti(const std::string& strSti);
 
 // Reads the whole document. On failure returns false, leaves doc untouched
-// and puts a one-line Danish message in strFejl.
+// and puts a one-line Danish message in strFejl, and in *pNoegle the JSON key
+// it is about (empty when it is about none).
+bool LaesDokument(const std::string& strSti, CVeboDoc& doc, std::string& strFejl, std::string* pNoegle);
 bool LaesDokument(const std::string& strSti, CVeboDoc& doc, std::string& strFejl);
 
 // Writes the document to a temporary file beside strSti and renames it over
@@ -37,6 +39,8 @@ std::string FejlAarsag(int nFejl);
 bool LaesKv(const std::string& strBytes, CVeboDoc& doc, std::string& strFejl);
 bool SkrivKv(const CVeboDoc& doc, std::string& strBytes, std::string& strFejl);
 bool LaesJson(const std::string& strTekst, CVeboDoc& doc, std::string& strFejl);
+// The same, and in *pNoegle the key a refusal is about (empty for none).
+bool LaesJson(const std::string& strTekst, CVeboDoc& doc, std::string& strFejl, std::string* pNoegle);
 bool SkrivJson(const CVeboDoc& doc, std::string& strTekst, std::string& strFejl);
 
 // The document as the JSON writer builds it, for a program that puts it in

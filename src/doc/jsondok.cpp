@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <set>
 #include <variant>
 
 #include <nlohmann/json.hpp>
@@ -261,11 +262,12 @@ Json SkrivModel(const M& m, int nType, bool bTerminer = true)
 
 struct CLaesFejl {
     std::string m_strBesked;
+    std::string m_strNoegle;    // the key it is about, where there is one
 };
 
 [[noreturn]] void Forkert(const std::string& strNavn, const char* strSkalVaere)
 {
-    throw CLaesFejl{"Nøglen '" + strNavn + "' skal være " + strSkalVaere + "."};
+    throw CLaesFejl{"Nøglen '" + strNavn + "' skal være " + strSkalVaere + ".", strNavn};
 }
 
 bool LaesCifre(const std::string& s, size_t fra, size_t antal, int& n)
@@ -313,7 +315,7 @@ CDato LaesDato(const Json& v, const std::string& strNavn)
         for (const auto& [strNoegle, w] : v.items()) {
             if (strNoegle == "status") raa.m_nStatus = LaesHeltal(w, strNavn + ".status");
             else if (strNoegle == "dag") raa.m_dDag = LaesTal(w, strNavn + ".dag");
-            else throw CLaesFejl{"Ukendt nøgle '" + strNavn + "." + strNoegle + "'."};
+            else throw CLaesFejl{"Ukendt nøgle '" + strNavn + "." + strNoegle + "'.", strNavn + "." + strNoegle};
         }
         return CDato(raa.m_dDag, raa.m_nStatus);
     }
@@ -324,8 +326,32 @@ CDato LaesDato(const Json& v, const std::string& strNavn)
         !LaesCifre(s, 8, 2, dag))
         Forkert(strNavn, "en dato (\"ÅÅÅÅ-MM-DD\")");
     CDato dt(aar, maaned, dag);
-    if (!dt.ErGyldig()) throw CLaesFejl{"Datoen '" + s + "' i nøglen '" + strNavn + "' findes ikke."};
+    if (!dt.ErGyldig()) throw CLaesFejl{"Datoen '" + s + "' i nøglen '" + strNavn + "' findes ikke.", strNavn};
     return dt;
+}
+
+// An element's date that has no default: without it the element means
+// nothing, and today would date it differently every day.
+void KraevDato(const Json& v, const std::string& strNavn, const char* strDato)
+{
+    if (!v.contains(strDato))
+        throw CLaesFejl{"Nøglen '" + strNavn + "." + strDato + "' mangler. Angiv datoen som \"ÅÅÅÅ-MM-DD\".",
+                        strNavn + "." + strDato};
+}
+
+template <class T>
+const std::vector<const char*>& KraevedeDatoer();
+template <>
+const std::vector<const char*>& KraevedeDatoer<CRente>()
+{
+    static const std::vector<const char*> arr = {"gyldigFra"};
+    return arr;
+}
+template <>
+const std::vector<const char*>& KraevedeDatoer<CTermin>()
+{
+    static const std::vector<const char*> arr = {"fra", "til"};
+    return arr;
 }
 
 CHaendelse LaesHaendelse(const Json& v, const std::string& strNavn)
@@ -333,14 +359,14 @@ CHaendelse LaesHaendelse(const Json& v, const std::string& strNavn)
     if (!v.is_object()) Forkert(strNavn, "et objekt");
     if (!v.contains("type") || !v["type"].is_string())
         throw CLaesFejl{"Nøglen '" + strNavn + ".type' skal være \"" + HAENDELSE_EKSTRA + "\" eller \"" + HAENDELSE_FRI
-                        + "\"."};
+                        + "\".", strNavn + ".type"};
     const std::string strType = v["type"].get<std::string>();
     CHaendelse h;
     if (strType == HAENDELSE_EKSTRA) h.m_nType = HAENDELSE_EKSTRA_AFDRAG;
     else if (strType == HAENDELSE_FRI) h.m_nType = HAENDELSE_AFDRAGSFRIHED;
     else
         throw CLaesFejl{"Nøglen '" + strNavn + ".type' skal være \"" + HAENDELSE_EKSTRA + "\" eller \"" + HAENDELSE_FRI
-                        + "\"."};
+                        + "\".", strNavn + ".type"};
     const bool bFri = h.m_nType == HAENDELSE_AFDRAGSFRIHED;
     for (const auto& par : v.items()) {
         const std::string& strNoegle = par.key();
@@ -356,8 +382,16 @@ CHaendelse LaesHaendelse(const Json& v, const std::string& strNavn)
             else if (w == "loebetid") h.m_bBeholdYdelse = false;
             else Forkert(strFelt, "\"ydelse\" eller \"loebetid\"");
         } else {
-            throw CLaesFejl{"Ukendt nøgle '" + strFelt + "'."};
+            throw CLaesFejl{"Ukendt nøgle '" + strFelt + "'.", strFelt};
         }
+    }
+    // A date left out was once today: the same file gave another schedule
+    // the next day.
+    if (bFri) {
+        KraevDato(v, strNavn, "fra");
+        KraevDato(v, strNavn, "til");
+    } else {
+        KraevDato(v, strNavn, "dato");
     }
     // An extra repayment has one day.
     if (!bFri) h.m_dtTil = h.m_dtFra;
@@ -396,7 +430,7 @@ std::optional<double> LaesKurs(Json& j, CKurs& k)
             const std::string strNavn = std::string(KURS_FASTE) + "." + par.key();
             if (par.key() == KURS_ETABLERING) k.m_dEtableringsgebyr = LaesTal(par.value(), strNavn);
             else if (par.key() == KURS_TINGLYSNING) k.m_dTinglysning = LaesTal(par.value(), strNavn);
-            else throw CLaesFejl{"Ukendt nøgle '" + strNavn + "'."};
+            else throw CLaesFejl{"Ukendt nøgle '" + strNavn + "'.", strNavn};
         }
         j.erase(KURS_FASTE);
     }
@@ -413,9 +447,17 @@ std::optional<double> LaesKurs(Json& j, CKurs& k)
 void SaetBidragssats(CAnn& m, std::optional<double> dSats, bool bPromilleGivet)
 {
     if (!dSats) return;
+    // Too large a rate turns into a per mille that is no number once it is
+    // converted, and the key the person wrote would be lost from the
+    // message; it is refused here, by its own name. (A negative rate is
+    // refused by the calculation, as a negative per mille.)
+    if (!(*dSats < 0))
+        if (const std::optional<SAfvisning> a = AfvisVaerdi(KURS_BIDRAGSSATS, *dSats))
+            throw CLaesFejl{"Nøglen '" + std::string(KURS_BIDRAGSSATS) + "': " + a->m_strBesked, KURS_BIDRAGSSATS};
     const double dPromille = BidragPromilleForSats(*dSats, m.m_nTermin);
     if (bPromilleGivet && std::fabs(dPromille - m.m_dBidragPromille) > 1e-9 * std::fmax(1, std::fabs(dPromille)))
-        throw CLaesFejl{"Nøglerne 'bidragPromille' og 'bidragssatsAar' angiver forskelligt bidrag. Angiv kun den ene."};
+        throw CLaesFejl{"Nøglerne 'bidragPromille' og 'bidragssatsAar' angiver forskelligt bidrag. Angiv kun den ene.",
+                        KURS_BIDRAGSSATS};
     m.m_dBidragPromille = dPromille;
 }
 
@@ -427,7 +469,9 @@ std::vector<T> LaesListe(const Json& v, const std::string& strNavn, const char* 
     std::vector<T> liste;
     for (size_t k = 0; k < v.size(); ++k) {
         T t;
-        LaesFelter(v[k], t, strNavn + "[" + std::to_string(k) + "]", false);
+        const std::string strElement = strNavn + "[" + std::to_string(k) + "]";
+        LaesFelter(v[k], t, strElement, false);
+        for (const char* strDato : KraevedeDatoer<T>()) KraevDato(v[k], strElement, strDato);
         liste.push_back(std::move(t));
     }
     return liste;
@@ -463,7 +507,7 @@ void LaesFelter(const Json& j, M& m, const std::string& strSti, bool bModel)
         const CFelt<M>* pFelt = nullptr;
         for (const CFelt<M>& felt : Felter<M>())
             if (strNoegle == felt.m_strNavn) pFelt = &felt;
-        if (!pFelt) throw CLaesFejl{"Ukendt nøgle '" + strNavn + "'."};
+        if (!pFelt) throw CLaesFejl{"Ukendt nøgle '" + strNavn + "'.", strNavn};
         std::visit(
             [&](auto p) {
                 using T = std::decay_t<decltype(m.*p)>;
@@ -539,19 +583,74 @@ void KontrollerStoerrelse(const std::string& strTekst)
     }
 }
 
+// Builds the document as the library's own parser does, and stops at a key
+// that stands twice in one object: the library would keep the last of them
+// without a word, and the person who wrote the first would never know.
+class CParser : public nlohmann::detail::json_sax_dom_parser<Json> {
+public:
+    explicit CParser(Json& j) : json_sax_dom_parser(j, false) {}
+
+    bool start_object(std::size_t nAntal)
+    {
+        m_arrNoegler.emplace_back();
+        return json_sax_dom_parser::start_object(nAntal);
+    }
+    bool key(string_t& strNoegle)
+    {
+        if (!m_arrNoegler.back().insert(strNoegle).second) {
+            m_strDublet = strNoegle;
+            return false;
+        }
+        return json_sax_dom_parser::key(strNoegle);
+    }
+    bool end_object()
+    {
+        m_arrNoegler.pop_back();
+        return json_sax_dom_parser::end_object();
+    }
+    template <class Fejl>
+    bool parse_error(std::size_t nTegn, const std::string&, const Fejl& fejl)
+    {
+        m_nFejlTegn = nTegn;
+        m_nFejlId = fejl.id;
+        return false;
+    }
+
+    std::string m_strDublet;        // the key that stood twice
+    std::size_t m_nFejlTegn = 0;    // where the text stops being JSON
+    int m_nFejlId = 0;              // the library's number for why
+
+private:
+    std::vector<std::set<std::string>> m_arrNoegler;   // per open object
+};
+
+// The library's number for a number beyond the range of a double.
+constexpr int JSON_TAL_FOR_STORT = 406;
+
+Json Fortolk(const std::string& strTekst)
+{
+    Json j;
+    CParser parser(j);
+    if (Json::sax_parse(strTekst, &parser)) return j;
+    if (!parser.m_strDublet.empty())
+        throw CLaesFejl{"Nøglen '" + parser.m_strDublet
+                        + "' står mere end én gang i det samme objekt. Angiv hver nøgle én gang.", parser.m_strDublet};
+    if (parser.m_nFejlId == JSON_TAL_FOR_STORT)
+        throw CLaesFejl{"Filen indeholder et tal, der er for stort til at blive læst."};
+    throw CLaesFejl{"Filen er ikke gyldig JSON (fejl ved tegn " + std::to_string(parser.m_nFejlTegn) + ")."};
+}
+
 } // namespace
 
-bool LaesJson(const std::string& strTekst, CVeboDoc& doc, std::string& strFejl)
+bool LaesJson(const std::string& strTekst, CVeboDoc& doc, std::string& strFejl, std::string* pNoegle)
 {
     Json j;
     try {
         KontrollerStoerrelse(strTekst);
-        j = Json::parse(strTekst);
+        j = Fortolk(strTekst);
     } catch (const CLaesFejl& e) {
         strFejl = e.m_strBesked;
-        return false;
-    } catch (const nlohmann::json::parse_error& e) {
-        strFejl = "Filen er ikke gyldig JSON (fejl ved tegn " + std::to_string(e.byte) + ").";
+        if (pNoegle) *pNoegle = e.m_strNoegle;
         return false;
     } catch (const nlohmann::json::exception&) {
         strFejl = "Filen indeholder et tal, der er for stort til at blive læst.";
@@ -560,7 +659,7 @@ bool LaesJson(const std::string& strTekst, CVeboDoc& doc, std::string& strFejl)
     try {
         if (!j.is_object()) throw CLaesFejl{"Et Kalvo-dokument i JSON skal være et objekt."};
         if (!j.contains("type"))
-            throw CLaesFejl{"Nøglen 'type' mangler (1 leasing, 2 annuitetslån, 3 serielån)."};
+            throw CLaesFejl{"Nøglen 'type' mangler (1 leasing, 2 annuitetslån, 3 serielån).", "type"};
         const Json& type = j["type"];
         int nType = type.is_number_integer() ? LaesHeltal(type, "type") : 0;
         // A new document's defaults for every key the file leaves out.
@@ -580,15 +679,21 @@ bool LaesJson(const std::string& strTekst, CVeboDoc& doc, std::string& strFejl)
             break;
         }
         case CVeboDoc::leasing: LaesFelter(j, ny.m_leasing, "", true); break;
-        default: throw CLaesFejl{"Nøglen 'type' skal være 1 (leasing), 2 (annuitetslån) eller 3 (serielån)."};
+        default: throw CLaesFejl{"Nøglen 'type' skal være 1 (leasing), 2 (annuitetslån) eller 3 (serielån).", "type"};
         }
         ny.m_nType = nType;
         doc = std::move(ny);
         return true;
     } catch (const CLaesFejl& e) {
         strFejl = e.m_strBesked;
+        if (pNoegle) *pNoegle = e.m_strNoegle;
         return false;
     }
+}
+
+bool LaesJson(const std::string& strTekst, CVeboDoc& doc, std::string& strFejl)
+{
+    return LaesJson(strTekst, doc, strFejl, nullptr);
 }
 
 bool JsonForDokument(const CVeboDoc& doc, nlohmann::ordered_json& j, std::string& strFejl, bool bTerminer)

@@ -393,6 +393,11 @@ struct CLaesning {
         LaesListe(ar, m.m_arrTerminer, KLASSE_TERMIN, "terminer", MAKS_RAEKKER, nKopiBudget);
     }
 
+    [[noreturn]] void UkendtVersion(const char* strArt, int nVersion)
+    {
+        ar.Fejl(std::string(strArt) + " af ukendt version " + std::to_string(nVersion));
+    }
+
     void LaanHoved(CAnn& m, bool bYdelse)
     {
         m.m_strBeskrivelse = ar.LaesTekst();
@@ -414,12 +419,12 @@ struct CLaesning {
     }
 
     // From field 2: the document has read the type code. A version this
-    // program does not know leaves the model as constructed and the rest of
-    // the file unread.
+    // program does not know is refused: opened as an empty document it
+    // would be saved over the person's file.
     void Ann(CAnn& m)
     {
         int nVersion = ar.LaesInt();
-        if (nVersion != 1 && nVersion != 2) return;
+        if (nVersion != 1 && nVersion != 2) UkendtVersion("et annuitetslån", nVersion);
         LaanHoved(m, true);
         Lister(m, true, &m.m_kurs);
         if (nVersion >= 2) {
@@ -431,7 +436,7 @@ struct CLaesning {
     void Ser(CSer& m)
     {
         int nVersion = ar.LaesInt();
-        if (nVersion != 1 && nVersion != 2) return;
+        if (nVersion != 1 && nVersion != 2) UkendtVersion("et serielån", nVersion);
         LaanHoved(m, false);
         m.m_dTerminsafdrag = LaesTal(ar);
         Lister(m, true, &m.m_kurs);
@@ -444,7 +449,7 @@ struct CLaesning {
     void Leasing(CLeasing& m)
     {
         int nVersion = ar.LaesInt();
-        if (nVersion < 1 || nVersion > 3) return;
+        if (nVersion < 1 || nVersion > 3) UkendtVersion("en leasingaftale", nVersion);
         m.m_strBeskrivelse = ar.LaesTekst();
         m.m_dBeloeb = LaesTal(ar);
         m.m_dRentesats = LaesTal(ar);
@@ -486,7 +491,8 @@ int KvDokumenttype(std::string_view strBytes)
     if (strBytes.size() < 4) return CVeboDoc::ingen;
     CArkivLaeser ar(strBytes);
     int nType = ar.LaesInt();
-    return (nType == CVeboDoc::annuitet || nType == CVeboDoc::serie) ? nType : CVeboDoc::leasing;
+    return (nType == CVeboDoc::annuitet || nType == CVeboDoc::serie || nType == CVeboDoc::leasing) ? nType
+                                                                                                  : CVeboDoc::ingen;
 }
 
 bool LaesKv(const std::string& strBytes, CVeboDoc& doc, std::string& strFejl)
@@ -511,9 +517,9 @@ bool LaesKv(const std::string& strBytes, CVeboDoc& doc, std::string& strFejl)
         case CVeboDoc::leasing: laes.Leasing(leasing); break;
         case CVeboDoc::annuitet: laes.Ann(ann); break;
         case CVeboDoc::serie: laes.Ser(ser); break;
-        // Any other code opens as a new leasing: the leasing form takes a
-        // document of no known kind and makes it its own.
-        default: nType = CVeboDoc::leasing; break;
+        // Any other code is no Kalvo document (random bytes, a damaged
+        // file): opened as a new leasing it would be saved over the file.
+        default: ar.Fejl("den ukendte dokumenttype " + std::to_string(nType));
         }
     } catch (const CArkivFejl& e) {
         strFejl = strIndledning + e.what() + strAfslutning;

@@ -30,7 +30,7 @@ public:
 };
 
 // The type peek: the kind a .kv file opens as, from its first int alone,
-// before the file is read. 2 and 3 are the two loans; any other code opens as
-// leasing (the leasing form takes a document of no known kind and makes it its
-// own). CVeboDoc::ingen when the file is too short to hold a type code.
+// before the file is read: 1 leasing, 2 and 3 the two loans. CVeboDoc::ingen
+// for any other code, which is no Kalvo document and is refused when read, and
+// for a file too short to hold a type code.
 int KvDokumenttype(std::string_view strBytes);

@@ -4,6 +4,21 @@
 
 #include <xlsxwriter.h>
 
+#include <fcntl.h>
+#ifdef _WIN32
+#include <io.h>
+#define KALVO_NULENHED "NUL"
+#else
+#include <unistd.h>
+#define KALVO_NULENHED "/dev/null"
+#endif
+#ifndef O_CLOEXEC
+#define O_CLOEXEC 0
+#endif
+#ifndef STDERR_FILENO
+#define STDERR_FILENO 2
+#endif
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -13,6 +28,7 @@
 #include "core/platform.h"
 #include "core/talformat.h"
 #include "doc/dokumentfil.h"
+#include "eksport/zipkontrol.h"
 
 namespace {
 
@@ -126,34 +142,91 @@ void SkrivArk(lxw_workbook* bog, const CEksportTabel& tabel)
 
 bool XlsxMulig() { return true; }
 
+namespace {
+
+// libxlsxwriter prints its own English lines on standard error when a write
+// fails; the program says what went wrong itself, in Danish. Standard error
+// points at the null device while the library writes.
+class CTystStandardfejl {
+public:
+    CTystStandardfejl()
+    {
+        std::fflush(stderr);
+        m_nGemt = ::dup(STDERR_FILENO);
+        const int nNul = ::open(KALVO_NULENHED, O_WRONLY | O_CLOEXEC);
+        if (m_nGemt >= 0 && nNul >= 0) ::dup2(nNul, STDERR_FILENO);
+        if (nNul >= 0) ::close(nNul);
+    }
+    ~CTystStandardfejl()
+    {
+        if (m_nGemt < 0) return;
+        std::fflush(stderr);
+        ::dup2(m_nGemt, STDERR_FILENO);
+        ::close(m_nGemt);
+    }
+    CTystStandardfejl(const CTystStandardfejl&) = delete;
+    CTystStandardfejl& operator=(const CTystStandardfejl&) = delete;
+
+private:
+    int m_nGemt = -1;
+};
+
+std::string Mappe(const std::string& strSti)
+{
+    const size_t nSkraa = strSti.find_last_of("/\\");
+    if (nSkraa == std::string::npos) return ".";
+    return nSkraa == 0 ? strSti.substr(0, 1) : strSti.substr(0, nSkraa);
+}
+
+} // namespace
+
 bool SkrivXlsx(const CEksportTabel& tabel, const std::string& strSti, std::string& strFejl)
 {
-    // The library writes a file by name; it is made in the temporary folder
-    // and only then put in the target's place, so a failure leaves the old
-    // file as it was.
-    std::error_code ec;
-    const std::filesystem::path mappe = std::filesystem::temp_directory_path(ec);
-    const std::string strTemp = platform::TilfaeldigtTempNavn(ec ? std::string(".") : mappe.string());
+    // The library writes a file by name: it makes it beside the target
+    // under our temporary name (so a run killed meanwhile leaves a file the
+    // next save removes), the workbook is read back and checked whole, and
+    // only then saved over the target as a document is saved.
+    const std::string strKanIkke = "Filen " + strSti + " kunne ikke skrives: ";
+    const std::string strTemp = platform::TilfaeldigtTempNavn(Mappe(strSti));
     lxw_workbook* bog = workbook_new(strTemp.c_str());
     if (!bog) {
-        strFejl = "Regnearket kunne ikke oprettes i den midlertidige mappe.";
+        strFejl = strKanIkke + "der er ikke hukommelse nok.";
         return false;
     }
     SkrivArk(bog, tabel);
-    const lxw_error nFejl = workbook_close(bog);
-    bool bOk = nFejl == LXW_NO_ERROR;
-    if (!bOk) strFejl = std::string("Regnearket kunne ikke skrives: ") + lxw_strerror(nFejl);
+    lxw_error nFejl = LXW_NO_ERROR;
+    int nSystemfejl = 0;
+    {
+        CTystStandardfejl tyst;
+        errno = 0;
+        nFejl = workbook_close(bog);
+        nSystemfejl = errno;
+    }
     std::string strIndhold;
     int nLaesefejl = 0;
-    if (bOk && platform::LaesFil(strTemp, MAKS_FIL, strIndhold, nLaesefejl) != platform::Laesning::ok) {
+    bool bOk = nFejl == LXW_NO_ERROR;
+    if (!bOk) {
+        // The library's own text is English; the system's reason says more.
+        strFejl = strKanIkke
+                  + (nSystemfejl != 0 ? FejlAarsag(nSystemfejl)
+                                      : "regnearket kunne ikke dannes (fejl " + std::to_string(int(nFejl)) + ").");
+    } else if (platform::LaesFil(strTemp, MAKS_FIL, strIndhold, nLaesefejl) != platform::Laesning::ok) {
         bOk = false;
-        strFejl = "Regnearket kunne ikke skrives: " + FejlAarsag(nLaesefejl);
+        strFejl = strKanIkke + FejlAarsag(nLaesefejl);
+    } else if (!ErHeltRegneark(strIndhold)) {
+        bOk = false;
+        strFejl = strKanIkke + "regnearket blev ikke skrevet helt; der er nok ikke plads nok på drevet "
+                  "eller i den midlertidige mappe.";
     }
+    std::error_code ec;
     std::filesystem::remove(strTemp, ec);
-    if (!bOk) return false;
+    if (!bOk) {
+        strFejl += " Den gemte fil er uændret.";
+        return false;
+    }
     bool bFandtes = false;
     if (int nSkrivefejl = platform::ErstatFil(strSti, strIndhold, bFandtes)) {
-        strFejl = "Filen " + strSti + " kunne ikke skrives: " + FejlAarsag(nSkrivefejl);
+        strFejl = strKanIkke + FejlAarsag(nSkrivefejl) + (bFandtes ? " Den gemte fil er uændret." : "");
         return false;
     }
     return true;

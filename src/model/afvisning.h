@@ -25,7 +25,9 @@ std::string FeltNavn(const std::string& strNoegle);
 
 // Why x cannot stand in the field with that key (a negative amount,
 // payment, principal, term count, rate, contribution, fee, residual value,
-// down payment, asset value or depreciation); nullopt when it may.
+// down payment, asset value or depreciation; an amount beyond
+// 1.000.000.000.000 kr., a rate or per mille beyond 1.000, a yearly
+// contribution rate beyond 100 %, or no finite number); nullopt when it may.
 std::optional<SAfvisning> AfvisVaerdi(const std::string& strNoegle, double x);
 
 // Why the text typed into the field cannot be read as a number of its kind;

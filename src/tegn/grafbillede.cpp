@@ -3,8 +3,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QBuffer>
 
+#include "doc/dokumentfil.h"
 #include "doc/vebodoc.h"
 #include "report/graftegning.h"
 #include "tegn/qtflade.h"
@@ -25,12 +26,7 @@ void Tegn(CTegneflade& f, const CVeboDoc& doc, const CRapportIndstillinger& ind,
                  f.OploesningX() - 2 * nMargen, f.OploesningY() - 2 * nMargen, &ind.m_skattetabel);
 }
 
-QString KanIkkeSkrives(const QString& strSti)
-{
-    return QStringLiteral("Filen %1 kan ikke skrives. Vælg en mappe, du har adgang til.").arg(strSti);
-}
-
-bool SkrivPdf(QSaveFile& fil, const CVeboDoc& doc, const CRapportIndstillinger& ind, const QString& strTitel)
+bool SkrivPdf(QIODevice& fil, const CVeboDoc& doc, const CRapportIndstillinger& ind, const QString& strTitel)
 {
     QPdfWriter pdf(&fil);
     pdf.setPageSize(QPageSize(QPageSize::A4));
@@ -48,7 +44,7 @@ bool SkrivPdf(QSaveFile& fil, const CVeboDoc& doc, const CRapportIndstillinger& 
     return painter.end();
 }
 
-bool SkrivPng(QSaveFile& fil, const CVeboDoc& doc, const CRapportIndstillinger& ind, const QString& strTitel)
+bool SkrivPng(QIODevice& fil, const CVeboDoc& doc, const CRapportIndstillinger& ind, const QString& strTitel)
 {
     QImage billede(BILLEDE_BREDDE, BILLEDE_HOEJDE, QImage::Format_RGB32);
     billede.fill(Qt::white);
@@ -62,7 +58,7 @@ bool SkrivPng(QSaveFile& fil, const CVeboDoc& doc, const CRapportIndstillinger& 
     return billede.save(&fil, "PNG");
 }
 
-bool SkrivSvg(QSaveFile& fil, const CVeboDoc& doc, const CRapportIndstillinger& ind, const QString& strTitel)
+bool SkrivSvg(QIODevice& fil, const CVeboDoc& doc, const CRapportIndstillinger& ind, const QString& strTitel)
 {
     CSvgFlade flade(BILLEDE_BREDDE, BILLEDE_HOEJDE);
     Tegn(flade, doc, ind, strTitel);
@@ -75,18 +71,25 @@ bool SkrivSvg(QSaveFile& fil, const CVeboDoc& doc, const CRapportIndstillinger& 
 bool SkrivGrafFil(const CVeboDoc& doc, const CRapportIndstillinger& ind, const QString& strTitel,
                   const QString& strSti, QString& strFejl)
 {
-    QSaveFile fil(strSti);
-    if (!fil.open(QIODevice::WriteOnly)) {
-        strFejl = KanIkkeSkrives(strSti);
-        return false;
-    }
+    // Made in memory, then saved as a document is: Qt's writers do not
+    // report a write that falls short, so a file they wrote directly could
+    // be cut off at a full disk without a word.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     const QString strEndelse = strSti.right(4).toLower();
     bool bOk = false;
-    if (strEndelse == QLatin1String(".pdf")) bOk = SkrivPdf(fil, doc, ind, strTitel);
-    else if (strEndelse == QLatin1String(".png")) bOk = SkrivPng(fil, doc, ind, strTitel);
-    else bOk = SkrivSvg(fil, doc, ind, strTitel);
-    if (!bOk || !fil.commit()) {
-        strFejl = KanIkkeSkrives(strSti);
+    if (strEndelse == QLatin1String(".pdf")) bOk = SkrivPdf(buffer, doc, ind, strTitel);
+    else if (strEndelse == QLatin1String(".png")) bOk = SkrivPng(buffer, doc, ind, strTitel);
+    else bOk = SkrivSvg(buffer, doc, ind, strTitel);
+    buffer.close();
+    if (!bOk || bytes.isEmpty()) {
+        strFejl = QStringLiteral("Grafen til %1 kunne ikke laves. Filen er ikke ændret.").arg(strSti);
+        return false;
+    }
+    std::string strFejlTekst;
+    if (!SkrivFilSikkert(strSti.toStdString(), bytes.toStdString(), strFejlTekst)) {
+        strFejl = QString::fromStdString(strFejlTekst);
         return false;
     }
     return true;

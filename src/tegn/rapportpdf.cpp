@@ -4,9 +4,10 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QBuffer>
 
 #include "core/version.h"
+#include "doc/dokumentfil.h"
 #include "tegn/qtflade.h"
 
 int TegnRapport(const CRapport& rapport, const CRapportIndstillinger& ind, QPainter& painter,
@@ -33,28 +34,33 @@ int TaelSider(const CRapport& rapport, const CRapportIndstillinger& ind, QPaintD
 bool SkrivRapportPdf(const CRapport& rapport, const CRapportIndstillinger& ind, const QString& strTitel,
                      const QString& strSti, QString& strFejl)
 {
-    QSaveFile fil(strSti);
-    if (!fil.open(QIODevice::WriteOnly)) {
-        strFejl = QStringLiteral("Filen %1 kan ikke skrives. Vælg en mappe, du har adgang til.").arg(strSti);
-        return false;
-    }
+    // The whole PDF is made in memory and then saved as a document is: the
+    // writer does not report a write that falls short, so a file written
+    // by it directly could be cut off at a full disk without a word.
+    QByteArray pdfBytes;
     {
-        QPdfWriter pdf(&fil);
+        QBuffer buffer(&pdfBytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setResolution(1200);
         pdf.setCreator(QStringLiteral("Kalvo " KALVO_VERSION));
         pdf.setTitle(strTitel);
         QPainter painter;
-        if (!painter.begin(&pdf)) {
-            strFejl = QStringLiteral("Filen %1 kan ikke skrives. Vælg en mappe, du har adgang til.").arg(strSti);
+        bool bOk = painter.begin(&pdf);
+        if (bOk) {
+            TegnRapport(rapport, ind, painter, pdf);
+            bOk = painter.end();
+        }
+        if (!bOk || pdfBytes.isEmpty()) {
+            strFejl = QStringLiteral("Udskriften til %1 kunne ikke laves. Filen er ikke ændret.").arg(strSti);
             return false;
         }
-        TegnRapport(rapport, ind, painter, pdf);
-        painter.end();
     }
-    if (!fil.commit()) {
-        strFejl = QStringLiteral("Filen %1 kan ikke skrives. Vælg en mappe, du har adgang til.").arg(strSti);
+    std::string strFejlTekst;
+    if (!SkrivFilSikkert(strSti.toStdString(), pdfBytes.toStdString(), strFejlTekst)) {
+        strFejl = QString::fromStdString(strFejlTekst);
         return false;
     }
     return true;

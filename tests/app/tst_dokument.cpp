@@ -259,16 +259,6 @@ private slots:
         QCOMPARE(m_pApp->HovedVindue()->Vinduer().size(), 1);
     }
 
-    void ukendtTypekodeAabnesSomLeasing()
-    {
-        const QString sti = m_pIndst->Mappe() + "/syv.kv";
-        SkrivFil(sti, QByteArray("\x07\x00\x00\x00", 4));
-        CChildFrame* p = m_pApp->OpenDocumentFile(sti);
-        QVERIFY(p);
-        QCOMPARE(p->VistTitel(), QStringLiteral("Leasing - syv"));
-        QCOMPARE(p->Dokument().m_nType, int(CVeboDoc::leasing));
-    }
-
     void ulaeseligFilGiverDanskBeskedOgAabnerIntet_data()
     {
         QTest::addColumn<QByteArray>("indhold");
@@ -277,6 +267,11 @@ private slots:
         QTest::newRow("afkortet") << QByteArray("\x02\x00\x00\x00\x02\x00\x00\x00\x0a" "ab", 11) << false;
         QTest::newRow("tom") << QByteArray() << false;
         QTest::newRow("mappe") << QByteArray() << true;
+        // No Kalvo document: once opened as an empty leasing, which the next
+        // save wrote over the file.
+        QTest::newRow("typekode 7") << QByteArray("\x07\x00\x00\x00", 4) << false;
+        QTest::newRow("ukendt version") << QByteArray("\x02\x00\x00\x00\x09\x00\x00\x00", 8) << false;
+        QTest::newRow("tilfældige bytes") << QByteArray("\x9d\x3f\xe1\x50\x11\x88\x00\x7c\x42", 9) << false;
     }
 
     void ulaeseligFilGiverDanskBeskedOgAabnerIntet()
@@ -294,6 +289,8 @@ private slots:
         const QString besked = vagt.m_arrTekster.front();
         QVERIFY2(besked.contains(QStringLiteral("kan ikke")) || besked.contains(QStringLiteral("findes ikke")),
             qPrintable(besked));
+        // The message names the file: several may be opened at once.
+        QVERIFY2(besked.contains(sti), qPrintable(besked));
         QVERIFY(m_pApp->HovedVindue()->Vinduer().isEmpty());
         QVERIFY(m_pApp->SidsteFiler().isEmpty());
     }

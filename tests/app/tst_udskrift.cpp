@@ -29,6 +29,7 @@
 #include "app/mainframe.h"
 #include "app/veboapp.h"
 #include "ui/visning.h"
+#include "core/platform.h"
 #include "core/talformat.h"
 #include "doc/vebodoc.h"
 #include "hjaelper.h"
@@ -304,6 +305,59 @@ private slots:
         }
         QCOMPARE(pHoved->Handling(KMD_EKSPORT_FORLOEB)->text(), QStringLiteral("&Eksportér låneforløb..."));
         QCOMPARE(pHoved->Handling(KMD_EKSPORT_AAR)->text(), QStringLiteral("Eksportér &regnskabsår..."));
+    }
+
+    // "Gem som PDF..." on a disk that fills up before the PDF is written:
+    // the old file used to be replaced by a cut one without a word. Now
+    // the user is told, in Danish, and the old file is as it was.
+    void gemSomPdfPaaEnFuldDiskBeholderDenGamleFil()
+    {
+        // Takes 4 KiB, then no more: a full disk.
+        class CFuldDisk : public platform::CMiljoeOmslag {
+        public:
+            CFuldDisk() : CMiljoeOmslag(platform::SystemMiljoe()) {}
+            long long Skriv(std::intptr_t fil, const char* p, size_t n, int& nFejl) override
+            {
+                if (m_nRest == 0) return 0;
+                const long long nSkrevet = CMiljoeOmslag::Skriv(fil, p, std::min(n, m_nRest), nFejl);
+                if (nSkrevet > 0) m_nRest -= static_cast<size_t>(nSkrevet);
+                return nSkrevet;
+            }
+            size_t m_nRest = 4096;
+        };
+        const QString strKv = Beregnet(Eksempel(240), QStringLiteral("fuld"));
+        QVERIFY(m_pApp->OpenDocumentFile(strKv));
+        const QString strPdf = Fil(QStringLiteral("fuld.pdf"));
+        {
+            QFile f(strPdf);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("den gamle udgave");
+        }
+        CFuldDisk fuld;
+        platform::SaetMiljoe(&fuld);
+        CDialogVagt vagt([&](QWidget* p) {
+            if (auto* pDlg = qobject_cast<QFileDialog*>(p)) {
+                // The file is there on purpose; the dialog need not ask.
+                pDlg->setOption(QFileDialog::DontConfirmOverwrite, true);
+                pDlg->selectFile(strPdf);
+                Godkend(pDlg);
+            } else {
+                Afvis(p);
+            }
+        });
+        m_pApp->HovedVindue()->Handling(KMD_GEM_SOM_PDF)->trigger();
+        platform::SaetMiljoe(nullptr);
+        QCOMPARE(vagt.m_arrTekster.size(), 1);
+        QCOMPARE(vagt.m_arrTekster[0], QStringLiteral("Filen %1 kan ikke gemmes: der er ikke plads nok på drevet. "
+                                                      "Den gemte fil er uændret.").arg(strPdf));
+        QCOMPARE(LaesFil(strPdf), QByteArray("den gamle udgave"));
+        QCOMPARE(QDir(m_mappe.path()).entryList({QStringLiteral(".kalvo-*")}, QDir::Files | QDir::Hidden), QStringList());
+
+        // With room on the disk the same command writes the whole PDF.
+        QVERIFY(QFile::remove(strPdf));
+        GemSomPdf(strPdf);
+        QVERIFY(LaesFil(strPdf).startsWith("%PDF"));
+        QVERIFY(LaesFil(strPdf).trimmed().endsWith("%%EOF"));
     }
 
     void gemSomPdfGiverDeSammeSiderSomKalvoCli_data()

@@ -46,6 +46,11 @@ Json Med(Json j, const char* szNoegle, T x)
     return j;
 }
 
+std::string ForStort(const char* szNavn, const char* szMaks)
+{
+    return std::string("Feltet \"") + szNavn + "\" kan højst være " + szMaks + ". Et større tal giver ingen mening her.";
+}
+
 std::string Negativt(const char* szNavn)
 {
     return std::string("Feltet \"") + szNavn
@@ -61,32 +66,44 @@ TEST_F(AfvisningCli, RefusedInputsExitThreeWithTheMessageAndWriteNothing)
     const struct {
         Json dok;
         std::string besked;
+        const char* strNoegle;      // the key the refusal names
     } cases[] = {
-        {Med(Annuitet(), "beloeb", -100000), Negativt("Beløb")},
-        {Med(Annuitet(), "ydelse", -506.69), Negativt("Terminsydelse")},
-        {Med(Annuitet(), "antalTerminer", -12), Negativt("Varighed i terminer")},
+        {Med(Annuitet(), "beloeb", -100000), Negativt("Beløb"), "beloeb"},
+        {Med(Annuitet(), "ydelse", -506.69), Negativt("Terminsydelse"), "ydelse"},
+        {Med(Annuitet(), "antalTerminer", -12), Negativt("Varighed i terminer"), "antalTerminer"},
         // -1 terms beside a payment used to count as unknown and be solved.
-        {Med(Med(Annuitet(), "antalTerminer", -1), "ydelse", 8606.64), Negativt("Varighed i terminer")},
+        {Med(Med(Annuitet(), "antalTerminer", -1), "ydelse", 8606.64), Negativt("Varighed i terminer"), "antalTerminer"},
         // A negative amount used to send the rate search looking.
-        {Med(Med(Med(Annuitet(), "beloeb", -100000), "rentesats", 0), "ydelse", 1000), Negativt("Beløb")},
-        {Med(Annuitet(), "rentesats", -6), Negativt("Rentesats i %")},
-        {Med(Annuitet(), "gebyr", -25), Negativt("Gebyr pr. termin")},
-        {Med(Annuitet(), "startgebyr", -1000), Negativt("Startgebyr")},
-        {Med(Annuitet(), "bidragPromille", -0.5), Negativt("Bidrag i promille af restgæld")},
-        {Med(Serie(), "terminsafdrag", -10000), Negativt("Terminsafdrag")},
-        {Med(Serie(), "beloeb", -1), Negativt("Beløb")},
-        {Med(Bil(), "restvaerdi", -1), Negativt("Restværdi")},
-        {Med(Bil(), "udbetaling", -1), Negativt("Udbetaling")},
-        {Med(Bil(), "rentesats", -5), Negativt("Rentesats i %")},
-        {over, "Feltet \"Udbetaling\" skal være mindre end feltet \"Beløb\"."},
-        {Med(Bil(), "restvaerdi", 450000), "Feltet \"Restværdi\" skal være mindre end feltet \"Beløb\"."},
+        {Med(Med(Med(Annuitet(), "beloeb", -100000), "rentesats", 0), "ydelse", 1000), Negativt("Beløb"), "beloeb"},
+        {Med(Annuitet(), "rentesats", -6), Negativt("Rentesats i %"), "rentesats"},
+        {Med(Annuitet(), "gebyr", -25), Negativt("Gebyr pr. termin"), "gebyr"},
+        {Med(Annuitet(), "startgebyr", -1000), Negativt("Startgebyr"), "startgebyr"},
+        {Med(Annuitet(), "bidragPromille", -0.5), Negativt("Bidrag i promille af restgæld"), "bidragPromille"},
+        {Med(Serie(), "terminsafdrag", -10000), Negativt("Terminsafdrag"), "terminsafdrag"},
+        {Med(Serie(), "beloeb", -1), Negativt("Beløb"), "beloeb"},
+        {Med(Bil(), "restvaerdi", -1), Negativt("Restværdi"), "restvaerdi"},
+        {Med(Bil(), "udbetaling", -1), Negativt("Udbetaling"), "udbetaling"},
+        {Med(Bil(), "rentesats", -5), Negativt("Rentesats i %"), "rentesats"},
+        {over, "Feltet \"Udbetaling\" skal være mindre end feltet \"Beløb\".", "udbetaling"},
+        // Too large to mean anything: a contribution of 8e302 a row once came of it.
+        {Med(Annuitet(), "beloeb", 1e300), ForStort("Beløb", "1.000.000.000.000,00"), "beloeb"},
+        {Med(Annuitet(), "rentesats", 1e308), ForStort("Rentesats i %", "1.000,00"), "rentesats"},
+        {Med(Annuitet(), "bidragPromille", 1000.5), ForStort("Bidrag i promille af restgæld", "1.000,00"), "bidragPromille"},
+        {Med(Annuitet(), "gebyr", 2e12), ForStort("Gebyr pr. termin", "1.000.000.000.000,00"), "gebyr"},
+        {Med(Serie(), "terminsafdrag", 1e15), ForStort("Terminsafdrag", "1.000.000.000.000,00"), "terminsafdrag"},
+        {Med(Bil(), "restvaerdi", 1e200), ForStort("Restværdi", "1.000.000.000.000,00"), "restvaerdi"},
+        {Med(Bil(), "restvaerdi", 450000), "Feltet \"Restværdi\" skal være mindre end feltet \"Beløb\".", "restvaerdi"},
     };
     for (const auto& c : cases) {
         std::ofstream(Fil("ind.json")) << c.dok.dump();
         const int nKode = Koer("calc '" + Fil("ind.json") + "' -o '" + Fil("ud.json") + "' --format json");
         EXPECT_EQ(nKode, 3) << c.dok.dump();
         EXPECT_EQ(m_strFejl, "kalvo-cli: " + c.besked + "\n") << c.dok.dump();
-        EXPECT_TRUE(m_strUd.empty()) << m_strUd;
+        // A program reading stdout learns the same (it once got nothing).
+        const Json svar = Json::parse(m_strUd);
+        EXPECT_EQ(svar["udfald"], "ugyldigt-dokument");
+        EXPECT_EQ(svar["besked"], c.besked);
+        EXPECT_EQ(svar["noegle"], c.strNoegle);
         EXPECT_FALSE(std::filesystem::exists(Fil("ud.json"))) << c.dok.dump();
     }
 }

@@ -131,6 +131,60 @@ TEST_F(BatchCli, ABadLineGetsItsOwnResultAndTheBatchGoesOn)
             EXPECT_TRUE(arr[i]["loest"].is_null());
         }
     }
+    // The key a refusal is about, where there is one.
+    EXPECT_EQ(arr[3]["noegle"], "ukendtNoegle");
+    EXPECT_EQ(arr[5]["noegle"], "type");
+    EXPECT_TRUE(arr[1]["noegle"].is_null());
+}
+
+// calc --format json once printed nothing on stdout for a value it refused
+// (a price of 300, a negative amount) or a file it could not read, while
+// the batch printed a result line for the same document: a program reading
+// stdout got nothing to read. Alone and in a batch the refusal is now the
+// same object, naming the key, and the message still goes to stderr.
+TEST_F(BatchCli, ARefusalIsTheSameObjectAloneAndInABatch)
+{
+    Json jKurs = Laan(100000, 12);
+    jKurs["kurs"] = 300;
+    Json jNegativ = Laan(-5, 12);
+    Json jUkendt = Laan(100000, 12);
+    jUkendt["ukendtNoegle"] = 1;
+    const struct {
+        const char* strNavn;
+        std::string strDokument;
+        int nAfslutning;
+        Json noegle;
+        const char* strBeskedDel;
+    } arr[] = {
+        {"kurs over 200", jKurs.dump(), 3, "kurs", "Kurs"},
+        {"negativt beløb", jNegativ.dump(), 3, "beloeb", "negativt"},
+        {"ukendt nøgle", jUkendt.dump(), 4, "ukendtNoegle", "'ukendtNoegle'"},
+        {"nøgle to gange", R"({"type": 2, "beloeb": 100, "beloeb": 200})", 4, "beloeb", "mere end én gang"},
+        {"ikke JSON", "{ikke json", 4, nullptr, "JSON"},
+    };
+    for (const auto& t : arr) {
+        SCOPED_TRACE(t.strNavn);
+        std::ofstream(Fil("alene.json")) << t.strDokument;
+        EXPECT_EQ(Koer("calc '" + Fil("alene.json") + "' --format json"), t.nAfslutning) << m_strFejl;
+        EXPECT_NE(m_strFejl.find(t.strBeskedDel), std::string::npos) << m_strFejl;
+        const std::vector<Json> arrAlene = Resultater(m_strUd);
+        ASSERT_EQ(arrAlene.size(), 1u) << m_strUd;
+        const Json& alene = arrAlene[0];
+        EXPECT_EQ(alene["udfald"], "ugyldigt-dokument");
+        EXPECT_EQ(alene["noegle"], t.noegle);
+        EXPECT_NE(alene["besked"].get<std::string>().find(t.strBeskedDel), std::string::npos) << alene.dump();
+        for (const char* strNull : {"loest", "advarsel", "dokument"}) EXPECT_TRUE(alene[strNull].is_null()) << strNull;
+
+        ASSERT_EQ(Koer("calc --batch '" + SkrivLinjer("en.jsonl", {t.strDokument}) + "'"), 3) << m_strFejl;
+        const std::vector<Json> arrBatch = Resultater(m_strUd);
+        ASSERT_EQ(arrBatch.size(), 1u) << m_strUd;
+        std::vector<std::string> arrAleneNoegler, arrBatchNoegler;
+        for (const auto& [k, v] : alene.items()) arrAleneNoegler.push_back(k);
+        for (const auto& [k, v] : arrBatch[0].items()) arrBatchNoegler.push_back(k);
+        EXPECT_EQ(arrAleneNoegler, arrBatchNoegler);
+        EXPECT_EQ(arrBatch[0]["udfald"], "ugyldigt-dokument");
+        EXPECT_EQ(arrBatch[0]["noegle"], t.noegle);
+    }
 }
 
 TEST_F(BatchCli, ReadsStandardInputAndWindowsLineEnds)

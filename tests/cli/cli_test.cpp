@@ -106,7 +106,8 @@ TEST_F(Cli, CalcCsvErForloebetMedSemikolon)
 
 TEST_F(Cli, CsvCiteererFelterMedSemikolonOgAnfoerselstegn)
 {
-    Json dok = Med(Laan(), {{"terminer", Json::array({Json{{"information", "a;b \"c\""}}})}});
+    Json dok = Med(Laan(), {{"terminer", Json::array({Json{{"fra", "2007-01-01"}, {"til", "2007-01-31"},
+                                                           {"information", "a;b \"c\""}}})}});
     std::string strInd = Skriv("laan.json", dok);
     ASSERT_EQ(Koer("show '" + strInd + "' --format csv"), 0) << m_strFejl;
     EXPECT_NE(m_strUd.find(";\"a;b \"\"c\"\"\"\n"), std::string::npos) << m_strUd;
@@ -133,9 +134,8 @@ TEST_F(Cli, CalcUdfaldOgAfslutningskoder)
          "Løbetiden kunne ikke bestemmes da gælden vokser, og dermed aldrig bliver afdraget!"},
         {"2 000 000 000 terminer", {{"antalTerminer", 2000000000}}, 3, "ugyldigt-resultat",
          "Beregningen giver ikke et brugbart resultat med de angivne værdier."},
-        {"rente 1e308", {{"rentesats", 1e308}}, 3, "ugyldigt-resultat",
-         "Beregningen giver ikke et brugbart resultat med de angivne værdier."},
-        // Negative values are refused before anything is calculated (afvisning_cli_test.cpp).
+        // Negative values, and values beyond a field's bound (a rate of
+        // 1e308 %), are refused before anything is calculated (afvisning_cli_test.cpp).
     };
     for (const CUdfaldsTilfaelde& c : arr) {
         SCOPED_TRACE(c.strNavn);
@@ -211,7 +211,9 @@ TEST_F(Cli, JsonLaesesTilbageBitForBit)
                              1.7976931348623157e308, 4.9e-324};
     Json dok = Laan();
     Json terminer = Json::array();
-    for (double d : arrTal) terminer.push_back(Json{{"ydelse", d}, {"restgaeld", -d}, {"fra", {{"status", 0}, {"dag", 39083.5}}}});
+    for (double d : arrTal)
+        terminer.push_back(Json{{"ydelse", d}, {"restgaeld", -d}, {"fra", {{"status", 0}, {"dag", 39083.5}}},
+                                {"til", "2007-01-31"}});
     dok["terminer"] = terminer;
     dok["start"] = Json{{"status", 1}, {"dag", 39083}};
     dok["foersteTermin"] = Json{{"status", 2}, {"dag", 0}};
@@ -291,10 +293,25 @@ TEST_F(Cli, DaarligeFilerGiverAfslutning4)
         {"ukendt i en rente", R"({"type": 2, "renter": [{"sats": 1}]})", "renter[0].sats"},
         {"tal for stort", R"({"type": 2, "beloeb": 1e400})", "for stort"},
         {"uden type", R"({"beloeb": 1})", "'type'"},
+        // Once an infinite per mille, stored as 0 without a word.
+        {"bidragssats for stor", R"({"type": 2, "termin": 2, "bidragssatsAar": 1e308})", "'bidragssatsAar'"},
         {"ukendt type", R"({"type": 7})", "'type'"},
         {"ikke et objekt", "[1, 2]", "objekt"},
         {"leasingnøgle i et lån", R"({"type": 2, "lessor": "x"})", "'lessor'"},
         {"lånenøgle i en leasing", R"({"type": 1, "kreditor": "x"})", "'kreditor'"},
+        // The last of two keys of one name used to win without a word.
+        {"nøgle to gange", R"({"type": 2, "beloeb": 100, "beloeb": 200})", "'beloeb' står mere end én gang"},
+        {"nøgle to gange i en rente", R"({"type": 2, "renter": [{"gyldigFra": "2007-01-01", "rentesats": 5,
+                                          "rentesats": 6}]})", "'rentesats' står mere end én gang"},
+        {"samme nøgle skrevet anderledes", R"({"type": 2, "beloeb": 1, "\u0062eloeb": 2})", "'beloeb'"},
+        // A date left out used to be today, so the file gave another
+        // schedule every day.
+        {"rente uden dato", R"({"type": 2, "renter": [{"rentesats": 5}]})", "'renter[0].gyldigFra' mangler"},
+        {"termin uden til", R"({"type": 2, "terminer": [{"fra": "2007-01-01"}]})", "'terminer[0].til' mangler"},
+        {"ekstra afdrag uden dato", R"({"type": 2, "haendelser": [{"type": "ekstraAfdrag", "beloeb": 1000}]})",
+         "'haendelser[0].dato' mangler"},
+        {"afdragsfrihed uden til", R"({"type": 2, "haendelser": [{"type": "afdragsfrihed", "fra": "2008-01-01"}]})",
+         "'haendelser[0].til' mangler"},
     };
     for (const CDaarligFil& c : arr) {
         SCOPED_TRACE(c.strNavn);

@@ -95,8 +95,12 @@ TEST_F(SerleaCli, SerialFailuresExitWithThreeAndTheMessage)
     EXPECT_EQ(j["udfald"], "loebetid-ubestemt");
     EXPECT_TRUE(j["dokument"]["terminer"].empty());
     // The field shows øre: a principal of 1e-300 per term is 0,00, one value missing too many.
-    j = Beregn(Serie(1e300, 0, 1e-300), "", 3);
+    j = Beregn(Serie(1e12, 0, 1e-300), "", 3);
     EXPECT_EQ(j["udfald"], "mangler-oplysninger");
+    // An amount of 1e300 means nothing and is refused by its key.
+    j = Beregn(Serie(1e300, 0, 1e-300), "", 3);
+    EXPECT_EQ(j["udfald"], "ugyldigt-dokument");
+    EXPECT_EQ(j["noegle"], "beloeb");
     j = Beregn(Serie(1e12, 0, 0.01), "", 3);
     EXPECT_EQ(j["udfald"], "loebetid-ubestemt");
 }

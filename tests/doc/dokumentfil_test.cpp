@@ -157,6 +157,31 @@ TEST_F(Dokumentfil, SavingThroughALinkReplacesTheFileItPointsTo)
     EXPECT_EQ(Indhold(Sti("rigtig.kv")), "ny");
 }
 
+#ifndef _WIN32
+// A save to something that is no regular file, directly or through a link,
+// once renamed a regular file over it: a device node (as root: /dev/full)
+// or a pipe was gone. It is refused, and the node and the link stay.
+TEST_F(Dokumentfil, ASaveToADeviceOrPipeIsRefusedAndLeavesItInPlace)
+{
+    ASSERT_EQ(::mkfifo(Sti("roer").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("roer", Sti("link.kv").c_str()), 0);
+    // (A pipe in the test's folder: a device as the target would be lost
+    // if the fault came back.)
+    for (const char* strNavn : {"roer", "link.kv"}) {
+        std::string strFejl;
+        EXPECT_FALSE(SkrivFilSikkert(Sti(strNavn), "ny", strFejl)) << strNavn;
+        EXPECT_EQ(strFejl, "Filen " + Sti(strNavn) + " kan ikke gemmes: det er ikke en almindelig fil (en enhed "
+                           "eller et rør), og den erstattes ikke.");
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat(Sti("roer").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    ASSERT_EQ(::lstat(Sti("link.kv").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(Filer(), (std::vector<std::string>{"link.kv", "roer"}));
+}
+#endif
+
 TEST_F(Dokumentfil, FailedSavesSayWhyAndLeaveNothingBehind)
 {
     Opret(Sti("fil"), "ikke en mappe");
@@ -316,40 +341,42 @@ TEST_F(Dokumentfil, ASaveKilledWhileWritingLeavesOnlyTheOldFile)
 
 #endif
 
-// What older saves left: our own temporary files of more than a day ago go
-// with the next save into the folder; everything else stays.
+// What older saves left: our own temporary files of more than a minute ago
+// go with the next save into the folder (they once stayed for a day, and a
+// save killed meanwhile left megabytes behind); everything else stays.
 TEST_F(Dokumentfil, ASaveRemovesItsOwnStaleTemporaryFiles)
 {
-    auto aeldes = [&](const std::string& strNavn, int nTimer) {
+    auto aeldes = [&](const std::string& strNavn, int nSekunder) {
 #ifdef _WIN32
         std::error_code fejl;
         std::filesystem::last_write_time(Sti(strNavn), std::filesystem::file_time_type::clock::now()
-                                                           - std::chrono::hours(nTimer), fejl);
+                                                           - std::chrono::seconds(nSekunder), fejl);
         ASSERT_FALSE(fejl) << strNavn << ": " << fejl.message();
 #else
         // The link's own time, not its target's.
         timeval tider[2] {};
-        tider[0].tv_sec = tider[1].tv_sec = std::time(nullptr) - nTimer * 3600;
+        tider[0].tv_sec = tider[1].tv_sec = std::time(nullptr) - nSekunder;
         ASSERT_EQ(::lutimes(Sti(strNavn).c_str(), tider), 0) << strNavn;
 #endif
     };
-    Opret(Sti(".kalvo-Ab12Cd"), "gammel");           // ours, two days old: goes
-    aeldes(".kalvo-Ab12Cd", 48);
-    Opret(Sti(".kalvo-Xy34Zw"), "i gang");           // ours, an hour old: may be a save running now
-    aeldes(".kalvo-Xy34Zw", 1);
+    constexpr int DAG = 24 * 3600;
+    Opret(Sti(".kalvo-Ab12Cd"), "gammel");           // ours, two minutes old: goes
+    aeldes(".kalvo-Ab12Cd", 120);
+    Opret(Sti(".kalvo-Xy34Zw"), "i gang");           // ours, ten seconds old: may be a save running now
+    aeldes(".kalvo-Xy34Zw", 10);
     Opret(Sti(".kalvo-kort"), "andet");              // not our pattern
-    aeldes(".kalvo-kort", 48);
+    aeldes(".kalvo-kort", 2 * DAG);
     Opret(Sti("laan.kv.bak"), "brugerens");
-    aeldes("laan.kv.bak", 48);
+    aeldes("laan.kv.bak", 2 * DAG);
     ASSERT_TRUE(std::filesystem::create_directory(Sti(".kalvo-Mappe1")));
 #ifndef _WIN32
-    aeldes(".kalvo-Mappe1", 48);    // the Windows C++ library cannot date a folder
+    aeldes(".kalvo-Mappe1", 2 * DAG);    // the Windows C++ library cannot date a folder
 #endif
     std::vector<std::string> forventet {".kalvo-Mappe1", ".kalvo-Xy34Zw", ".kalvo-kort", "laan.kv", "laan.kv.bak"};
 #ifndef _WIN32
     // Setting a link's own time needs lutimes.
     ASSERT_EQ(::symlink("laan.kv.bak", Sti(".kalvo-Link12").c_str()), 0);
-    aeldes(".kalvo-Link12", 48);
+    aeldes(".kalvo-Link12", 2 * DAG);
     forventet.insert(forventet.begin(), ".kalvo-Link12");
 #endif
 

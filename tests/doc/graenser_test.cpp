@@ -76,7 +76,9 @@ std::string KvMedListe(bool bRenter, size_t n)
 std::string JsonMedListe(bool bRenter, size_t n)
 {
     std::string s = std::string("{\"type\": 2, \"") + (bRenter ? "renter" : "terminer") + "\": [";
-    for (size_t k = 0; k < n; ++k) s += k ? ",{}" : "{}";
+    // Each element with the dates it cannot be without.
+    const std::string strElement = bRenter ? R"({"gyldigFra": "2000-01-01"})" : R"({"fra": "2000-01-01", "til": "2000-01-01"})";
+    for (size_t k = 0; k < n; ++k) s += (k ? "," : "") + strElement;
     return s + "]}";
 }
 

@@ -11,10 +11,12 @@
 namespace jsondok_test {
 namespace {
 
-std::string Raekker(size_t n)
+// Rows of two bytes ("{}"), or with the dates a row read must have.
+std::string Raekker(size_t n, bool bDatoer = false)
 {
+    const std::string strRaekke = bDatoer ? R"({"fra":"2000-01-01","til":"2000-01-01"})" : "{}";
     std::string s = "{\"type\": 2, \"terminer\": [";
-    for (size_t k = 0; k < n; ++k) s += k ? ",{}" : "{}";
+    for (size_t k = 0; k < n; ++k) s += (k ? "," : "") + strRaekke;
     return s + "]}";
 }
 
@@ -26,7 +28,7 @@ TEST(JsonDok, ListsLongerThanAnyDocumentAreRefused)
     const size_t nGraense = MAKS_RAEKKER;
     CVeboDoc doc;
     std::string strFejl;
-    ASSERT_TRUE(LaesJson(Raekker(nGraense), doc, strFejl)) << strFejl;
+    ASSERT_TRUE(LaesJson(Raekker(nGraense, true), doc, strFejl)) << strFejl;
     EXPECT_EQ(doc.m_ann.m_arrTerminer.size(), nGraense);
 
     CVeboDoc uroert;

@@ -28,7 +28,8 @@ TEST(Korpus, SeedsAreWhatTheWriterMakes)
     for (const korpus::CFroe& f : korpus::Froe()) {
         CVeboDoc doc;
         std::string strFejl;
-        EXPECT_TRUE(LaesKv(f.strBytes, doc, strFejl)) << f.strNavn << ": " << strFejl;
+        // Every file Kalvo wrote opens; the unknown type code is refused.
+        EXPECT_EQ(LaesKv(f.strBytes, doc, strFejl), f.bLaesbar) << f.strNavn << ": " << strFejl;
         EXPECT_EQ(Indhold(KORPUS + f.strNavn), f.strBytes)
             << f.strNavn << " differs from what the writer makes; the build target korpus writes it anew";
     }

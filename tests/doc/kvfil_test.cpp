@@ -431,36 +431,50 @@ TEST_F(KvFil, LeasingVersionsOpenWithTheirDefaults)
     }
 }
 
-// A model record of a version this program does not know opens as a new
-// document of that kind; the rest of the file is not read.
-TEST_F(KvFil, UnknownModelVersionOpensEmptyOfItsKind)
+// What the reader does not know is refused with a message, and the document
+// it was to be read into stays as it was. Opening it as an empty document of
+// some kind (as random bytes or a damaged type code once did) showed nothing
+// wrong, and the next save wrote that empty document over the person's file.
+TEST_F(KvFil, UnknownTypeCodeOrModelVersionIsRefused)
 {
-    for (int nType : {1, 2, 3}) {
-        for (int nVersion : {0, 4, -1}) {
-            std::string s = CBytes().i(nType).i(nVersion).raa("\xFF\xFF\xFF\xFF rest that is not a record");
-            CVeboDoc doc = Laes(s);
-            EXPECT_EQ(doc.m_nType, nType);
-            const CBeregning& m = *doc.AktivModel();
-            EXPECT_EQ(m.m_strBeskrivelse, "");
-            EXPECT_EQ(m.m_dBeloeb, 0);
-            EXPECT_EQ(m.m_nTermin, nType == 1 ? 1 : 4);
-            EXPECT_TRUE(BitLige(m.m_dtStart, IDag()));
-            EXPECT_TRUE(m.m_arrTerminer.empty());
-        }
+    const struct {
+        std::string strBytes;
+        const char* strAarsag;
+    } arr[] = {
+        {CBytes().i(0).raa("anything").str(), "den ukendte dokumenttype 0"},
+        {CBytes().i(-1).raa("anything").str(), "den ukendte dokumenttype -1"},
+        {CBytes().i(4).raa("anything").str(), "den ukendte dokumenttype 4"},
+        {CBytes().i(7).str(), "den ukendte dokumenttype 7"},
+        {CBytes().i(0x7FFFFFFF).str(), "den ukendte dokumenttype 2147483647"},
+        // Text, as random bytes: "PK\3\4" of a zip file, "%PDF".
+        {std::string("PK\x03\x04 a zip, not a document"), "den ukendte dokumenttype 67324752"},
+        {std::string("%PDF-1.4"), "den ukendte dokumenttype"},
+        {CBytes().i(1).i(0).raa("\xFF\xFF\xFF\xFF rest").str(), "en leasingaftale af ukendt version 0"},
+        {CBytes().i(1).i(4).str(), "en leasingaftale af ukendt version 4"},
+        {CBytes().i(2).i(3).str(), "et annuitetslån af ukendt version 3"},
+        {CBytes().i(2).i(-1).str(), "et annuitetslån af ukendt version -1"},
+        {CBytes().i(3).i(0).str(), "et serielån af ukendt version 0"},
+        {CBytes().i(3).i(4).raa("rest").str(), "et serielån af ukendt version 4"},
+    };
+    for (const auto& t : arr) {
+        CVeboDoc doc;
+        doc.m_nType = CVeboDoc::annuitet;
+        doc.m_ann.m_dBeloeb = 4711;
+        std::string strFejl;
+        EXPECT_FALSE(LaesKv(t.strBytes, doc, strFejl)) << t.strAarsag;
+        EXPECT_EQ(strFejl.rfind("Dokumentet kan ikke læses: ", 0), 0u) << strFejl;
+        EXPECT_NE(strFejl.find(t.strAarsag), std::string::npos) << strFejl;
+        EXPECT_NE(strFejl.find("Filen er beskadiget eller ikke et Kalvo-dokument."), std::string::npos) << strFejl;
+        EXPECT_EQ(doc.m_nType, CVeboDoc::annuitet) << t.strAarsag;
+        EXPECT_EQ(doc.m_ann.m_dBeloeb, 4711) << t.strAarsag;
     }
 }
 
-// Any type code but 1, 2, 3 opens as a new leasing, whatever follows it.
-TEST_F(KvFil, OtherTypeCodesOpenAsANewLeasing)
+// The type peek names the three kinds and nothing else.
+TEST_F(KvFil, TypePeekKnowsTheThreeKindsOnly)
 {
-    for (int nType : {0, -1, 4, 7, 0x7FFFFFFF}) {
-        std::string s = CBytes().i(nType).raa("anything");
-        EXPECT_EQ(KvDokumenttype(s), CVeboDoc::leasing) << nType;
-        CVeboDoc doc = Laes(s);
-        EXPECT_EQ(doc.m_nType, CVeboDoc::leasing) << nType;
-        EXPECT_EQ(doc.m_leasing.m_nTermin, 1);
-        EXPECT_TRUE(doc.m_leasing.m_arrTerminer.empty());
-    }
+    for (int nType : {0, -1, 4, 7, 0x7FFFFFFF})
+        EXPECT_EQ(KvDokumenttype(CBytes().i(nType).raa("anything").str()), CVeboDoc::ingen) << nType;
     EXPECT_EQ(KvDokumenttype(CBytes().i(2).str()), CVeboDoc::annuitet);
     EXPECT_EQ(KvDokumenttype(CBytes().i(3).str()), CVeboDoc::serie);
     EXPECT_EQ(KvDokumenttype(CBytes().i(1).str()), CVeboDoc::leasing);

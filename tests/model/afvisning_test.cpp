@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "model/felter.h"
@@ -105,6 +106,45 @@ TEST(Afvisning, LeaseDownPaymentAndResidualValueMustLieBelowTheAmount)
     };
     const CLeasing bil = Bil();
     for (const FeltCase& c : cases) Kontroller(bil, LeasingFelter(), c);
+}
+
+// A figure too large to mean anything has a bound in the form as on the
+// command line: 1e308 once became an infinite per mille, stored as 0 without
+// a word, and an amount of 1e300 a contribution of 8e302 a row.
+TEST(Afvisning, FieldsRefuseValuesBeyondTheirBound)
+{
+    auto Stort = [](const char* szNavn, const char* szMaks) {
+        return std::string("Feltet \"") + szNavn + "\" kan højst være " + szMaks
+               + ". Et større tal giver ingen mening her.";
+    };
+    const std::string b = Stort("Beløb", "1.000.000.000.000,00"), r = Stort("Rentesats i %", "1.000,00"),
+                      p = Stort("Bidrag i promille af restgæld", "1.000,00"),
+                      k = Stort("Kurstab + omkostninger", "plus/minus 1.000.000.000.000,00");
+    const std::string strEnorm = "1" + std::string(300, '0');
+    const FeltCase cases[] = {
+        {1055, "1.000.000.000.000,00", nullptr}, {1055, "1.000.000.000.000,01", b.c_str()},
+        {1055, strEnorm.c_str(), b.c_str()},
+        {1059, "1.000", nullptr}, {1059, "1.000,5", r.c_str()},
+        {1091, "999,99", nullptr}, {1091, "1.001", p.c_str()},
+        // The price loss may be a gain, within the same bound either way.
+        {1097, "-1.000.000.000.000", nullptr}, {1097, "-1.000.000.000.001", k.c_str()},
+    };
+    const CAnn m = Laan();
+    for (const FeltCase& c : cases) Kontroller(m, AnnuitetsFelter(), c);
+
+    // The whole contract, as kalvo-cli refuses it, by the key; no number at
+    // all is beyond every bound.
+    for (double x : {1e300, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+        CAnn laan = Laan();
+        laan.m_dBidragPromille = x;
+        const std::optional<SAfvisning> a = AfvisKontrakt(laan, AnnuitetsFelter());
+        ASSERT_TRUE(a) << x;
+        EXPECT_EQ(a->m_strNoegle, "bidragPromille") << x;
+    }
+    const std::optional<SAfvisning> a = AfvisVaerdi("bidragssatsAar", 100.01);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->m_strBesked, Stort("Bidragssats i % p.a.", "100,00"));
+    EXPECT_FALSE(AfvisVaerdi("bidragssatsAar", 100));
 }
 
 TEST(Afvisning, AContractHoldingAValueThatMeansNothingIsRefusedWhole)

@@ -92,12 +92,12 @@ mode_t NyFilTilstand()
 }
 
 // A save killed between creating and renaming its temporary file leaves it
-// behind. Ours of more than a day ago belong to no save still running.
+// behind. Ours of more than a minute ago belong to no save still running.
 void FjernGamleTempFiler(const std::string& strMappe)
 {
     DIR* d = ::opendir(strMappe.c_str());
     if (!d) return;
-    const time_t grense = std::time(nullptr) - 24 * 60 * 60;
+    const time_t grense = std::time(nullptr) - TEMP_GAMMEL_SEKUNDER;
     while (dirent* e = ::readdir(d)) {
         if (!ErTempNavn(e->d_name)) continue;
         struct stat st {};
@@ -261,6 +261,11 @@ int ErstatFil(const std::string& strSti, const std::string& strIndhold, bool& bF
     if (bFandtes && S_ISDIR(st.st_mode)) {
         bFandtes = false;    // there is no saved file to speak of
         return EISDIR;
+    }
+    // A device or a pipe would be replaced by a regular file, not written to.
+    if (bFandtes && !S_ISREG(st.st_mode)) {
+        bFandtes = false;
+        return IKKE_ALMINDELIG_FIL;
     }
     // An existing file keeps its permissions; a new one gets the usual ones.
     const mode_t tilstand = bFandtes ? (st.st_mode & 07777) : NyFilTilstand();

@@ -219,7 +219,7 @@ bool SkrivTemp(const std::string& strMappe, const std::string& strIndhold, std::
 }
 
 // A save killed between creating and renaming its temporary file leaves it
-// behind. Ours of more than a day ago belong to no save still running.
+// behind. Ours of more than a minute ago belong to no save still running.
 void FjernGamleTempFiler(const std::string& strMappe)
 {
     std::wstring wMappe, wMoenster;
@@ -232,7 +232,7 @@ void FjernGamleTempFiler(const std::string& strMappe)
     ULARGE_INTEGER grense {};
     grense.LowPart = nu.dwLowDateTime;
     grense.HighPart = nu.dwHighDateTime;
-    grense.QuadPart -= 24ULL * 60 * 60 * 10000000;     // a day in 100 ns
+    grense.QuadPart -= static_cast<ULONGLONG>(TEMP_GAMMEL_SEKUNDER) * 10000000;     // in 100 ns
     do {
         if (fd.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) continue;
         if (!ErTempNavn(TilUtf8(fd.cFileName))) continue;
@@ -303,6 +303,10 @@ int ErstatFil(const std::string& strSti, const std::string& strIndhold, bool& bF
     if (bFandtes && (nEgenskaber & FILE_ATTRIBUTE_DIRECTORY)) {
         bFandtes = false;    // there is no saved file to speak of
         return EISDIR;
+    }
+    if (bFandtes && (nEgenskaber & FILE_ATTRIBUTE_DEVICE)) {
+        bFandtes = false;
+        return IKKE_ALMINDELIG_FIL;
     }
     const std::string strMappe = Mappe(strMaal);
     std::string strTemp;
