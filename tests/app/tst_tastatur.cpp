@@ -451,7 +451,11 @@ void TstTastatur::vindueMenuenFlytterFokus()
     for (QAction* p : pMenu->actions())
         if (p->text().startsWith(QStringLiteral("&1 "))) pValg = p;
     QVERIFY(pValg);
+    // As the menu does when a person chooses: the item is triggered, and
+    // the closing menu gives the focus back to where it was before.
+    QWidget* pFoer = Fokus();
     pValg->trigger();
+    pFoer->setFocus(Qt::PopupFocusReason);
     QTRY_COMPARE(m_pHoved->AktivtVindue(), pFoerste);
     QTRY_VERIFY(pFoerste->isAncestorOf(Fokus()));
     QTest::keyClick(Fokus(), Qt::Key_Tab);
