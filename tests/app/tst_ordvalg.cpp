@@ -3,6 +3,7 @@
 // an undo step named after what it changed, and a result table whose
 // columns are as wide as their texts.
 
+#include <QFileSystemModel>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,11 +13,13 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
 #include "testprogram.h"
 #include "app/childframe.h"
+#include "app/dansk.h"
 #include "app/mainframe.h"
 #include "app/veboapp.h"
 #include "doc/vebodoc.h"
@@ -72,6 +75,8 @@ private slots:
     void fortrydTrinHedderEfterAendringen();
     void leasingEksporteresSomLeasing();
     void omlaegningensKolonnerErHeleTekster();
+    // Last: it makes the whole program Danish.
+    void qtsEgneDialogerTalerDansk();
 
 private:
     CFormvisning* NyForm(int nType)
@@ -243,6 +248,21 @@ void TstOrdvalg::omlaegningensKolonnerErHeleTekster()
             QVERIFY2(fm.horizontalAdvance(s) < t->columnWidth(c), qPrintable(s));
         }
     QVERIFY(t->horizontalHeader()->length() <= t->viewport()->width());
+}
+
+// Qt's own dialogs in Danish, as the program starts them: the file
+// dialog's type column said "Folder", and Qt's numbers had a decimal point.
+void TstOrdvalg::qtsEgneDialogerTalerDansk()
+{
+    QTemporaryDir mappe;
+    QDir(mappe.path()).mkdir(QStringLiteral("Lån"));
+    TalDansk(*qApp);
+    QFileSystemModel model;
+    const QModelIndex rod = model.setRootPath(mappe.path());
+    QTRY_COMPARE(model.rowCount(rod), 1);
+    QCOMPARE(model.type(model.index(0, 0, rod)), QStringLiteral("Mappe"));
+    QCOMPARE(QLocale().toString(52.5), QStringLiteral("52,5"));
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Open"), QStringLiteral("Åbn"));
 }
 
 KALVO_GUI_TEST_KLASSE(ordvalg, TstOrdvalg)
