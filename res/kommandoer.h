@@ -14,6 +14,8 @@ enum Kommando : int {
     KMD_EKSPORT_AAR = 32781,            // "Eksportér regnskabsår...": the accounting years as CSV or .xlsx
     KMD_SAMMENLIGN = 32782,             // "Sammenlign...": the open documents side by side
     KMD_OMLAEGNING = 32783,             // "Omlægning...": the active loan moved to a new one
+    KMD_NAESTE_VINDUE = 32790,          // Ctrl+F6: the next document window
+    KMD_FORRIGE_VINDUE = 32791,         // Ctrl+Shift+F6: the one before
 
     KMD_NY = 57600,
     KMD_AABN = 57601,

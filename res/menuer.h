@@ -92,6 +92,8 @@ inline const std::vector<SGenvej> GENVEJE{
     {"Shift+F1", KMD_KONTEKST_HJAELP},
     {"F6", KMD_NAESTE_RUDE},
     {"Shift+F6", KMD_FORRIGE_RUDE},
+    {"Ctrl+F6", KMD_NAESTE_VINDUE},
+    {"Ctrl+Shift+F6", KMD_FORRIGE_VINDUE},
 };
 
 // Toolbar buttons in order; 0 is a separator.

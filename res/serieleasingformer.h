@@ -126,6 +126,15 @@ enum LeasingKontrol : int {
     ID_LEA_HINT = 1152,
 };
 
+// The help contexts of the pages the forms add to the template's two, each
+// page one topic (the property below on the page's widget carries it).
+enum FormSide : int {
+    ID_SIDE_HAENDELSER = 1400,
+    ID_SIDE_GRAF = 1401,
+    ID_SIDE_ADVARSEL = 1402,    // the warnings under the schedule
+};
+inline constexpr const char* SIDE_HJAELP = "kalvoHjaelp";
+
 inline constexpr const char* FORM_FANEBLADE = "Datagrundlag\nBeskrivelse";
 inline constexpr const char* FORM_TERMINER = "Månedlig\nKvartalsvis\nHalvårlig\nÅrlig";
 inline constexpr const char* FORM_RENTEPERIODER = "måned\nkvartal\nhalvår\når";

@@ -20,6 +20,8 @@ CChildFrame::CChildFrame(std::unique_ptr<CVeboDoc> pDoc, const CDokumentType& ty
     setWindowIcon(qApp->windowIcon());
     m_pVisning = m_type.m_lavVisning(*m_pDoc, this);
     setWidget(m_pVisning);
+    // The frame is no stop of Tab's: the keys go round the form's fields.
+    setFocusPolicy(Qt::ClickFocus);
     m_pFortrydelse = std::make_unique<CFortrydelse>(*m_pDoc);
     m_pFortrydelse->m_visIgen = [this](int nRaekke) { m_pVisning->VisIgen(nRaekke); };
     m_pFortrydelse->m_valgtRaekke = [this] { return m_pVisning->Markering(); };

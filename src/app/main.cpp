@@ -1,10 +1,9 @@
 // Kalvo: a calculator for Danish loans and leases.
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #include "ui/ikoner.h"
+#include "app/dansk.h"
 #include "app/veboapp.h"
 
 int main(int argc, char* argv[])
@@ -17,10 +16,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("dk.mavro.Kalvo"));
 
     // Qt's own dialogs (files, fonts, printing) speak Danish too.
-    QTranslator oversaettelse;
-    if (oversaettelse.load(QLocale(QLocale::Danish, QLocale::Denmark), QStringLiteral("qtbase"), QStringLiteral("_"),
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&oversaettelse);
+    TalDansk(app);
 
     // Every argument Qt did not take for itself names a file to open.
     CVeboApp kalvo;

@@ -19,6 +19,8 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
+#include <QPointer>
+#include <QTimer>
 #include <QToolBar>
 #include <QUndoStack>
 
@@ -121,7 +123,8 @@ void CMainFrame::LavHandlinger()
                 if (punkt.m_nId && !m_handlinger.count(punkt.m_nId))
                     lav(punkt.m_nId, QString::fromUtf8(punkt.m_szTekst));
     for (int nId : {static_cast<int>(KMD_KONTEKST_HJAELP), static_cast<int>(KMD_NAESTE_RUDE),
-             static_cast<int>(KMD_FORRIGE_RUDE), static_cast<int>(KMD_HJAELP_EMNER)})
+             static_cast<int>(KMD_FORRIGE_RUDE), static_cast<int>(KMD_HJAELP_EMNER), static_cast<int>(KMD_NAESTE_VINDUE),
+             static_cast<int>(KMD_FORRIGE_VINDUE)})
         lav(nId, QString());
     for (int nId : {KMD_VAERKTOEJSLINJE, KMD_STATUSLINJE}) m_handlinger[nId]->setCheckable(true);
 
@@ -209,7 +212,12 @@ void CMainFrame::OpdaterVinduesListe(QMenu* pMenu)
         p->setProperty(VINDUE_EGENSKAB, true);
         p->setCheckable(true);
         p->setChecked(pVindue == AktivtVindue());
-        connect(p, &QAction::triggered, this, [this, pVindue] { m_pMdi->setActiveSubWindow(pVindue); });
+        // After the menu has closed and given the focus back to where it was.
+        connect(p, &QAction::triggered, this, [this, pVindue] {
+            QTimer::singleShot(0, this, [this, pGuard = QPointer<CChildFrame>(pVindue)] {
+                if (pGuard) VisVindue(pGuard);
+            });
+        });
     }
 }
 
@@ -403,6 +411,8 @@ bool CMainFrame::KommandoTilstand(int nId, CKommandoTilstand& t) const
         t.m_bAktiv = pVindue != nullptr;
         return true;
     case KMD_SAMMENLIGN:
+    case KMD_NAESTE_VINDUE:
+    case KMD_FORRIGE_VINDUE:
         t.m_bAktiv = Vinduer().size() >= 2;
         return true;
     case KMD_OMLAEGNING:
@@ -504,6 +514,8 @@ void CMainFrame::UdfoerKommando(int nId)
     case KMD_ARRANGER_ALLE: m_pMdi->tileSubWindows(); break;
     case KMD_ARRANGER_IKONER: ArrangerIkoner(); break;
     case KMD_SAMMENLIGN: VisSammenligning(*this); break;
+    case KMD_NAESTE_VINDUE:
+    case KMD_FORRIGE_VINDUE: SkiftVindue(nId == KMD_NAESTE_VINDUE); break;
     case KMD_OMLAEGNING: VisOmlaegning(*this); break;
     case KMD_OM: {
         COmDlg dlg(this);
@@ -522,6 +534,15 @@ void CMainFrame::UdfoerKommando(int nId)
     default: break;
     }
     OpdaterKommandoer();
+}
+
+void CMainFrame::SkiftVindue(bool bNaeste)
+{
+    const QList<CChildFrame*> arr = Vinduer();
+    if (arr.size() < 2) return;
+    const int i = static_cast<int>(arr.indexOf(AktivtVindue()));
+    const int n = static_cast<int>(arr.size());
+    VisVindue(arr[((i < 0 ? 0 : i) + (bNaeste ? 1 : n - 1)) % n]);
 }
 
 void CMainFrame::ArrangerIkoner()

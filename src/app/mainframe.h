@@ -93,6 +93,9 @@ private:
     // The schedule (bAar false) or the accounting years as CSV or .xlsx.
     void Eksporter(bool bAar);
     void ArrangerIkoner();
+    // Ctrl+F6, Ctrl+Shift+F6: the next or the previous document window in
+    // the order they were opened, with the focus where it was in it.
+    void SkiftVindue(bool bNaeste);
     void StartHjaelpetilstand();
     void SlutHjaelpetilstand();
     std::uint32_t HjaelpKontekstFor(QWidget* pWidget, QPoint pos) const;

@@ -36,7 +36,10 @@ void CMainFrame::Eksporter(bool bAar)
     else start = QFileInfo(start).path() + QLatin1Char('/') + QFileInfo(start).completeBaseName();
     if (bAar) start += QStringLiteral(" regnskabsår");
     start += XlsxMulig() ? QStringLiteral(".xlsx") : QStringLiteral(".csv");
-    QFileDialog dlg(this, bAar ? QStringLiteral("Eksportér regnskabsår") : QStringLiteral("Eksportér låneforløb"), start,
+    const QString strTitel = bAar                             ? QStringLiteral("Eksportér regnskabsår")
+                             : doc.m_nType == CVeboDoc::leasing ? QStringLiteral("Eksportér leasingforløb")
+                                                                : QStringLiteral("Eksportér låneforløb");
+    QFileDialog dlg(this, strTitel, start,
                     XlsxMulig() ? strXlsx + QStringLiteral(";;") + strCsv : strCsv);
     dlg.setObjectName(QStringLiteral("eksport"));
     dlg.setAcceptMode(QFileDialog::AcceptSave);

@@ -2,6 +2,7 @@
 // open comes to the front) and the undo keys a field keeps to itself.
 #include "app/mainframe.h"
 
+#include <QApplication>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -16,6 +17,22 @@ void CMainFrame::VisVindue(CChildFrame* pVindue)
     if (pVindue->isMinimized()) pVindue->showNormal();
     m_pMdi->setActiveSubWindow(pVindue);
     pVindue->raise();
+    // The keys go to the window shown, to the field that had the focus in
+    // it; left in the window before, the next Tab brought that one back.
+    QWidget* pFokus = QApplication::focusWidget();
+    if (pFokus && pVindue->isAncestorOf(pFokus)) return;
+    QWidget* pMaal = pVindue->widget() ? pVindue->widget()->focusWidget() : nullptr;
+    if (!pMaal || !pMaal->isVisible() || !pMaal->isEnabled()) {
+        pMaal = nullptr;
+        for (QWidget* p = pVindue->widget() ? pVindue->widget()->nextInFocusChain() : nullptr;
+             p && pVindue->widget()->isAncestorOf(p); p = p->nextInFocusChain()) {
+            if ((p->focusPolicy() & Qt::TabFocus) && p->isVisible() && p->isEnabled()) {
+                pMaal = p;
+                break;
+            }
+        }
+    }
+    if (pMaal) pMaal->setFocus(Qt::OtherFocusReason);
 }
 
 QStringList CMainFrame::FilerIDrag(const QMimeData* pData)

@@ -83,7 +83,11 @@ CEksportTabel FraAarstabel(const CAarstabel& t)
     CEksportTabel tabel;
     for (const CAarsKolonne& k : t.m_arrKolonner) tabel.m_arrOverskrifter.push_back(Kolonnenavn(k));
     for (size_t i = 0; i < t.m_arrVaerdier.size(); ++i) {
-        Raekke r{CCelle::Tekst(t.m_arrEtiketter[i])};
+        // A calendar year ("2027") is a number a spreadsheet can count with.
+        const std::string& strEtiket = t.m_arrEtiketter[i];
+        const bool bAarstal = !strEtiket.empty() && strEtiket.size() <= 4
+                              && strEtiket.find_first_not_of("0123456789") == std::string::npos;
+        Raekke r{bAarstal ? CCelle::Heltal(std::stod(strEtiket)) : CCelle::Tekst(strEtiket)};
         for (double x : t.m_arrVaerdier[i]) r.push_back(CCelle::Beloeb(x));
         tabel.m_arrRaekker.push_back(std::move(r));
     }
@@ -164,7 +168,7 @@ std::string CCelle::SomTekst() const
 CEksportTabel LaaneforloebsTabel(const CVeboDoc& doc)
 {
     CEksportTabel tabel;
-    tabel.m_strNavn = "Låneforløb";
+    tabel.m_strNavn = ErLeasing(doc) ? "Leasingforløb" : "Låneforløb";
     tabel.m_arrFakta = Kontraktfakta(doc);
     if (ErLeasing(doc))
         tabel.m_arrOverskrifter = {"Termin", "fra", "til", "restgæld", "rente", "afdrag", "ydelse", "gebyr",

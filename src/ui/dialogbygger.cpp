@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCalendarWidget>
@@ -23,6 +24,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 
 #include "ui/hjaelp.h"
@@ -117,6 +119,16 @@ CDatoFelt::CDatoFelt(QWidget* pForaelder) : QDateEdit(pForaelder)
     setCalendarPopup(true);
     // The days an OLE date can hold.
     setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
+}
+
+void CDatoFelt::LavKalender()
+{
+    // Made when it is first opened: a calendar made at once follows every
+    // date the field is given, hidden, and a screen reader announced its
+    // cells when a dialog with a date field opened.
+    if (m_bKalender) return;
+    m_bKalender = true;
+    const QLocale dansk(QLocale::Danish, QLocale::Denmark);
     // The calendar spreads its columns evenly over its width, which it
     // reckons from the day numbers; the weekday names ("man.", "tirs.")
     // are wider and were cut. Each column gets room for the widest name,
@@ -172,7 +184,7 @@ QDateTime CDatoFelt::dateTimeFromText(const QString& strTekst) const
     return QDateTime(TilQDate(l.m_dt), QTime(0, 0));
 }
 
-bool CDatoFelt::Afslut()
+bool CDatoFelt::Afslut(bool bUdsat)
 {
     const QString str = lineEdit()->text();
     if (str == Vist() || m_bAfviser) return true;
@@ -186,14 +198,28 @@ bool CDatoFelt::Afslut()
     // The old date stays, and the field shows it again.
     lineEdit()->setText(Vist());
     m_bAfviser = true;
-    QMessageBox boks(QMessageBox::Warning, QStringLiteral("Fejl"),
-        QStringLiteral("Datoen \"%1\" findes ikke. Skriv datoen som dag-måned-år, fx 15-03-2027.").arg(str),
-        QMessageBox::Ok, this);
+    if (bUdsat) {
+        // The focus is on its way to another control: the message waits
+        // till it is there, or a screen reader would announce that control
+        // last while the typing goes back into this field.
+        QTimer::singleShot(0, this, [this, str] { Afvis(str); });
+        return false;
+    }
+    Afvis(str);
+    return false;
+}
+
+void CDatoFelt::Afvis(const QString& strTastet)
+{
+    m_bAfviser = true;
+    const QString strTekst = strTastet.trimmed().isEmpty()
+        ? QStringLiteral("Feltet er tomt. Skriv en dato som dag-måned-år, fx 15-03-2027.")
+        : QStringLiteral("Datoen \"%1\" findes ikke. Skriv datoen som dag-måned-år, fx 15-03-2027.").arg(strTastet);
+    QMessageBox boks(QMessageBox::Warning, QStringLiteral("Fejl"), strTekst, QMessageBox::Ok, this);
     boks.exec();
     m_bAfviser = false;
     setFocus(Qt::OtherFocusReason);
     lineEdit()->setSelection(0, 2);
-    return false;
 }
 
 bool CDatoFelt::focusNextPrevChild(bool bNaeste)
@@ -201,9 +227,17 @@ bool CDatoFelt::focusNextPrevChild(bool bNaeste)
     return QWidget::focusNextPrevChild(bNaeste);
 }
 
+void CDatoFelt::mousePressEvent(QMouseEvent* e)
+{
+    LavKalender();
+    QDateEdit::mousePressEvent(e);
+}
+
 void CDatoFelt::keyPressEvent(QKeyEvent* e)
 {
     const int k = e->key();
+    if (k == Qt::Key_F4 || k == Qt::Key_Select || ((k == Qt::Key_Down || k == Qt::Key_Up) && (e->modifiers() & Qt::AltModifier)))
+        LavKalender();
     const Qt::KeyboardModifiers mod = e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
     const QString strTegn = e->text();
     const bool bTegn = mod == Qt::NoModifier && strTegn.size() == 1 && strTegn[0].isPrint();
@@ -266,7 +300,7 @@ void CDatoFelt::focusInEvent(QFocusEvent* e)
 void CDatoFelt::focusOutEvent(QFocusEvent* e)
 {
     // A context menu or the calendar takes the focus only for a moment.
-    if (e->reason() != Qt::PopupFocusReason) Afslut();
+    if (e->reason() != Qt::PopupFocusReason) Afslut(true);
     QDateEdit::focusOutEvent(e);
 }
 
@@ -445,7 +479,10 @@ void ByggKontroller(QWidget& vaert, const SDialogSkabelon& skabelon)
         }
         if (k.m_type == Kontroltype::faneblad || k.m_type == Kontroltype::gruppe) arrBagved.push_back(p);
         // A label names the control after it: its mnemonic moves there and a
-        // screen reader reads it as that control's name.
+        // screen reader reads it as that control's name. A button, a check
+        // box or a radio button carries its own text and is named by it: a
+        // heading or a note before it is no name of its own.
+        if (pVenterPaaMakker && qobject_cast<QAbstractButton*>(p)) pVenterPaaMakker = nullptr;
         if (pVenterPaaMakker && KanFaaFokus(p)) {
             pVenterPaaMakker->setBuddy(p);
             if (p->accessibleName().isEmpty()) {

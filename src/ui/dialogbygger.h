@@ -99,12 +99,14 @@ class CDatoFelt : public QDateEdit {
 public:
     explicit CDatoFelt(QWidget* pForaelder = nullptr);
     // Reads what was typed: true when the field now shows a valid date (the
-    // typed one, or the old one after a refusal, which shows the message).
-    bool Afslut();
+    // typed one, or the old one after a refusal, which shows the message;
+    // bUdsat: once the events waiting have been handled).
+    bool Afslut(bool bUdsat = false);
 
 protected:
     bool focusNextPrevChild(bool bNaeste) override;
     void keyPressEvent(QKeyEvent* pHaendelse) override;
+    void mousePressEvent(QMouseEvent* pHaendelse) override;
     void focusInEvent(QFocusEvent* pHaendelse) override;
     void focusOutEvent(QFocusEvent* pHaendelse) override;
     QValidator::State validate(QString& strTekst, int& nPos) const override;
@@ -113,7 +115,13 @@ protected:
 
 private:
     QString Vist() const;       // the text of the date held
+    // The message of a refused date; the focus comes back with the day selected.
+    void Afvis(const QString& strTastet);
+    // The calendar popup, with Danish weekday names that fit, made when it
+    // is first opened.
+    void LavKalender();
     bool m_bAfviser = false;
+    bool m_bKalender = false;
 };
 
 // A multi-line edit that behaves as one in a dialog.

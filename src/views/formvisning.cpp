@@ -25,6 +25,7 @@
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <algorithm>
 #include <utility>
 
@@ -32,6 +33,7 @@
 #include "doc/dokumentfil.h"
 #include "doc/vebodoc.h"
 #include "res/kommandoer.h"
+#include "res/serieleasingformer.h"
 #include "views/fokustab.h"
 
 namespace {
@@ -119,6 +121,7 @@ CFormvisning::CFormvisning(CVeboDoc& doc, SFormBeskrivelse beskrivelse, CBeregni
     m_pAdvarsel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_pAdvarsel->setFocusPolicy(Qt::TabFocus);
     m_pAdvarsel->setAccessibleName(QStringLiteral("Advarsel"));
+    m_pAdvarsel->setProperty(SIDE_HJAELP, static_cast<int>(ID_SIDE_ADVARSEL));
     m_pAdvarsel->setStyleSheet(QStringLiteral("color: #a00000;"));
     m_pAdvarsel->hide();
 
@@ -128,7 +131,11 @@ CFormvisning::CFormvisning(CVeboDoc& doc, SFormBeskrivelse beskrivelse, CBeregni
     setMinimumSize(static_cast<int>(min.width() * dBredere), min.height() + nLinje);
 
     CRenteeditor::SForm form{
-        [this] { MarkerAendret(); },
+        [this](const QString& strHandling) {
+            const QString strFoer = std::exchange(m_strHandling, strHandling);
+            MarkerAendret();
+            m_strHandling = strFoer;
+        },
         [this](CDato dtFra) { GenberegnFraDato(dtFra); },
         [this](const std::string& strBesked) { VisBesked(strBesked.c_str(), "Fejl"); },
     };
@@ -152,7 +159,13 @@ void CFormvisning::TilfoejFelt(int nId, const char* szNoegle, bool bTekst, std::
                                std::function<std::optional<SAfvisning>(const std::string&)> afvis)
 {
     m_arrFelter.push_back({nId, szNoegle, bTekst, std::move(gem), std::move(tekst), std::move(afvis)});
-    if (QWidget* p = Kontrol<QWidget>(nId)) m_arrVagter.push_back(CFokusTab::Ved(p, [this, nId] { GemFelt(nId); }));
+    if (QWidget* p = Kontrol<QWidget>(nId)) {
+        m_arrVagter.push_back(CFokusTab::Ved(p, [this, nId] {
+            m_bVedFokusTab = true;
+            GemFelt(nId);
+            m_bVedFokusTab = false;
+        }));
+    }
 }
 
 const CFormvisning::SBundetFelt* CFormvisning::Felt(int nId) const
@@ -207,6 +220,14 @@ bool CFormvisning::GemFelt(int nId)
         // The old value stays, in the model and in the field.
         SaetFeltetsTekst(nId, Q(f->m_tekst()));
         a->m_strNoegle = f->m_strNoegle;
+        if (m_bVedFokusTab) {
+            // The focus is on its way to another control: the message waits
+            // till it is there. Shown half-way, that control was the one a
+            // screen reader announced last while the typing went back here.
+            m_bAfviser = true;
+            QTimer::singleShot(0, this, [this, afvisning = *a] { VisAfvisning(afvisning); });
+            return false;
+        }
         VisAfvisning(*a);
         return false;
     }
@@ -324,11 +345,7 @@ void CFormvisning::Forbind()
     connect(Kontrol<QPushButton>(id.m_nVisUdskrift), &QPushButton::clicked, this, [this] {
         VisUdskrift();
     });
-    connect(m_pFaneblad, &QTabWidget::currentChanged, this, [this](int n) {
-        VisSide(n);
-        if (QWidget* p = Kontrol<QWidget>(n == 0 ? m_beskrivelse.m_ider.m_nForud : m_beskrivelse.m_ider.m_nFokusBeskrivelse))
-            p->setFocus(Qt::TabFocusReason);
-    });
+    connect(m_pFaneblad, &QTabWidget::currentChanged, this, [this](int n) { SkiftSide(n); });
     connect(Kontrol<QRadioButton>(id.m_nForud), &QRadioButton::clicked, this, [this] {
         if (Kontrol<QRadioButton>(m_beskrivelse.m_ider.m_nForud)->isChecked() && SaetForud(true)) MarkerAendret();
     });
@@ -421,7 +438,39 @@ void CFormvisning::IndledendeOpdatering()
     m_bInitialiseret = true;
     TilpasListe();
     // The form opens with the focus in the first field of its first page.
-    if (QWidget* p = Kontrol<QWidget>(m_beskrivelse.m_ider.m_nForud)) p->setFocus(Qt::OtherFocusReason);
+    if (QWidget* p = SidensFoersteFelt(0)) p->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* CFormvisning::SidensFoersteFelt(int nSide) const
+{
+    const SFormIder& id = m_beskrivelse.m_ider;
+    if (nSide == 0) {
+        // The keys reach a group of radio buttons at its chosen one.
+        auto* pBagud = Kontrol<QRadioButton>(id.m_nBagud);
+        if (pBagud && pBagud->isChecked()) return pBagud;
+        return Kontrol<QWidget>(id.m_nForud);
+    }
+    if (nSide == 1) return Kontrol<QWidget>(id.m_nFokusBeskrivelse);
+    for (const auto& [n, felt] : m_arrFoersteFelter)
+        if (n == nSide && felt) return felt();
+    return nullptr;
+}
+
+void CFormvisning::SkiftSide(int nSide)
+{
+    // A field hidden with the focus in it hands the focus on to the next
+    // field, which is hidden in its turn: a screen reader announced every
+    // field of the old page before the new one. The new page's first field
+    // takes the focus first, shown, and the old page is hidden after.
+    QWidget* pMaal = SidensFoersteFelt(nSide);
+    QWidget* pFokus = QApplication::focusWidget();
+    if (pMaal && pFokus && isAncestorOf(pFokus)) {
+        for (QWidget* p = pMaal; p && p != this; p = p->parentWidget()) p->show();
+        pMaal->setEnabled(true);
+        pMaal->setFocus(Qt::TabFocusReason);
+    }
+    VisSide(nSide);
+    if (pMaal && pMaal->isVisible()) pMaal->setFocus(Qt::TabFocusReason);
 }
 
 void CFormvisning::Udfyld()
@@ -557,7 +606,9 @@ std::uint32_t CFormvisning::HjaelpKontekst(QWidget* pFokus) const
 {
     for (QWidget* p = pFokus; p && p != this; p = p->parentWidget()) {
         bool bOk = false;
-        const int nId = p->objectName().toInt(&bOk);
+        int nId = p->objectName().toInt(&bOk);
+        // A page of its own is one topic, whichever of its fields has the focus.
+        if (!bOk) nId = p->property(SIDE_HJAELP).toInt(&bOk);
         if (!bOk) continue;
         const auto& arr = m_beskrivelse.m_arrHjaelp;
         if (std::find(arr.begin(), arr.end(), nId) != arr.end())

@@ -111,7 +111,15 @@ public:
     virtual void VisSide(int nSide);
     // A page of its own (a widget over the page area, shown while tab nSide
     // is chosen): a refusal that names one of its fields shows that page.
-    void TilfoejSide(int nSide, QWidget* pSide) { m_arrSider.push_back({nSide, pSide}); }
+    // foersteFelt names the field the focus goes to when the page is chosen.
+    void TilfoejSide(int nSide, QWidget* pSide, std::function<QWidget*()> foersteFelt = {})
+    {
+        m_arrSider.push_back({nSide, pSide});
+        m_arrFoersteFelter.push_back({nSide, std::move(foersteFelt)});
+    }
+    // The field page nSide puts the focus on: on "Datagrundlag" the chosen
+    // one of "forudbetalt" and "bagudbetalt".
+    QWidget* SidensFoersteFelt(int nSide) const;
     // Commits field nId as when it loses the focus. A text that is not a
     // number of the field's kind, or a value that means nothing there, is
     // refused with a message: the field shows its old value again, keeps
@@ -205,6 +213,9 @@ private:
     QString Feltnavn(int nId) const;
     void SaetFeltetsTekst(int nId, const QString& str);
     void Forbind();
+    // A page chosen: its first field takes the focus before the old page is
+    // hidden.
+    void SkiftSide(int nSide);
     // "&Beregn …", marking the document changed only when a save would
     // write something else than before.
     void BeregnOgMarker();
@@ -224,9 +235,11 @@ private:
     QLabel* m_pAdvarsel = nullptr;
     std::function<void(int)> m_ekstraAfdragHer;
     std::vector<std::pair<int, QPointer<QWidget>>> m_arrSider;
+    std::vector<std::pair<int, std::function<QWidget*()>>> m_arrFoersteFelter;
     bool m_bInitialiseret = false;
     bool m_bFylder = false;
-    bool m_bAfviser = false;    // a refusal's message is open: no field commits meanwhile
+    bool m_bAfviser = false;    // a refusal's message is open or due: no field commits meanwhile
+    bool m_bVedFokusTab = false;    // a field commits because it lost the focus
     // While "&Beregn …" runs, a change is noted here and judged at the end.
     bool m_bUnderBeregning = false;
     bool m_bAendretUnderBeregning = false;

@@ -181,6 +181,9 @@ CGrafpanel::CGrafpanel(int nAntal, QWidget* pForaelder) : QWidget(pForaelder)
         pTabel->verticalHeader()->hide();
         pTabel->setSelectionBehavior(QAbstractItemView::SelectRows);
         pTabel->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        // Tab leaves the table, as it leaves the schedule list; the arrow
+        // keys move inside it.
+        pTabel->setTabKeyNavigation(false);
         // Sized from the widest figure each column can hold, not measured
         // row by row: measuring thousands of rows would slow every refresh.
         pTabel->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);

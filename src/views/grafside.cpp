@@ -8,6 +8,7 @@
 #include "report/tegneflade.h"
 #include "views/formvisning.h"
 #include "views/grafpanel.h"
+#include "res/serieleasingformer.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ CGrafpanel* TilfoejGrafside(CFormvisning& form)
     // The debt, interest and principal, and for a loan with a price the payments after tax.
     auto* pPanel = new CGrafpanel(3, &form);
     pPanel->setObjectName(QLatin1String(GRAFSIDE));
+    pPanel->setProperty(SIDE_HJAELP, static_cast<int>(ID_SIDE_GRAF));
     const int nSide = pFaneblad->addTab(new QWidget, QStringLiteral("Graf"));
     // Over the page area, under the tabs, like the controls of the other pages.
     const QRect g = pFaneblad->geometry();
@@ -34,6 +36,7 @@ CGrafpanel* TilfoejGrafside(CFormvisning& form)
     pPanel->setGeometry(g.x() + 2, g.y() + nFaner + 2, g.width() - 4, g.height() - nFaner - 4);
     pPanel->hide();
     pPanel->raise();
+    form.TilfoejSide(nSide, pPanel, [pPanel] { return pPanel->FoersteFelt(); });
     QObject::connect(pFaneblad, &QTabWidget::currentChanged, pPanel, [&form, pPanel, nSide](int n) {
         pPanel->setVisible(n == nSide);
         if (n != nSide) return;

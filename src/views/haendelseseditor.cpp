@@ -15,6 +15,7 @@
 #include <QTableView>
 
 #include "ui/dialogbygger.h"
+#include "res/serieleasingformer.h"
 #include "model/beregning.h"
 #include "model/haendelse.h"
 #include "views/formvisning.h"
@@ -232,6 +233,7 @@ CHaendelsesEditor* TilfoejHaendelsesside(CFormvisning& form, bool bSerie, std::f
 {
     auto* pFaneblad = form.Kontrol<QTabWidget>(form.Beskrivelse().m_ider.m_nFaneblad);
     auto* pEditor = new CHaendelsesEditor(form.Model(), bSerie, &form);
+    pEditor->setProperty(SIDE_HJAELP, static_cast<int>(ID_SIDE_HAENDELSER));
     const int nSide = pFaneblad->addTab(new QWidget, QStringLiteral("Hændelser"));
     // Over the page area, under the tabs, like the controls of the other pages.
     const QRect g = pFaneblad->geometry();
@@ -239,6 +241,7 @@ CHaendelsesEditor* TilfoejHaendelsesside(CFormvisning& form, bool bSerie, std::f
     pEditor->setGeometry(g.x() + 2, g.y() + nFaner + 2, g.width() - 4, g.height() - nFaner - 4);
     pEditor->hide();
     pEditor->raise();
+    form.TilfoejSide(nSide, pEditor, [pEditor] { return pEditor->Liste(); });
     QObject::connect(pFaneblad, &QTabWidget::currentChanged, pEditor, [pEditor, nSide](int n) {
         pEditor->setVisible(n == nSide);
         if (n == nSide) pEditor->Liste()->setFocus(Qt::TabFocusReason);

@@ -13,6 +13,7 @@
 #include "report/efterskattabel.h"
 #include "res/kursogskat.h"
 #include "ui/dialogbygger.h"
+#include "ui/kunlaesfelt.h"
 #include "views/formvisning.h"
 
 namespace {
@@ -51,8 +52,8 @@ CKursSide::CKursSide(const CAnn& laan, std::function<double()> kurstab, std::fun
     ByggKontroller(*this, DLG_KURS_OG_SKAT);
     for (int nId : FIGURER) {
         QLineEdit* p = Felt(nId);
-        p->setReadOnly(true);
         p->setFocusPolicy(Qt::TabFocus);
+        GoerKunLaesbar(p);
     }
     // The short labels of the second column read in full.
     Felt(ID_KURS_EFTER_SKAT)->setAccessibleName(QStringLiteral("1. ydelse efter skat"));
@@ -136,7 +137,7 @@ CKursSide* TilfoejKursside(CFormvisning& form, const CAnn& laan, std::function<d
     StraekTil(*pSide, pSide->width());
     pSide->hide();
     pSide->raise();
-    form.TilfoejSide(nSide, pSide);
+    form.TilfoejSide(nSide, pSide, [pSide] { return KontrolMedId<QWidget>(*pSide, ID_KURS_KURS); });
     QObject::connect(pFaneblad, &QTabWidget::currentChanged, pSide, [pSide, nSide](int n) {
         pSide->setVisible(n == nSide);
         if (n != nSide) return;

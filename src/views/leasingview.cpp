@@ -1,7 +1,11 @@
 #include "views/leasingview.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QStatusTipEvent>
 #include <QTabWidget>
 
+#include "core/talformat.h"
 #include "doc/vebodoc.h"
 #include "model/advarsel.h"
 #include "res/serieleasingformer.h"
@@ -22,7 +26,12 @@ SFormBeskrivelse CLeasingView::LeasingBeskrivelse()
     b.m_arrSideBeskrivelse.assign(std::begin(LEA_SIDE_BESKRIVELSE), std::end(LEA_SIDE_BESKRIVELSE));
     b.m_arrHjaelp = {ID_LEA_FORUD, ID_LEA_BAGUD, ID_LEA_BELOEB, ID_LEA_ANTAL, ID_LEA_RENTE, ID_LEA_RENTEPERIODE,
         ID_LEA_START, ID_LEA_FOERSTE, ID_LEA_RENTESATS, ID_LEA_GYLDIG, ID_LEA_NY, ID_LEA_GEM, ID_LEA_RENTELISTE,
-        ID_LEA_FJERN, ID_LEA_LISTE, ID_LEA_YDELSE};
+        ID_LEA_FJERN, ID_LEA_LISTE, ID_LEA_YDELSE, ID_LEA_UDBETALING, ID_LEA_RESTVAERDI, ID_LEA_TERMIN, ID_LEA_AKTIV,
+        ID_LEA_AFSKRIVNING, ID_LEA_STARTGEBYR, ID_LEA_GEBYR, ID_LEA_BEREGN, ID_LEA_VIS_FORDELING,
+        // The page "Beskrivelse".
+        ID_LEA_LESSOR, ID_LEA_LESSEE, ID_LEA_BESKRIVELSE, ID_LEA_FABRIKAT, ID_LEA_ANDRE, ID_LEA_REGNSKABSAAR,
+        // The page of its own.
+        ID_SIDE_GRAF, ID_SIDE_ADVARSEL, ID_LEA_FANEBLAD};
     return b;
 }
 
@@ -35,6 +44,14 @@ CLeasingView::CLeasingView(CVeboDoc& doc, QWidget* pForaelder)
     m_pRestvaerdiVagt = CFokusTab::Ved(Kontrol<QWidget>(ID_LEA_RESTVAERDI), [this] { VisFelt(ID_LEA_AKTIV); });
     BindFelter(m_lea, LeasingFelter());
     TilfoejGrafside(*this);
+    m_pBortfald = new QLabel(this);
+    m_pBortfald->setObjectName(QStringLiteral("bortfald"));
+    m_pBortfald->setTextFormat(Qt::PlainText);
+    m_pBortfald->setWordWrap(true);
+    const QRect tekst = Kontrol<QWidget>(ID_LEA_UDBETALING_TEKST)->geometry();
+    const QRect felt = Kontrol<QWidget>(ID_LEA_UDBETALING)->geometry();
+    m_pBortfald->setGeometry(tekst.x(), felt.y() - felt.height() / 2, felt.right() - tekst.x() + 1, 2 * felt.height());
+    m_pBortfald->hide();
 }
 
 CLeasingView::~CLeasingView()
@@ -49,9 +66,21 @@ void CLeasingView::VisSide(int nSide)
     VisUdbetaling();
 }
 
+void CLeasingView::Udfyld()
+{
+    CFormvisning::Udfyld();
+    // Undo may bring a down payment back with "bagudbetalt".
+    VisUdbetaling();
+}
+
 void CLeasingView::VisUdbetaling()
 {
     const bool bVis = m_nSide == 0 && !m_lea.m_bForud;
+    if (!m_lea.m_bForud && m_pBortfald) m_pBortfald->clear();
+    if (m_pBortfald) {
+        m_pBortfald->setVisible(m_nSide == 0 && m_lea.m_bForud && !m_pBortfald->text().isEmpty());
+        Kontrol<QWidget>(ID_LEA_FORUD)->setAccessibleDescription(m_pBortfald->text());
+    }
     for (int nId : {ID_LEA_UDBETALING_TEKST, ID_LEA_UDBETALING}) {
         if (QWidget* p = Kontrol<QWidget>(nId)) {
             p->setVisible(bVis);
@@ -64,7 +93,17 @@ bool CLeasingView::SaetForud(bool bForud)
 {
     bool bAendret = false;
     if (bForud) {
+        const double dUdbetaling = m_lea.m_dUdbetaling;
         bAendret = m_lea.VaelgForudbetalt();
+        if (dUdbetaling > 0) {
+            // The rule stays (a prepaid lease has no down payment), but not
+            // without a word: beside the choice and in the status line.
+            const QString strTekst = QStringLiteral("Udbetalingen på %1 bortfalder ved forudbetaling")
+                                         .arg(QString::fromStdString(FormatBeloeb(dUdbetaling)));
+            m_pBortfald->setText(strTekst);
+            QStatusTipEvent tip(strTekst);
+            if (QWidget* pVindue = window()) QApplication::sendEvent(pVindue, &tip);
+        }
         VisUdbetaling();
         VisFelt(ID_LEA_UDBETALING);
         // Without a down payment the whole leasing amount the field shows is
@@ -147,6 +186,11 @@ bool CLeasingView::OpdaterKommando(int nId, CKommandoTilstand& tilstand)
     case KMD_ENS_YDELSER:
     case KMD_UDBETAL_LEASING:
         tilstand.m_bAktiv = !m_lea.m_arrTerminer.empty();
+        return true;
+    case KMD_EKSPORT_FORLOEB:
+        // A lease's schedule is no loan's.
+        tilstand.m_bAktiv = KanUdskrive();
+        tilstand.m_strTekst = QStringLiteral("&Eksportér leasingforløb...");
         return true;
     default:
         return CFormvisning::OpdaterKommando(nId, tilstand);

@@ -16,6 +16,8 @@
 
 class CLeasing;
 
+class QLabel;
+
 class CLeasingView : public CFormvisning {
     Q_OBJECT
 public:
@@ -42,8 +44,12 @@ protected:
 private:
     // "&Udbetaling" and its label: shown and enabled on page 0 in arrears.
     void VisUdbetaling();
+    void Udfyld() override;
 
     CLeasing& m_lea;
     int m_nSide = 0;
+    // Beside the choice, where the down payment stood: what choosing
+    // "forudbetalt" dropped (a prepaid lease has no down payment).
+    QLabel* m_pBortfald = nullptr;
     QObject* m_pRestvaerdiVagt = nullptr;
 };

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <cmath>
@@ -19,6 +20,7 @@
 #include "core/talformat.h"
 #include "doc/vebodoc.h"
 #include "report/graf.h"
+#include "ui/dialogbygger.h"
 #include "views/grafpanel.h"
 
 namespace {
@@ -101,10 +103,10 @@ COmlaegningsDlg::COmlaegningsDlg(const CVeboDoc& gammel,
 
     auto* pGruppe = new QGroupBox(QStringLiteral("Det gamle lån"), this);
     auto* pGammelForm = new QFormLayout(pGruppe);
-    m_pDato = new QDateEdit(QDate::currentDate(), pGruppe);
+    // The forms' date field: typed as it is shown, an impossible date refused.
+    m_pDato = new CDatoFelt(pGruppe);
     m_pDato->setObjectName(QStringLiteral("Dato"));
-    m_pDato->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    m_pDato->setCalendarPopup(true);
+    m_pDato->setDate(QDate::currentDate());
     auto* pDatoEtiket = new QLabel(QStringLiteral("&Dato for omlægningen:"), pGruppe);
     pDatoEtiket->setBuddy(m_pDato);
     pGammelForm->addRow(pDatoEtiket, m_pDato);
@@ -124,12 +126,19 @@ COmlaegningsDlg::COmlaegningsDlg(const CVeboDoc& gammel,
     auto* pTabelEtiket = new QLabel(QStringLiteral("Resul&tat:"), this);
     m_pTabel = new QTableWidget(0, 2, this);
     m_pTabel->setObjectName(QStringLiteral("Resultat"));
+    // A table is named by no label of its own accord: a screen reader reads this.
+    m_pTabel->setAccessibleName(QStringLiteral("Resultat"));
     m_pTabel->setHorizontalHeaderLabels({QStringLiteral("Post"), QStringLiteral("Beløb")});
     m_pTabel->verticalHeader()->hide();
     m_pTabel->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pTabel->setTabKeyNavigation(false);
-    m_pTabel->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    m_pTabel->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    // Each column as wide as its widest text, the table as wide as both:
+    // a stretched first column gave way to the chart and cut every label.
+    m_pTabel->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_pTabel->horizontalHeader()->setStretchLastSection(false);
+    m_pTabel->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    m_pTabel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pTabel->setWordWrap(false);
     pTabelEtiket->setBuddy(m_pTabel);
     pVenstre->addWidget(pTabelEtiket);
     pVenstre->addWidget(m_pTabel, 1);
@@ -264,4 +273,8 @@ void COmlaegningsDlg::VisResultat(const COmlaegningsValg& v)
         pVaerdi->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_pTabel->setItem(r, 1, pVaerdi);
     }
+    m_pTabel->resizeColumnsToContents();
+    const int nBredde = m_pTabel->horizontalHeader()->length() + 2 * m_pTabel->frameWidth()
+                        + m_pTabel->verticalScrollBar()->sizeHint().width();
+    m_pTabel->setMinimumWidth(nBredde);
 }

@@ -38,6 +38,10 @@ QString RenteLinje(const CDato& dt, const std::string& strSats)
     return Q(dt.Format("%d/%m-%y")) + QStringLiteral("  ") + Q(strSats);
 }
 
+// The undo step of a saved rate change: "Fortryd renteændring", where the
+// button's own word ("Gem") read as undoing a save of the document.
+const QString RENTEAENDRING = QStringLiteral("renteændring");
+
 } // namespace
 
 CRenteeditor::CRenteeditor(CBeregning& model, SKontroller kontroller, SForm form, bool& bFylder, bool& bAfviser)
@@ -54,7 +58,12 @@ CRenteeditor::~CRenteeditor()
 
 void CRenteeditor::Forbind()
 {
-    connect(m_k.m_pNy, &QPushButton::clicked, this, &CRenteeditor::NyRente);
+    connect(m_k.m_pNy, &QPushButton::clicked, this, [this] {
+        NyRente();
+        // The new rate is typed next, whether "Ny" was clicked or reached by its key.
+        m_k.m_pSats->setFocus(Qt::OtherFocusReason);
+        m_k.m_pSats->selectAll();
+    });
     connect(m_k.m_pGem, &QPushButton::clicked, this, &CRenteeditor::GemRente);
     connect(m_k.m_pFjern, &QPushButton::clicked, this, &CRenteeditor::FjernRente);
     connect(m_k.m_pListe, &QListWidget::currentRowChanged, this, [this](int n) {
@@ -138,7 +147,7 @@ void CRenteeditor::GemRente()
         ny.m_dtGyldigFra = d;
         ny.m_dRentesats = r;
         indsaet(ny);
-        m_form.m_aendret();
+        m_form.m_aendret(RENTEAENDRING);
         m_form.m_genberegn(d);
         return;
     }
@@ -150,7 +159,7 @@ void CRenteeditor::GemRente()
         pListe->item(s)->setText(t);
         pListe->setCurrentRow(s);
         m_bFylder = false;
-        m_form.m_aendret();
+        m_form.m_aendret(RENTEAENDRING);
         m_form.m_genberegn(d);
         return;
     }
@@ -163,7 +172,7 @@ void CRenteeditor::GemRente()
     delete pListe->takeItem(s);
     m_bFylder = false;
     indsaet(flyttet);
-    m_form.m_aendret();
+    m_form.m_aendret(RENTEAENDRING);
     m_form.m_genberegn(GenberegnFraFlytning(m_model, o, d));
 }
 
@@ -179,5 +188,5 @@ void CRenteeditor::FjernRente()
     m_bFylder = false;
     NyRente();
     m_form.m_genberegn(dt);
-    m_form.m_aendret();
+    m_form.m_aendret(QStringLiteral("fjernet renteændring"));
 }

@@ -31,8 +31,9 @@ public:
     };
     // What the editor asks of its form.
     struct SForm {
-        // The document changed.
-        std::function<void()> m_aendret;
+        // The document changed: a step of the undo history named
+        // strHandling ("renteændring", never the button's "Gem").
+        std::function<void(const QString& strHandling)> m_aendret;
         // After a change of the rate timeline dated dtFra: what the kind
         // recalculates.
         std::function<void(CDato dtFra)> m_genberegn;

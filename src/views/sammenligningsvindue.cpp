@@ -16,6 +16,7 @@
 
 #include "doc/vebodoc.h"
 #include "report/graf.h"
+#include "ui/dialogbygger.h"
 #include "views/grafpanel.h"
 
 namespace {
@@ -81,9 +82,10 @@ CSammenligningsvindue::CSammenligningsvindue(QWidget* pForaelder) : QDialog(pFor
 
     auto* pDatoLinje = new QHBoxLayout;
     auto* pDatoEtiket = new QLabel(QStringLiteral("Restgæld og indfrielse pr. &dato:"), this);
-    m_pDato = new QDateEdit(QDate::currentDate(), this);
-    m_pDato->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    m_pDato->setCalendarPopup(true);
+    // The forms' date field: typed as it is shown, an impossible date refused.
+    m_pDato = new CDatoFelt(this);
+    m_pDato->setObjectName(QStringLiteral("Dato"));
+    m_pDato->setDate(QDate::currentDate());
     pDatoEtiket->setBuddy(m_pDato);
     pDatoLinje->addWidget(pDatoEtiket);
     pDatoLinje->addWidget(m_pDato);
@@ -97,6 +99,8 @@ CSammenligningsvindue::CSammenligningsvindue(QWidget* pForaelder) : QDialog(pFor
     auto* pTabelEtiket = new QLabel(QStringLiteral("&Sammenligning:"), pTabelside);
     m_pTabel = new QTableView(pTabelside);
     m_pTabel->setObjectName(QStringLiteral("SammenligningTabel"));
+    // A table is named by no label of its own accord: a screen reader reads this.
+    m_pTabel->setAccessibleName(QStringLiteral("Sammenligning"));
     m_pTabel->setModel(&m_model);
     m_pTabel->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pTabel->setTabKeyNavigation(false);
@@ -130,7 +134,10 @@ CSammenligningsvindue::CSammenligningsvindue(QWidget* pForaelder) : QDialog(pFor
     connect(pKopiHandling, &QAction::triggered, this, &CSammenligningsvindue::Kopier);
     connect(pKopier, &QPushButton::clicked, this, &CSammenligningsvindue::Kopier);
     connect(pKnapper, &QDialogButtonBox::rejected, this, &QDialog::close);
-    connect(m_pDato, &QDateEdit::dateChanged, this, &CSammenligningsvindue::Opdater);
+    connect(m_pDato, &QDateEdit::dateChanged, this, [this] {
+        m_bDatoValgt = true;
+        Opdater();
+    });
     resize(980, 760);
 }
 
@@ -142,7 +149,27 @@ void CSammenligningsvindue::SaetDokumenter(std::vector<const CVeboDoc*> arrDok, 
     }
     m_arrDok = std::move(arrDok);
     m_arrTitler = std::move(arrTitler);
+    if (!m_bDatoValgt) FoersteDag();
     Opdater();
+}
+
+void CSammenligningsvindue::FoersteDag()
+{
+    const CDato dtIdag = FraQDate(QDate::currentDate());
+    CDato dtFoerste = dtIdag;
+    bool bIdagInde = true, bNogen = false;
+    for (const CVeboDoc* pDok : m_arrDok) {
+        const CBeregning* m = pDok->AktivModel();
+        if (!m || m->m_arrTerminer.empty() || !m->m_dtStart.ErGyldig()) continue;
+        const CDato dtStart = m->m_dtStart;
+        const CDato dtSlut = m->m_arrTerminer.back().m_dtTil;
+        bIdagInde = bIdagInde && !(dtIdag < dtStart) && dtIdag < dtSlut;
+        if (!bNogen || dtFoerste < dtStart) dtFoerste = dtStart;
+        bNogen = true;
+    }
+    const CDato dt = bNogen && !bIdagInde ? dtFoerste : dtIdag;
+    const QSignalBlocker blok(m_pDato);
+    m_pDato->setDate(QDate(dt.Aar(), dt.Maaned(), dt.DagIMaaned()));
 }
 
 void CSammenligningsvindue::Opdater()

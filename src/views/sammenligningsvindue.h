@@ -54,6 +54,9 @@ public:
 
 private:
     void Kopier();
+    // Until the user picks a day the window shows today, or the first day
+    // all the documents run when today is outside one of them.
+    void FoersteDag();
 
     std::vector<const CVeboDoc*> m_arrDok;
     std::vector<QString> m_arrTitler;
@@ -62,4 +65,5 @@ private:
     QTableView* m_pTabel;
     QDateEdit* m_pDato;
     CGrafpanel* m_pGrafer;
+    bool m_bDatoValgt = false;      // the user has picked the day
 };

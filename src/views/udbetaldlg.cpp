@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ui/dialogbygger.h"
+#include "ui/kunlaesfelt.h"
 #include "core/talformat.h"
 #include "model/ann.h"
 #include "model/leasing.h"
@@ -31,9 +32,7 @@ void CUdbetalDlg::Byg(int nDatoId, int nBeloebId)
     m_pBeloeb = KontrolMedId<QLineEdit>(*this, nBeloebId);
     // The result is read-only, not disabled: it can take the focus, be read
     // by a screen reader and be copied.
-    m_pBeloeb->setEnabled(true);
-    m_pBeloeb->setReadOnly(true);
-    m_pBeloeb->setFocusPolicy(Qt::StrongFocus);
+    GoerKunLaesbar(m_pBeloeb);
     connect(m_pDato, &QDateEdit::dateChanged, this, &CUdbetalDlg::VisBeloeb);
     SaetDato(IDag());
     m_pDato->setFocus();

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <cstdio>
 
@@ -79,6 +80,19 @@ int main(int argc, char** argv)
     emit pOmk->editingFinished();
     d.show();
     Gem(d, strMappe, QStringLiteral("omlaegning"));
+
+    // Bonds bought back at 80 with costs of 20.000: every label and amount whole.
+    COmlaegningsDlg d80(a, {});
+    d80.findChild<QDateEdit*>(QStringLiteral("Dato"))->setDate(QDate(2027, 1, 1));
+    for (QRadioButton* p : d80.findChildren<QRadioButton*>())
+        if (p->text().contains(QStringLiteral("obligationerne"))) p->click();
+    for (const auto& [szNavn, szTekst] : {std::pair{"Kurs", "80,00"}, std::pair{"Omkostninger", "20.000,00"}}) {
+        auto* p = d80.findChild<QLineEdit*>(QLatin1String(szNavn));
+        p->setText(QLatin1String(szTekst));
+        emit p->editingFinished();
+    }
+    d80.show();
+    Gem(d80, strMappe, QStringLiteral("omlaegning-kurs80"));
 
     CVeboDoc doc = a;
     QMdiArea mdi;

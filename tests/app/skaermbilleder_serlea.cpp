@@ -110,6 +110,9 @@ int main(int argc, char* argv[])
     Skriv(v, ID_LEA_LESSEE, QStringLiteral("Jensens Tømrerfirma ApS"));
     Klik(v, ID_LEA_BEREGN);
     BeggeSider(pHoved, v, ID_LEA_FANEBLAD, QStringLiteral("leasing"));
+    // "forudbetalt" drops the down payment, and the form says so.
+    Klik(v, ID_LEA_FORUD);
+    Fotografer(pHoved, QStringLiteral("leasing-forud-bortfald"));
 
     // A serial loan of 120000 over 12 monthly terms.
     CChildFrame* pSerie = kalvo.NytDokument(CVeboDoc::serie);

@@ -614,7 +614,7 @@ void TstAnnForm::felterHarEtiketternesNavne()
     QCOMPARE(v.K<QLabel>(ID_ANN_BELOEB_TEKST)->buddy(), v.K<QWidget>(ID_ANN_BELOEB));
     // F1 on the amount field: its own help context.
     QCOMPARE(v.m_pForm->HjaelpKontekst(v.K<QWidget>(ID_ANN_BELOEB)), 2154628127u);
-    QCOMPARE(v.m_pForm->HjaelpKontekst(v.K<QWidget>(ID_ANN_KURSTAB)), 0u);
+    QCOMPARE(v.m_pForm->HjaelpKontekst(v.K<QWidget>(ID_ANN_KURSTAB)), 2154628169u);
     // The list's header names its columns.
     QCOMPARE(v.m_pForm->Liste()->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("restgæld"));
     QCOMPARE(v.m_pForm->Liste()->model()->headerData(3, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight,

@@ -509,7 +509,11 @@ private slots:
         QCOMPARE(pGraa->statusTip(), QStringLiteral("Åbn dette lån eller leasing"));
         // A lease: the annuity and serial forms name the payout item "&Udbetal lån".
         m_pApp->NytDokument(CVeboDoc::leasing);
-        QCOMPARE(VisteMenuer(pHoved), Forventet(MENU_DOKUMENT));
+        // A lease exports its "leasingforløb".
+        QList<QStringList> arrForventet = Forventet(MENU_DOKUMENT);
+        for (QStringList& arr : arrForventet)
+            arr.replaceInStrings(QStringLiteral("&Eksportér låneforløb..."), QStringLiteral("&Eksportér leasingforløb..."));
+        QCOMPARE(VisteMenuer(pHoved), arrForventet);
 
         // F1 still asks for help, and a menu's accelerator still works.
         pHoved->activateWindow();

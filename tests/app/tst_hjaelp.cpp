@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include <map>
+#include <memory>
 
 #include "testprogram.h"
 #include "ui/hjaelp.h"
@@ -28,7 +29,9 @@
 #include "res/menuer.h"
 #include "res/serieleasingformer.h"
 #include "res/terminsdialoger.h"
+#include "doc/vebodoc.h"
 #include "views/annview.h"
+#include "views/formvisning.h"
 #include "views/leasingview.h"
 #include "views/serview.h"
 
@@ -274,6 +277,75 @@ private slots:
         QVERIFY(!pUnder->parentWidget());
         QVERIFY(pUnder->isVisible());
         QCOMPARE(pUnder->AktuelSide(), QStringLiteral("dialoger.html#termin"));
+    }
+
+    // F1 on any control of a form that takes the focus, on every page, opens
+    // a place of its own in the guide, never the document window's topic;
+    // the fields people asked about open theirs. "Kurstab + omkostninger",
+    // "Termin", the contribution and both fees used to open "Dokumentvinduet".
+    void everyFieldOfEveryFormOpensItsOwnTopic()
+    {
+        struct SForventet {
+            int m_nForm, m_nId;
+            const char* m_szSted;
+        };
+        const SForventet arrForventet[] = {
+            {RES_ANNUITET, ID_ANN_KURSTAB, "formularer.html#kurstab"},
+            {RES_ANNUITET, ID_ANN_TERMIN, "formularer.html#termin"},
+            {RES_ANNUITET, ID_ANN_BIDRAG, "formularer.html#bidrag"},
+            {RES_ANNUITET, ID_ANN_STARTGEBYR, "formularer.html#startgebyr"},
+            {RES_ANNUITET, ID_ANN_GEBYR, "formularer.html#gebyr"},
+            {RES_ANNUITET, ID_ANN_BELOEB, "formularer.html#beloeb"},
+            {RES_ANNUITET, ID_ANN_RENTE, "formularer.html#rente"},
+            {RES_ANNUITET, ID_ANN_KREDITOR, "formularer.html#beskrivelse"},
+            {RES_ANNUITET, ID_ANN_REGNSKABSAAR, "formularer.html#regnskabsaar"},
+            {RES_SERIE, ID_SER_KURSTAB, "formularer.html#kurstab"},
+            {RES_SERIE, ID_SER_TERMIN, "formularer.html#termin"},
+            {RES_SERIE, ID_SER_BIDRAG, "formularer.html#bidrag"},
+            {RES_SERIE, ID_SER_STARTGEBYR, "formularer.html#startgebyr"},
+            {RES_SERIE, ID_SER_GEBYR, "formularer.html#gebyr"},
+            {RES_SERIE, ID_SER_AFDRAG, "formularer.html#afdrag"},
+            {RES_LEASING, ID_LEA_TERMIN, "formularer.html#termin"},
+            {RES_LEASING, ID_LEA_STARTGEBYR, "formularer.html#startgebyr"},
+            {RES_LEASING, ID_LEA_GEBYR, "formularer.html#gebyr"},
+            {RES_LEASING, ID_LEA_UDBETALING, "formularer.html#udbetaling"},
+            {RES_LEASING, ID_LEA_RESTVAERDI, "formularer.html#restvaerdi"},
+            {RES_LEASING, ID_LEA_AKTIV, "formularer.html#aktiv"},
+            {RES_LEASING, ID_LEA_AFSKRIVNING, "formularer.html#afskrivning"},
+        };
+        const QString strDokument = CHjaelp::SideFor(HjaelpKontekstRessource(RES_DOKUMENT));
+        for (int nType : {CVeboDoc::annuitet, CVeboDoc::serie, CVeboDoc::leasing}) {
+            CVeboDoc doc;
+            std::unique_ptr<CFormvisning> pForm;
+            if (nType == CVeboDoc::annuitet) pForm = std::make_unique<CAnnView>(doc);
+            else if (nType == CVeboDoc::serie) pForm = std::make_unique<CSerView>(doc);
+            else pForm = std::make_unique<CLeasingView>(doc);
+            const int nForm = pForm->Beskrivelse().m_pSkabelon->m_nId;
+            int nFelter = 0;
+            for (QWidget* p : pForm->findChildren<QWidget*>()) {
+                if (!(p->focusPolicy() & Qt::TabFocus)) continue;
+                const std::uint32_t nKontekst = pForm->HjaelpKontekst(p);
+                const QString strHvad = QStringLiteral("form %1: %2 \"%3\" (%4)")
+                                            .arg(nForm).arg(QString::fromLatin1(p->metaObject()->className()),
+                                                 p->accessibleName(), p->objectName());
+                QVERIFY2(nKontekst != 0, qPrintable(strHvad + QStringLiteral(" opens the document window's topic")));
+                const QString strSide = CHjaelp::SideFor(nKontekst);
+                QVERIFY2(!strSide.isEmpty() && strSide != strDokument, qPrintable(strHvad));
+                QString strFejl;
+                QVERIFY2(HarSted(strSide, &strFejl), qPrintable(strHvad + QStringLiteral(": ") + strFejl));
+                ++nFelter;
+            }
+            QVERIFY2(nFelter > 30, qPrintable(QString::number(nFelter)));
+            for (const SForventet& f : arrForventet) {
+                if (f.m_nForm != nForm) continue;
+                QWidget* p = pForm->Kontrol<QWidget>(f.m_nId);
+                QVERIFY(p);
+                // Inside a date or a combo box the focus may be on a part of it.
+                QWidget* pDel = p->findChild<QWidget*>();
+                for (QWidget* pFokus : {p, pDel ? pDel : p})
+                    QCOMPARE(CHjaelp::SideFor(pForm->HjaelpKontekst(pFokus)), QString::fromLatin1(f.m_szSted));
+            }
+        }
     }
 
     // The build tree holds the guide beside the program, where it finds it.

@@ -169,7 +169,8 @@ void TstIndtastning::umuligDatoAfvisesOgDenGamleBliver()
         QTest::keyClick(pStart, Qt::Key_Tab);
         QCOMPARE(pStart->date(), QDate(2026, 12, 16));
         QCOMPARE(pStart->text(), QStringLiteral("16-12-2026"));
-        QCOMPARE(pStart->window()->focusWidget(), static_cast<QWidget*>(pStart));
+        // The message comes once the focus has moved, and takes it back.
+        QTRY_COMPARE(pStart->window()->focusWidget(), static_cast<QWidget*>(pStart));
     }
     QCOMPARE(vagt.m_arrTekster.size(), 5);
     QCOMPARE(vagt.m_arrTekster[0],
@@ -250,7 +251,8 @@ void TstIndtastning::talLaesesHeleEllerAfvises()
     QTest::keyClicks(pFelt, tekst);
     QTest::keyClick(pFelt, Qt::Key_Tab);
     if (vist.isEmpty()) {
-        QCOMPARE(vagt.m_arrTekster.size(), 1);
+        // The message comes once the focus has moved.
+        QTRY_COMPARE(vagt.m_arrTekster.size(), 1);
         const QString strNavn = QString::fromStdString(FeltNavn(AnnuitetsFelter().Find(id)->m_szNoegle));
         QVERIFY2(vagt.m_arrTekster[0].contains(QStringLiteral("\"") + strNavn + QStringLiteral("\"")), qPrintable(vagt.m_arrTekster[0]));
         QCOMPARE(pFelt->text(), strFoer);
@@ -313,8 +315,9 @@ void TstIndtastning::meningsloeseVaerdierAfvisesIFormen()
     pFelt->selectAll();
     QTest::keyClicks(pFelt, tekst);
     QTest::keyClick(pFelt, Qt::Key_Tab);
-    QCOMPARE(vagt.m_arrTekster, QStringList{besked});
-    QCOMPARE(pFelt->window()->focusWidget(), static_cast<QWidget*>(pFelt));
+    // The message comes once the focus has moved, and takes it back.
+    QTRY_COMPARE(vagt.m_arrTekster, QStringList{besked});
+    QTRY_COMPARE(pFelt->window()->focusWidget(), static_cast<QWidget*>(pFelt));
     QVERIFY(SkrivJson(Dok(pForm), strEfter, strFejl));
     QCOMPARE(strEfter, strFoer);
 }

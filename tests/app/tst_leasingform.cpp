@@ -394,15 +394,15 @@ private slots:
         QCOMPARE(Listen(p, ID_LEA_LISTE), cli);
     }
 
-    // F1 opens the help at the lease template's context for the controls
-    // that have one.
+    // F1 opens the help at the lease template's context for each field,
+    // the fees, the residual value and the asset's value included.
     void hjaelp_data()
     {
         QTest::addColumn<int>("nId");
         QTest::addColumn<bool>("bEgen");
-        for (int n : {1004, 1005, 1006, 1007, 1008, 1010, 1012, 1013, 1015, 1016, 1017, 1018, 1019, 1020, 1025, 1033})
+        for (int n : {1004, 1005, 1006, 1007, 1008, 1010, 1012, 1013, 1015, 1016, 1017, 1018, 1019, 1020, 1025, 1033,
+                      1021, 1031, 1054, 1058})
             QTest::newRow(qPrintable(QString::number(n))) << n << true;
-        for (int n : {1021, 1031, 1054, 1058}) QTest::newRow(qPrintable(QString::number(n))) << n << false;
     }
     void hjaelp()
     {

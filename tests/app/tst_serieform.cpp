@@ -261,7 +261,8 @@ private slots:
     {
         CChildFrame* p = m_p->Ny(CVeboDoc::serie);
         QCOMPARE(p->Visning()->HjaelpKontekst(Kontrol(p, ID_SER_AFDRAG)), 2147483648u + 113u * 65536u + 1110u);
-        QCOMPARE(p->Visning()->HjaelpKontekst(Kontrol(p, ID_SER_KURSTAB)), 0u);
+        // The price loss and costs has its own topic too.
+        QCOMPARE(p->Visning()->HjaelpKontekst(Kontrol(p, ID_SER_KURSTAB)), 2147483648u + 113u * 65536u + 1169u);
     }
 
 private:

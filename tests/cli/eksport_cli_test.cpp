@@ -256,7 +256,8 @@ TEST_F(EksportCli, ScheduleWorkbookHoldsTheCsvFiguresAsNumbersAndDates)
             << strHvad << m_strFejl;
         EXPECT_TRUE(m_strUd.empty()) << strHvad << ": a workbook run prints nothing on stdout";
         const SArk ark = LaesArk(Fil(strHvad + ".xlsx"));
-        EXPECT_EQ(ark.m_strNavn, "Låneforløb");
+        // A lease's sheet is its "Leasingforløb".
+        EXPECT_EQ(ark.m_strNavn, strHvad == "leasing" ? "Leasingforløb" : "Låneforløb");
         SammenlignMedCsv(ark, strCsv, strHvad);
         // The dates of the schedule are real dates: the day after a row's
         // last day is the next row's first.
