@@ -87,13 +87,17 @@ CAop BeregnLaanetsAop(const CBeregning& m, double dKurstab)
     // Two finite amounts of opposite sign near the largest double differ by
     // more than a double holds.
     if (!dSum || !std::isfinite(dNetto) || !std::isfinite(*dSum - dNetto)) return aop;
+    // A schedule that leaves debt after its last row (the last-row fold
+    // leaves less than 1 krone only when the loan is repaid) has not paid
+    // what the loan costs: neither total can be told from it.
+    if (m.m_arrTerminer.back().m_dRestgaeld >= 1) return aop;
     aop.m_dSamletTilbagebetaling = *dSum;
     aop.m_dKreditomkostninger = *dSum - dNetto;
 
     // No rate makes payments that fall short of what was received, or a
     // schedule that leaves debt after its last row (the last-row fold leaves
     // less than 1 krone only when the loan is repaid), cost what they cost.
-    if (dNetto <= 0 || *dSum < dNetto || m.m_arrTerminer.back().m_dRestgaeld >= 1) return aop;
+    if (dNetto <= 0 || *dSum < dNetto) return aop;
     std::vector<CPengestroem> arr;
     if (!DanPengestroemme(m, dKurstab, arr)) return aop;
     aop.m_dAop = SoegAop(arr, dNetto);

@@ -76,6 +76,8 @@ void CAnnView::Beregn()
         return;
     }
     SkrivLoeste(AnnuitetsFelter(), nLoest);
+    // A rate change followed by the length moves the term count.
+    VisFelt(ID_ANN_ANTAL);
     // With price data the calculation sets the price loss.
     if (m_ann.m_kurs.ErAngivet()) VisFelt(ID_ANN_KURSTAB);
     OpdaterListe();
@@ -89,8 +91,13 @@ void CAnnView::Dobbeltklik(int k)
 
 void CAnnView::GenberegnFraDato(CDato dtFra)
 {
-    const int b =
-        GenberegnAnnuitetFraDato(m_ann, dtFra, [this] { return SpoergFremover(CVeboDoc::annuitet, this); });
+    // The answer is kept with the document: the next calculation gives the
+    // rate changes the same follow-up.
+    const int b = GenberegnAnnuitetFraDato(m_ann, dtFra, [this] {
+        const bool bFremover = SpoergFremover(CVeboDoc::annuitet, this);
+        m_ann.m_nRenteaendring = bFremover ? RENTEAENDRING_YDELSE : RENTEAENDRING_LOEBETID;
+        return bFremover;
+    });
     if (b >= 0) OpdaterListeBevarValg();
 }
 

@@ -323,7 +323,7 @@ TEST(Aop, DegenerateInputCannotBeDetermined)
         bool bSummer;
     } arrTilfaelde[] = {
         {"no schedule", tom, false},           {"nothing received", alleOmkostninger, true},
-        {"debt left", ikkeAfdraget, true},     {"repays too little", forLidt, true},
+        {"debt left", ikkeAfdraget, false},    {"repays too little", forLidt, true},
         {"a fee that is nan", ugyldigt, false}, {"an invalid date", ugyldigDato, true},
         {"beyond the bound", aager, true},
     };

@@ -88,13 +88,14 @@ TEST(DanAnnuitetsforloeb, IrregularFirstRowByCalendarFractions)
         EXPECT_EQ(t.m_dtTil, D(2023, 12, 31));
         EXPECT_EQ(t.m_dGebyr, 1000);
         EXPECT_EQ(t.m_strInformation, "startomkostninger + renter og afdrag frem til første termin");
-        // 17 of December's 31 days: prepaid, 17/31 of a term's payment; in
-        // arrears 17/31 of a term's principal on top of the interest.
+        // 17 of December's 31 days: 17/31 of a term's payment either way,
+        // the interest of the 17 days paid out of it.
         if (bForud) {
             EXPECT_NEAR(t.m_dYdelse, 17.0 / 31 * 8606.64, 1e-9);
         } else {
             EXPECT_NEAR(t.m_dRente, 274.1935483871, 1e-9);
-            EXPECT_NEAR(t.m_dAfdrag, 17.0 / 31 * (8606.64 - 274.1935483871), 1e-8);
+            EXPECT_NEAR(t.m_dAfdrag, 17.0 / 31 * 8606.64 - 274.1935483871, 1e-8);
+            EXPECT_NEAR(t.m_dYdelse, 17.0 / 31 * 8606.64, 1e-9);
             EXPECT_NEAR(t.m_dYdelse, t.m_dRente + t.m_dAfdrag, 1e-9);
             EXPECT_NEAR(t.m_dRestgaeld, 100000 - t.m_dAfdrag, 1e-9);
         }
