@@ -363,12 +363,14 @@ void CBeregning::JusterTermin(CTermin& t)
     }
     if (t.m_dRente < 0) t.m_dRente = 0;
     t.m_dYdelse = t.m_dRente + t.m_dAfdrag;
-    // Amounts below one øre, negative ones included, are noise of the
-    // arithmetic and shown as nothing.
-    if (t.m_dRestgaeld < 0.01) t.m_dRestgaeld = 0;
-    if (t.m_dRente < 0.01) t.m_dRente = 0;
-    if (t.m_dAfdrag < 0.01) t.m_dAfdrag = 0;
-    if (t.m_dYdelse < 0.01) t.m_dYdelse = 0;
+    // Amounts below half an øre, negative ones included, are noise of the
+    // arithmetic and shown as nothing; an øre left (100 000 less three
+    // times 33 333,33 is 0,00999… in binary) is real and stays for the
+    // last-row fold to pay.
+    if (t.m_dRestgaeld < 0.005) t.m_dRestgaeld = 0;
+    if (t.m_dRente < 0.005) t.m_dRente = 0;
+    if (t.m_dAfdrag < 0.005) t.m_dAfdrag = 0;
+    if (t.m_dYdelse < 0.005) t.m_dYdelse = 0;
 }
 
 void CBeregning::UdlignSidsteTermin()

@@ -193,7 +193,10 @@ TEST(JusterTermin, NormalisesInOrder)
         {T(0, 800, 10, -300), 510, 500, 10, 0},     // overpaid: principal cut to the debt
         {T(0, 100, 10, -300), 10, 0, 10, 0},        // cut below zero: no principal
         {T(0, 100, -5, 50), 100, 100, 0, 50},       // negative interest dropped
-        {T(0, 0.004, 0.003, 0.009), 0, 0, 0, 0},    // below one øre: nothing (the sum 0.007 too)
+        {T(0, 0.002, 0.001, 0.0049), 0, 0, 0, 0},   // below half an øre: nothing (the sum 0.003 too)
+        // The øre a serial loan of 100 000 in three terms of 33 333,33 leaves
+        // (0,00999… in binary) is real and stays for the last-row fold.
+        {T(0, 33333.33, 333.33, 33333.34 - 33333.33), 33333.33 + 333.33, 33333.33, 333.33, 33333.34 - 33333.33},
         {T(0, -20, 5, 120), 0, 0, 5, 120},          // a growing debt shows no principal and no payment
     };
     for (const Tilfaelde& t : arr) {
