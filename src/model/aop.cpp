@@ -69,13 +69,19 @@ std::optional<double> SoegAop(const std::vector<CPengestroem>& arr, double dNett
     return rod.m_dX;
 }
 
-// Sum of every row's payment, fee and contribution; none when one is not finite.
+// Sum of every row's payment, fee and contribution, each row's total as the
+// schedule shows it (to the øre); none when one is not finite.
 std::optional<double> SumAfBetalinger(const CBeregning& m)
 {
-    double dSum = 0;
-    for (const CTermin& t : m.m_arrTerminer) dSum += t.Samlet();
-    if (!std::isfinite(dSum)) return std::nullopt;
-    return dSum;
+    CVistSum sum;
+    for (const CTermin& t : m.m_arrTerminer) {
+        // As the schedule's column "samlet ydelse" adds them.
+        const double dSamlet = t.m_dGebyr + t.m_dBidrag + t.m_dYdelse;
+        if (!std::isfinite(dSamlet)) return std::nullopt;
+        sum.Laeg(dSamlet);
+    }
+    if (!std::isfinite(sum.Sum())) return std::nullopt;
+    return sum.Sum();
 }
 
 CAop BeregnLaanetsAop(const CBeregning& m, double dKurstab)

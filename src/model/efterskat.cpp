@@ -108,6 +108,8 @@ CEfterSkat BeregnEfterSkat(const CBeregning& m, double dKurstab, const CSkatteta
     // The year's deductions so far, for the bracket each row's falls in.
     std::map<int, double> fradragIAar;
     std::map<int, CEfterSkatAar> aar;
+    // What was paid in all: the rows' totals as the schedule shows them.
+    CVistSum betalt;
     for (const CTermin& t : m.m_arrTerminer) {
         CEfterSkatRaekke r;
         r.m_nAar = t.m_dtTil.Aar();
@@ -125,8 +127,9 @@ CEfterSkat BeregnEfterSkat(const CBeregning& m, double dKurstab, const CSkatteta
         a.m_dBidrag += t.m_dBidrag;
         a.m_dFradrag += r.m_dFradrag;
         a.m_dBetalt += r.m_dBetalt;
-        e.m_dBetalt += r.m_dBetalt;
+        betalt.Laeg(t.m_dGebyr + t.m_dBidrag + t.m_dYdelse);
     }
+    e.m_dBetalt = betalt.Sum();
     for (auto& [nAar, a] : aar) {
         a.m_dSkattevaerdi = Skattevaerdi(tabel, a.m_dFradrag);
         a.m_dBetaltEfterSkat = a.m_dBetalt - a.m_dSkattevaerdi;

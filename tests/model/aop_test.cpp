@@ -80,10 +80,13 @@ Stroemme StroemmePaaDenFoerste(const CBeregning& m, double dNetto)
     return arr;
 }
 
+// The rows' totals as the schedule shows them, added up.
+double Vist(double x) { return LaesBeloeb(FormatBeloeb(x)); }
+
 double Sum(const CBeregning& m)
 {
     double s = 0;
-    for (const CTermin& t : m.m_arrTerminer) s += t.Samlet();
+    for (const CTermin& t : m.m_arrTerminer) s += Vist(t.Samlet());
     return s;
 }
 
@@ -255,6 +258,30 @@ CAnn HaandlavetLaan(double dBeloeb, double dKurstab, const std::vector<std::pair
     return m;
 }
 
+// A person adds the column "samlet ydelse" as the schedule shows it: the
+// total repayable is that sum to the øre, not the sum of the fractions
+// behind it (three rows of 100,004 show 100,00 each: 300,00, not 300,01).
+TEST(Aop, TheTotalRepayableIsTheSumOfTheRowsAsShown)
+{
+    const struct {
+        const char* szNavn;
+        std::vector<std::pair<CDato, double>> arrBetalinger;
+        double dSum;
+    } tilfaelde[] = {
+        {"fractions below half an øre", {{D(1994, 2, 1), 100.004}, {D(1994, 3, 1), 100.004}, {D(1994, 4, 1), 100.004}},
+         300},
+        {"fractions of half an øre or more",
+         {{D(1994, 2, 1), 100.006}, {D(1994, 3, 1), 100.006}, {D(1994, 4, 1), 100.006}},
+         300.03},
+    };
+    for (const auto& c : tilfaelde) {
+        const CAop aop = BeregnAop(HaandlavetLaan(290, 0, c.arrBetalinger));
+        ASSERT_TRUE(aop.m_dSamletTilbagebetaling) << c.szNavn;
+        EXPECT_EQ(FormatBeloeb(*aop.m_dSamletTilbagebetaling), FormatBeloeb(c.dSum)) << c.szNavn;
+        EXPECT_NEAR(*aop.m_dKreditomkostninger, c.dSum - 290, 1e-9) << c.szNavn;
+    }
+}
+
 TEST(Aop, WorkedExamplesOfTheConsumerCreditRules)
 {
     // The examples the European consumer-credit rules illustrate the formula
@@ -414,7 +441,7 @@ TEST(AopBevis, FlowsAddUpToTheAmountReceived)
             EXPECT_NEAR(p.m_dBeloeb, p.m_dYdelse + p.m_dGebyr + p.m_dStartgebyr + p.m_dBidrag, 1e-9)
                 << c.strNavn << " " << k;
             EXPECT_NEAR(p.m_dNutidsvaerdi, p.m_dBeloeb * std::pow(q, -p.m_tid.Aar()), 1e-9) << c.strNavn << " " << k;
-            dSum += p.m_dBeloeb;
+            dSum += Vist(p.m_dBeloeb);
             dNutid += p.m_dNutidsvaerdi;
             dStartgebyr += p.m_dStartgebyr;
         }

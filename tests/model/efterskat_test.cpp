@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "core/talformat.h"
 #include "model/aop.h"
 #include "model/efterskat.h"
 #include "model/kurs.h"
@@ -72,7 +73,8 @@ TEST(EfterSkat, YearsSumTheirRowsAndTotalsAreThePreTaxTotalsLessTheTaxValues)
         for (const CTermin& t : m.m_arrTerminer) {
             fradrag[t.m_dtTil.Aar()] += t.m_dRente + t.m_dBidrag;
             betalt[t.m_dtTil.Aar()] += t.Samlet();
-            dBetaltIAlt += t.Samlet();
+            // What was paid in all is the rows' totals as shown, added up.
+            dBetaltIAlt += LaesBeloeb(FormatBeloeb(t.Samlet()));
         }
         ASSERT_EQ(e.m_arrAar.size(), fradrag.size());
         double dVaerdiIAlt = 0;
