@@ -87,12 +87,25 @@ bool PasserVed(const M& m, double M::*pVaerdi, const std::function<Udfald(M&)>& 
 
 } // namespace
 
+// Each event that falls after the schedule's last day (the loan was repaid
+// before it) is named: it is not in the figures.
+void EfterSidsteTermin(std::vector<std::string>& arr, const CAnn& m, bool bSerie)
+{
+    if (m.m_arrTerminer.empty()) return;
+    const CDato dtSlut = m.m_arrTerminer.back().m_dtTil;
+    for (const CHaendelse& h : m.m_arrHaendelser)
+        if (dtSlut < h.m_dtFra)
+            arr.push_back("Hændelsen \"" + h.Tekst(bSerie)
+                          + "\" falder efter lånets sidste termin, fordi lånet da er indfriet, og er ikke regnet med.");
+}
+
 // A loan is warned about whenever its schedule leaves debt or ends before
 // its last term; the advice to delete the key value comes only where
 // calculating again gives a schedule that ends on its last term.
 std::vector<std::string> Advarsler(const CAnn& m)
 {
     std::vector<std::string> arr;
+    EfterSidsteTermin(arr, m, false);
     if (AfviklingsAdvarsel(m, "Lånet", nullptr, nullptr).empty()) return arr;
     const bool bRaad = PasserVed<CAnn>(m, &CAnn::m_dYdelse, [](CAnn& k) { return k.BeregnAnnuitet(); });
     Tilfoej(arr, AfviklingsAdvarsel(m, "Lånet", bRaad ? "terminsydelsen" : nullptr, "ydelsen"));
@@ -102,6 +115,7 @@ std::vector<std::string> Advarsler(const CAnn& m)
 std::vector<std::string> Advarsler(const CSer& m)
 {
     std::vector<std::string> arr;
+    EfterSidsteTermin(arr, m, true);
     if (AfviklingsAdvarsel(m, "Lånet", nullptr, nullptr).empty()) return arr;
     const bool bRaad = PasserVed<CSer>(m, &CSer::m_dTerminsafdrag, [](CSer& k) { return k.BeregnSerie(); });
     Tilfoej(arr, AfviklingsAdvarsel(m, "Lånet", bRaad ? "terminsafdraget" : nullptr, "afdraget"));
