@@ -71,7 +71,10 @@ void CAnnView::Beregn()
         VisFelt(ID_ANN_ANTAL);
         const CUdfaldsbesked b = BeskedForUdfald(u);
         // An event is refused by name.
-        const std::string strTekst = u == Udfald::ugyldigHaendelse ? m_ann.m_strHaendelsesFejl : b.m_strTekst;
+        std::string strTekst = u == Udfald::ugyldigHaendelse ? m_ann.m_strHaendelsesFejl : b.m_strTekst;
+        // The bound on the term count is named.
+        if (u == Udfald::ugyldigtResultat)
+            if (std::optional<std::string> s = TerminGraense(m_ann)) strTekst = *s;
         VisBesked(strTekst.c_str(), b.m_strOverskrift);
         return;
     }
