@@ -37,7 +37,9 @@ TEST(VistSum, EachYearTotalIsTheSumOfTheYearsAsShown)
             EXPECT_EQ(FormatBeloeb(*t.m_arrTotaler[k]), FormatBeloeb(dVist)) << "column " << k << " of " << x;
         }
         // The fault this pins: the fractions' sum shows another figure.
-        if (x == 100.004) EXPECT_EQ(FormatBeloeb(*t.m_arrTotaler[0]), "300,00");
+        if (x == 100.004) {
+            EXPECT_EQ(FormatBeloeb(*t.m_arrTotaler[0]), "300,00");
+        }
     }
 }
 
