@@ -12,6 +12,8 @@ namespace {
 // The search looks for the rate from 0 up to 1 000 000 % a year; a loan
 // dearer than that has no figure worth showing.
 constexpr double AOP_GRAENSE = 10000;
+// The lowest rate searched: just above −100 % a year.
+constexpr double NEGATIV_GRAENSE = -0.999999;
 
 // A prepaid row is paid on its first day, one in arrears on the day after
 // its last.
@@ -63,8 +65,12 @@ bool ErHelDag(const CDato& dt)
 std::optional<double> SoegAop(const std::vector<CPengestroem>& arr, double dNetto)
 {
     const double dTolerance = dNetto * 1e-11;
-    CRod rod = SoegRodOpad([&arr](double dX) { return Nutidsvaerdi(arr, dX); }, 0, 0.01, AOP_GRAENSE,
-                           [dTolerance](double, double dFx) { return std::fabs(dFx) <= dTolerance; });
+    auto f = [&arr](double dX) { return Nutidsvaerdi(arr, dX); };
+    auto stop = [dTolerance](double, double dFx) { return std::fabs(dFx) <= dTolerance; };
+    // Payments that add up to less than was received cost a negative rate:
+    // the present value rises without bound towards −100 %, so the one sign
+    // change lies between that and 0.
+    CRod rod = f(0) < 0 ? SoegRod(f, NEGATIV_GRAENSE, 0, stop) : SoegRodOpad(f, 0, 0.01, AOP_GRAENSE, stop);
     if (!rod.HarRod() || !std::isfinite(rod.m_dX)) return std::nullopt;
     return rod.m_dX;
 }
@@ -103,7 +109,7 @@ CAop BeregnLaanetsAop(const CBeregning& m, double dKurstab)
     // No rate makes payments that fall short of what was received, or a
     // schedule that leaves debt after its last row (the last-row fold leaves
     // less than 1 krone only when the loan is repaid), cost what they cost.
-    if (dNetto <= 0 || *dSum < dNetto) return aop;
+    if (dNetto <= 0) return aop;
     std::vector<CPengestroem> arr;
     if (!DanPengestroemme(m, dKurstab, arr)) return aop;
     aop.m_dAop = SoegAop(arr, dNetto);

@@ -139,13 +139,16 @@ CEfterSkat BeregnEfterSkat(const CBeregning& m, double dKurstab, const CSkatteta
     e.m_dBetaltEfterSkat = e.m_dBetalt - e.m_dSkattevaerdi;
 
     if (m.m_arrTerminer.empty() || !(e.m_dProvenu > 0) || !std::isfinite(e.m_dBetaltEfterSkat)) return e;
-    if (e.m_dBetaltEfterSkat < e.m_dProvenu || m.m_arrTerminer.back().m_dRestgaeld >= 1) return e;
+    if (m.m_arrTerminer.back().m_dRestgaeld >= 1) return e;
     std::vector<CPengestroem> arr;
     if (!DanPengestroemme(m, dKurstab, arr)) return e;
     for (size_t i = 0; i < e.m_arrRaekker.size(); ++i) arr[i + 1].m_dBeloeb = e.m_arrRaekker[i].m_dBetaltEfterSkat;
     const double dTolerance = e.m_dProvenu * 1e-11;
-    CRod rod = SoegRodOpad([&arr](double dX) { return Nutidsvaerdi(arr, dX); }, 0, 0.01, RENTE_GRAENSE,
-                           [dTolerance](double, double dFx) { return std::fabs(dFx) <= dTolerance; });
+    auto f = [&arr](double dX) { return Nutidsvaerdi(arr, dX); };
+    auto stop = [dTolerance](double, double dFx) { return std::fabs(dFx) <= dTolerance; };
+    // Less paid after tax than received: a negative rate, between just
+    // above −100 % (where the present value rises without bound) and 0.
+    CRod rod = f(0) < 0 ? SoegRod(f, -0.999999, 0, stop) : SoegRodOpad(f, 0, 0.01, RENTE_GRAENSE, stop);
     if (rod.HarRod() && std::isfinite(rod.m_dX)) e.m_dEffektivRente = rod.m_dX;
     return e;
 }

@@ -332,7 +332,6 @@ TEST(Aop, DegenerateInputCannotBeDetermined)
     for (CTermin& t : ikkeAfdraget.m_arrTerminer) t.m_dYdelse = 8400;
     ikkeAfdraget.GenberegnFra(0);
 
-    CAnn forLidt = HaandlavetLaan(1000, 0, {{D(1995, 1, 1), 999}});    // pays back less than it got
 
     CAnn ugyldigt = Laan({});
     ugyldigt.m_arrTerminer[3].m_dGebyr = NAN;
@@ -350,7 +349,7 @@ TEST(Aop, DegenerateInputCannotBeDetermined)
         bool bSummer;
     } arrTilfaelde[] = {
         {"no schedule", tom, false},           {"nothing received", alleOmkostninger, true},
-        {"debt left", ikkeAfdraget, false},    {"repays too little", forLidt, true},
+        {"debt left", ikkeAfdraget, false},
         {"a fee that is nan", ugyldigt, false}, {"an invalid date", ugyldigDato, true},
         {"beyond the bound", aager, true},
     };
@@ -464,12 +463,27 @@ TEST(AopBevis, FlowsAddUpToTheAmountReceived)
     EXPECT_EQ(arrTilfaelde[0].bevis.m_arrPoster[12].m_tid.Tekst(), "12/12");
 }
 
+// Paying back less than was received costs a negative rate: 999 a year
+// after 1 000 is −0,1 %; a mortgage bought above par likewise.
+TEST(Aop, LessPaidBackThanReceivedIsANegativeRate)
+{
+    const CAop aop = BeregnAop(HaandlavetLaan(1000, 0, {{D(1995, 1, 1), 999}}));
+    ASSERT_TRUE(aop.m_dAop);
+    EXPECT_NEAR(*aop.m_dAop, -0.001, 1e-9);
+    EXPECT_EQ(AopTekst(aop), "-0,1 %");
+    // Two payments of 490 after one and two years: 1000 = 490 v + 490 v².
+    const CAop to = BeregnAop(HaandlavetLaan(1000, 0, {{D(1995, 1, 1), 490}, {D(1996, 1, 1), 490}}));
+    ASSERT_TRUE(to.m_dAop);
+    const double v = 1 / (1 + *to.m_dAop);
+    EXPECT_NEAR(490 * v + 490 * v * v, 1000, 1e-6);
+    EXPECT_LT(*to.m_dAop, 0);
+}
+
 TEST(AopBevis, NoneWithoutAnAop)
 {
-    // Payments that do not repay what was received have no rate: the flows
-    // are listed, nothing is discounted.
-    CAnn kort = Laan({});
-    for (CTermin& t : kort.m_arrTerminer) t.m_dYdelse = 1;
+    // Nothing received has no rate: the flows are listed, nothing is
+    // discounted.
+    CAnn kort = Laan({.dKurstab = 100000});
     const CAopBevis b = DanAopBevis(kort);
     EXPECT_FALSE(b.m_aop.m_dAop);
     EXPECT_EQ(b.m_arrPoster.size(), 13u);
