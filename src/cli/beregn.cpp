@@ -112,6 +112,9 @@ CBeregningsresultat BeregnDokument(CVeboDoc& doc, std::optional<double> foersteY
     // An event is refused by name.
     if (res.m_udfald == Udfald::ugyldigHaendelse && doc.AktivModel())
         res.m_strBesked = doc.AktivModel()->m_strHaendelsesFejl;
+    // And the bound on the term count is named.
+    if (res.m_udfald == Udfald::ugyldigtResultat && doc.AktivModel())
+        if (std::optional<std::string> s = TerminGraense(*doc.AktivModel())) res.m_strBesked = *s;
     res.m_strOverskrift = besked.m_strOverskrift;
     return res;
 }

@@ -92,7 +92,8 @@ int KommandoCalc(const std::vector<std::string>& arrOrd)
     CArgumenter arg;
     std::string strFejl;
     Format format;
-    if (!LaesArgumenter(arrOrd, {"-o", "--first-payment", "--format", "--skattevaerdi"}, 1, arg, strFejl) ||
+    if (!LaesArgumenter(arrOrd, {"-o", "--first-payment", "--format", "--skattevaerdi", "--renteaendring"}, 1, arg,
+                        strFejl) ||
         !LaesFormat(arg, {Format::tekst, Format::csv, Format::json, Format::xlsx}, format, strFejl))
         return ForkertBrug("calc", strFejl);
     std::string strUd = arg.Vaerdi("-o");
@@ -112,8 +113,22 @@ int KommandoCalc(const std::vector<std::string>& arrOrd)
         foersteYdelse = d;
     }
 
+    // What follows a rate change: the payments from then on, or the length.
+    int nRenteaendring = RENTEAENDRING_IKKE_VALGT;
+    if (arg.Har("--renteaendring")) {
+        const std::string& strValg = arg.Vaerdi("--renteaendring");
+        if (strValg == "ydelse") nRenteaendring = RENTEAENDRING_YDELSE;
+        else if (strValg == "loebetid") nRenteaendring = RENTEAENDRING_LOEBETID;
+        else return ForkertBrug("calc", "--renteaendring skal være ydelse eller loebetid, ikke '" + strValg + "'.");
+    }
+
     CVeboDoc doc;
     if (!LaesDokumentTil(arg.m_arrPositionelle[0], doc, format == Format::json)) return afslutFil;
+    if (nRenteaendring != RENTEAENDRING_IKKE_VALGT) {
+        if (doc.m_nType != CVeboDoc::annuitet)
+            return ForkertBrug("calc", "--renteaendring gælder kun annuitetslån.");
+        doc.m_ann.m_nRenteaendring = nRenteaendring;
+    }
     CBeregningsresultat res = BeregnDokument(doc, foersteYdelse);
     if (!res.m_bTilgaengelig) {
         std::fprintf(stderr, "kalvo-cli: %s\n", res.m_strBesked.c_str());

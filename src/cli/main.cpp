@@ -11,7 +11,8 @@
 const std::vector<CKommando>& Kommandoer()
 {
     static const std::vector<CKommando> kommandoer = {
-        {"calc", KommandoCalc, "calc INPUT [-o OUTPUT] [--first-payment F] [--skattevaerdi 33:50000,25] [--format text|csv|json|xlsx]"},
+        {"calc", KommandoCalc, "calc INPUT [-o OUTPUT] [--first-payment F] [--renteaendring ydelse|loebetid] "
+                                "[--skattevaerdi 33:50000,25] [--format text|csv|json|xlsx]"},
         {"calc", KommandoCalc, "calc --batch [FILE|-] [--schedule] [--first-payment F] [--format json]"},
         {"show", KommandoShow, "show FILE [--format text|csv|json]"},
         {"convert", KommandoConvert, "convert INPUT OUTPUT"},

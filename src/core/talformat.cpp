@@ -96,6 +96,12 @@ double LaesBeloeb(const std::string& strTekst)
     return LaesDecimaltal(t);
 }
 
+double OereSomVist(double x)
+{
+    if (!std::isfinite(x)) return x;
+    return std::round(LaesDecimaltal(FormatFast(x, 2)) * 100);
+}
+
 double Afrund(double x)
 {
     return std::floor(x * 100.0 + 0.5) * 0.01;

@@ -18,6 +18,20 @@ std::string FormatHeleKroner(double x);
 double LaesBeloeb(const std::string& strTekst);
 // Half up to øre: floor(x × 100 + 0.5) × 0.01.
 double Afrund(double x);
+// The amount as FormatBeloeb shows it, in whole øre (a whole number held
+// as a double: exact up to 2^53 øre).
+double OereSomVist(double x);
+
+// A total that is the sum of the amounts as shown, to the øre: what a
+// person checking a column with a calculator gets.
+class CVistSum {
+public:
+    void Laeg(double x) { m_dOere += OereSomVist(x); }
+    double Sum() const { return m_dOere / 100; }
+
+private:
+    double m_dOere = 0;
+};
 
 // The same conversions as an object that also keeps the last text it made
 // in m_strArbejde, for the form's reformatting of a field it has just read.

@@ -244,6 +244,16 @@ void SkrivKurs(Json& j, const CKurs& k)
     j[KURS_PROVENU] = Endelig(k.m_dProvenu, KURS_PROVENU);
 }
 
+// What follows a rate change, when chosen; a loan without the choice is
+// written as before it existed.
+constexpr char RENTEAENDRING[] = "renteaendring";
+
+void SkrivRenteaendring(Json& j, int nValg)
+{
+    if (nValg == RENTEAENDRING_YDELSE) j[RENTEAENDRING] = "ydelse";
+    else if (nValg == RENTEAENDRING_LOEBETID) j[RENTEAENDRING] = "loebetid";
+}
+
 template <class M>
 Json SkrivModel(const M& m, int nType, bool bTerminer = true)
 {
@@ -251,6 +261,7 @@ Json SkrivModel(const M& m, int nType, bool bTerminer = true)
     j["type"] = nType;
     j.update(SkrivFelter(m, ""));
     if constexpr (std::is_base_of_v<CAnn, M>) SkrivKurs(j, m.m_kurs);
+    if constexpr (std::is_same_v<CAnn, M>) SkrivRenteaendring(j, m.m_nRenteaendring);
     j["renter"] = SkrivListe(m.m_arrRenter, "renter");
     // A document without events is written as before they existed.
     if (!m.m_arrHaendelser.empty()) j["haendelser"] = SkrivHaendelser(m.m_arrHaendelser);
@@ -440,6 +451,19 @@ std::optional<double> LaesKurs(Json& j, CKurs& k)
         j.erase(KURS_BIDRAGSSATS);
     }
     return dSats;
+}
+
+// Takes the rate-change follow-up out of the document j.
+int LaesRenteaendring(Json& j)
+{
+    if (!j.contains(RENTEAENDRING)) return RENTEAENDRING_IKKE_VALGT;
+    const Json& v = j[RENTEAENDRING];
+    int nValg = RENTEAENDRING_IKKE_VALGT;
+    if (v.is_string() && v.get<std::string>() == "ydelse") nValg = RENTEAENDRING_YDELSE;
+    else if (v.is_string() && v.get<std::string>() == "loebetid") nValg = RENTEAENDRING_LOEBETID;
+    else Forkert(RENTEAENDRING, "\"ydelse\" eller \"loebetid\"");
+    j.erase(RENTEAENDRING);
+    return nValg;
 }
 
 // The yearly contribution rate as the per-term per mille the loan stores;
@@ -668,6 +692,7 @@ bool LaesJson(const std::string& strTekst, CVeboDoc& doc, std::string& strFejl, 
         switch (nType) {
         case CVeboDoc::annuitet: {
             const std::optional<double> dSats = LaesKurs(j, ny.m_ann.m_kurs);
+            ny.m_ann.m_nRenteaendring = LaesRenteaendring(j);
             LaesFelter(j, ny.m_ann, "", true);
             SaetBidragssats(ny.m_ann, dSats, bPromille);
             break;

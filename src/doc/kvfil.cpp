@@ -37,11 +37,17 @@ constexpr int HAENDELSE_VERSION = 1;
 // loan without them is written exactly as before.
 const std::string KLASSE_KURS = "CKurs";
 constexpr int KURS_VERSION = 1;
+// An annuity loan's chosen follow-up of a rate change is one object of its
+// own class after those, in the same manner: a loan without the choice is
+// written exactly as before.
+const std::string KLASSE_RENTEVALG = "CRentevalg";
+constexpr int RENTEVALG_VERSION = 1;
 
 // The other serialisable classes: known names, but never an element of a list.
 bool ErModelklasse(const std::string& s)
 {
-    return s == "CAnn" || s == "CSer" || s == "CLeasing" || s == KLASSE_HAENDELSE || s == KLASSE_KURS;
+    return s == "CAnn" || s == "CSer" || s == "CLeasing" || s == KLASSE_HAENDELSE || s == KLASSE_KURS
+           || s == KLASSE_RENTEVALG;
 }
 
 // Smallest elements in the file, so that a count is checked against the
@@ -120,10 +126,13 @@ void SkrivTermin(CArkivSkriver& ar, const CTermin& t, size_t nr)
 
 // Rate changes first, then rows; one index table for both, so the row class
 // index depends on how many rate changes came before.
-void SkrivLister(CArkivSkriver& ar, const CBeregning& m, const CKurs* pKurs = nullptr)
+void SkrivLister(CArkivSkriver& ar, const CBeregning& m, const CKurs* pKurs = nullptr,
+                 int nRentevalg = RENTEAENDRING_IKKE_VALGT)
 {
     if (pKurs && !pKurs->ErAngivet()) pKurs = nullptr;
-    ar.SkrivAntal(static_cast<uint32_t>(m.m_arrRenter.size() + m.m_arrHaendelser.size() + (pKurs ? 1 : 0)));
+    const bool bRentevalg = nRentevalg == RENTEAENDRING_YDELSE || nRentevalg == RENTEAENDRING_LOEBETID;
+    ar.SkrivAntal(static_cast<uint32_t>(m.m_arrRenter.size() + m.m_arrHaendelser.size() + (pKurs ? 1 : 0)
+                                        + (bRentevalg ? 1 : 0)));
     for (size_t i = 0; i < m.m_arrRenter.size(); ++i) {
         ar.SkrivNytObjekt(KLASSE_RENTE);
         SkrivRente(ar, m.m_arrRenter[i], i + 1);
@@ -135,6 +144,11 @@ void SkrivLister(CArkivSkriver& ar, const CBeregning& m, const CKurs* pKurs = nu
     if (pKurs) {
         ar.SkrivNytObjekt(KLASSE_KURS);
         SkrivKurs(ar, *pKurs);
+    }
+    if (bRentevalg) {
+        ar.SkrivNytObjekt(KLASSE_RENTEVALG);
+        ar.SkrivInt(RENTEVALG_VERSION);
+        ar.SkrivInt(nRentevalg);
     }
     ar.SkrivAntal(static_cast<uint32_t>(m.m_arrTerminer.size()));
     for (size_t i = 0; i < m.m_arrTerminer.size(); ++i) {
@@ -169,7 +183,7 @@ void SkrivAnn(CArkivSkriver& ar, const CAnn& m)
     ar.SkrivInt(CVeboDoc::annuitet);
     ar.SkrivInt(ANN_VERSION);
     SkrivLaanHoved(ar, m, true);
-    SkrivLister(ar, m, &m.m_kurs);
+    SkrivLister(ar, m, &m.m_kurs, m.m_nRenteaendring);
     ar.SkrivInt(m.m_nRegnskabsAar);
     SkrivTal(ar, m.m_dKurstab, "Kurstab + omkostninger");
 }
@@ -307,14 +321,18 @@ struct CAndenKlasse {
 // finds its own vector.
 constexpr uint64_t ANDEN_KLASSE_BIT = uint64_t{1} << 40;
 
-// pKurs: the list may end with one object of the loan's price data.
+// pKurs: the list may end with one object of the loan's price data;
+// pRentevalg: and one of its rate-change follow-up.
 template <class T, class U = CHaendelse>
 void LaesListe(CArkivLaeser& ar, std::vector<T>& arr, const std::string& strKlasse, const char* strListe,
-               size_t nMaks, size_t& nKopiBudget, CAndenKlasse<U> anden = {}, CKurs* pKurs = nullptr)
+               size_t nMaks, size_t& nKopiBudget, CAndenKlasse<U> anden = {}, CKurs* pKurs = nullptr,
+               int* pRentevalg = nullptr)
 {
     uint32_t n = ar.LaesAntal(MINDSTE_HENVISNING);
-    if (n > nMaks + anden.nMaks + (pKurs ? 1 : 0)) throw CGraenseFejl{ForMangeBesked(strListe, n, nMaks)};
+    if (n > nMaks + anden.nMaks + (pKurs ? 1 : 0) + (pRentevalg ? 1 : 0))
+        throw CGraenseFejl{ForMangeBesked(strListe, n, nMaks)};
     bool bKurs = false;
+    bool bRentevalg = false;
     arr.clear();
     if (anden.pArr) anden.pArr->clear();
     // Exact for a file of new objects, the only kind a writer makes; room for
@@ -331,6 +349,20 @@ void LaesListe(CArkivLaeser& ar, std::vector<T>& arr, const std::string& strKlas
             bKurs = true;
             ar.SaetData(h.nIndeks, ANDEN_KLASSE_BIT);
             LaesRecord(ar, *pKurs);
+            continue;
+        }
+        if (pRentevalg && h.strKlasse == KLASSE_RENTEVALG) {
+            if (bRentevalg || h.art != CArkivLaeser::CHenvisning::nyt)
+                ar.Fejl(std::string("mere end ét valg ved renteændringer i listen over ") + strListe);
+            bRentevalg = true;
+            ar.SaetData(h.nIndeks, ANDEN_KLASSE_BIT);
+            const int nVersion = ar.LaesInt();
+            if (nVersion != RENTEVALG_VERSION)
+                ar.Fejl("et valg ved renteændringer af ukendt version " + std::to_string(nVersion));
+            const int nValg = ar.LaesInt();
+            if (nValg != RENTEAENDRING_YDELSE && nValg != RENTEAENDRING_LOEBETID)
+                ar.Fejl("et ukendt valg ved renteændringer (" + std::to_string(nValg) + ")");
+            *pRentevalg = nValg;
             continue;
         }
         if (anden.pKlasse && h.strKlasse == *anden.pKlasse) {
@@ -382,12 +414,13 @@ struct CLaesning {
 
     // bHaendelser: a loan, whose rate-change list may hold its events;
     // pKurs: and its price data.
-    void Lister(CBeregning& m, bool bHaendelser, CKurs* pKurs = nullptr)
+    // pRentevalg: and its rate-change follow-up.
+    void Lister(CBeregning& m, bool bHaendelser, CKurs* pKurs = nullptr, int* pRentevalg = nullptr)
     {
         CAndenKlasse<CHaendelse> haendelser;
         if (bHaendelser) haendelser = {&KLASSE_HAENDELSE, &m.m_arrHaendelser, MAKS_HAENDELSER, "hændelser"};
         LaesListe(ar, m.m_arrRenter, KLASSE_RENTE, "renteændringer", MAKS_RENTEAENDRINGER, nKopiBudget, haendelser,
-                  pKurs);
+                  pKurs, pRentevalg);
         OrdnRenter(m.m_arrRenter);
         OrdnHaendelser(m.m_arrHaendelser);
         LaesListe(ar, m.m_arrTerminer, KLASSE_TERMIN, "terminer", MAKS_RAEKKER, nKopiBudget);
@@ -426,7 +459,7 @@ struct CLaesning {
         int nVersion = ar.LaesInt();
         if (nVersion != 1 && nVersion != 2) UkendtVersion("et annuitetslån", nVersion);
         LaanHoved(m, true);
-        Lister(m, true, &m.m_kurs);
+        Lister(m, true, &m.m_kurs, &m.m_nRenteaendring);
         if (nVersion >= 2) {
             m.m_nRegnskabsAar = ar.LaesInt();
             m.m_dKurstab = LaesTal(ar);

@@ -13,6 +13,7 @@ std::string Beloeb(double x) { return FormatBeloeb(x); }
 
 std::string Slet(const char* szVaerdi, const char* szSoeg)
 {
+    if (!szVaerdi) return {};
     return std::string(" Slet ") + szVaerdi + " og beregn igen for at finde " + szSoeg + ".";
 }
 
@@ -65,8 +66,7 @@ void Tilfoej(std::vector<std::string>& arr, std::string s)
 
 // Whether deleting the key value and calculating again would find the one
 // the model holds (to half an øre). The schedule the calculation itself
-// builds is what the user gets anyway, and it may end early: an irregular
-// first term repays part of the debt on top of the regular ones.
+// builds is what the user gets anyway.
 template <class M>
 bool GenfindesVed(const M& m, double M::*pVaerdi, const std::function<Udfald(M&)>& beregn)
 {
@@ -75,23 +75,50 @@ bool GenfindesVed(const M& m, double M::*pVaerdi, const std::function<Udfald(M&)
     return beregn(kopi) == Udfald::beregnet && std::fabs(kopi.*pVaerdi - m.*pVaerdi) < 0.005;
 }
 
+// Whether deleting the key value and calculating again gives a schedule
+// that ends on its last term: only then is that the advice to give.
+template <class M>
+bool PasserVed(const M& m, double M::*pVaerdi, const std::function<Udfald(M&)>& beregn)
+{
+    M kopi = m;
+    kopi.*pVaerdi = 0;
+    return beregn(kopi) == Udfald::beregnet && AfviklingsAdvarsel(kopi, "", nullptr, nullptr).empty();
+}
+
 } // namespace
 
+// Each event that falls after the schedule's last day (the loan was repaid
+// before it) is named: it is not in the figures.
+void EfterSidsteTermin(std::vector<std::string>& arr, const CAnn& m, bool bSerie)
+{
+    if (m.m_arrTerminer.empty()) return;
+    const CDato dtSlut = m.m_arrTerminer.back().m_dtTil;
+    for (const CHaendelse& h : m.m_arrHaendelser)
+        if (dtSlut < h.m_dtFra)
+            arr.push_back("Hændelsen \"" + h.Tekst(bSerie)
+                          + "\" falder efter lånets sidste termin, fordi lånet da er indfriet, og er ikke regnet med.");
+}
+
+// A loan is warned about whenever its schedule leaves debt or ends before
+// its last term; the advice to delete the key value comes only where
+// calculating again gives a schedule that ends on its last term.
 std::vector<std::string> Advarsler(const CAnn& m)
 {
     std::vector<std::string> arr;
-    std::string s = AfviklingsAdvarsel(m, "Lånet", "terminsydelsen", "ydelsen");
-    if (!s.empty() && !GenfindesVed<CAnn>(m, &CAnn::m_dYdelse, [](CAnn& k) { return k.BeregnAnnuitet(); }))
-        Tilfoej(arr, std::move(s));
+    EfterSidsteTermin(arr, m, false);
+    if (AfviklingsAdvarsel(m, "Lånet", nullptr, nullptr).empty()) return arr;
+    const bool bRaad = PasserVed<CAnn>(m, &CAnn::m_dYdelse, [](CAnn& k) { return k.BeregnAnnuitet(); });
+    Tilfoej(arr, AfviklingsAdvarsel(m, "Lånet", bRaad ? "terminsydelsen" : nullptr, "ydelsen"));
     return arr;
 }
 
 std::vector<std::string> Advarsler(const CSer& m)
 {
     std::vector<std::string> arr;
-    std::string s = AfviklingsAdvarsel(m, "Lånet", "terminsafdraget", "afdraget");
-    if (!s.empty() && !GenfindesVed<CSer>(m, &CSer::m_dTerminsafdrag, [](CSer& k) { return k.BeregnSerie(); }))
-        Tilfoej(arr, std::move(s));
+    EfterSidsteTermin(arr, m, true);
+    if (AfviklingsAdvarsel(m, "Lånet", nullptr, nullptr).empty()) return arr;
+    const bool bRaad = PasserVed<CSer>(m, &CSer::m_dTerminsafdrag, [](CSer& k) { return k.BeregnSerie(); });
+    Tilfoej(arr, AfviklingsAdvarsel(m, "Lånet", bRaad ? "terminsafdraget" : nullptr, "afdraget"));
     return arr;
 }
 

@@ -25,7 +25,7 @@ constexpr double ADVARSEL_GRAENSE = 1.0;
 // when there is no schedule. szVaerdi is the key value the user deletes to
 // have it found again ("terminsydelsen", "terminsafdraget"), szSoeg what the
 // calculation then finds ("ydelsen", "afdraget"), szKontrakt the subject of
-// the sentence ("Lånet", "Leasingen").
+// the sentence ("Lånet", "Leasingen"); without szVaerdi the advice is left out.
 std::string AfviklingsAdvarsel(const CBeregning& m, const char* szKontrakt, const char* szVaerdi, const char* szSoeg);
 
 // A lease with an asset (amount plus down payment) and no depreciation
@@ -33,10 +33,12 @@ std::string AfviklingsAdvarsel(const CBeregning& m, const char* szKontrakt, cons
 // while the lease has no schedule.
 std::string AfskrivningsAdvarsel(const CLeasing& l);
 
-// Every warning of the kind, in the order the form shows them. The schedule
-// is warned about only when deleting the payment (serial: the principal per
-// term) and calculating again would find another one: a schedule as the
-// calculation builds it is not a mismatch of the values given.
+// Every warning of the kind, in the order the form shows them. A loan's
+// schedule that leaves debt or ends early is always warned about; a lease's
+// only when deleting the payment and calculating again would find another
+// one. The advice to delete the payment (serial: the principal per term)
+// is given to a loan only when calculating again gives a schedule that ends
+// on its last term.
 std::vector<std::string> Advarsler(const CAnn& m);
 std::vector<std::string> Advarsler(const CSer& m);
 std::vector<std::string> Advarsler(const CLeasing& m);

@@ -95,10 +95,20 @@ SAfvisning AfvisTekst(const std::string& strNoegle, const std::string& strTekst,
         + ". Skriv " + szEksempel + "."};
 }
 
+std::optional<std::string> TerminGraense(const CBeregning& m)
+{
+    if (m.m_nAntalTerminer <= MAKS_TERMINER) return std::nullopt;
+    return "Højst " + FormatHeleKroner(MAKS_TERMINER) + " terminer: feltet " + Citat(FeltNavn("antalTerminer"))
+        + " kan ikke være " + FormatHeleKroner(m.m_nAntalTerminer) + ".";
+}
+
 std::optional<SAfvisning> AfvisLeasing(const CLeasing& m)
 {
     const double dBeloeb = m.Leasingbeloeb();
     if (!(dBeloeb > 0)) return std::nullopt;
+    // The financed amount 0 is the unknown the calculation solves: the lease
+    // amount is compared once it is known.
+    if (m.m_dBeloeb == 0) return std::nullopt;
     auto under = [&](const char* szNoegle, double x) -> std::optional<SAfvisning> {
         if (x < dBeloeb) return std::nullopt;
         return SAfvisning{szNoegle, "Feltet " + Citat(FeltNavn(szNoegle)) + " skal være mindre end feltet "

@@ -12,6 +12,8 @@
 
 #include "core/tallaesning.h"
 
+class CBeregning;
+
 class CLeasing;
 
 struct SAfvisning {
@@ -30,10 +32,15 @@ std::string FeltNavn(const std::string& strNoegle);
 // contribution rate beyond 100 %, or no finite number); nullopt when it may.
 std::optional<SAfvisning> AfvisVaerdi(const std::string& strNoegle, double x);
 
+// Why a calculation gave no usable result when the term count is above the
+// most a schedule holds ("Højst 6.000 terminer: …"); nullopt within it.
+std::optional<std::string> TerminGraense(const CBeregning& m);
+
 // Why the text typed into the field cannot be read as a number of its kind;
 // the message names the field and shows what a number looks like.
 SAfvisning AfvisTekst(const std::string& strNoegle, const std::string& strTekst, Talart art);
 
 // The rules between a lease's fields: the down payment and the residual
-// value lie below the lease amount (when that is known).
+// value lie below the lease amount (when that is known: a financed amount
+// of 0 is the unknown the calculation solves).
 std::optional<SAfvisning> AfvisLeasing(const CLeasing& m);

@@ -3,8 +3,10 @@
 // the schedule built from the answer.
 
 #include <cmath>
+#include <iterator>
 
 #include "model/ann.h"
+#include "model/annuitetsregler.h"
 #include "model/gendan.h"
 
 namespace {
@@ -62,7 +64,62 @@ void YdelseEfterAfdragsfrihed(CAnn& m)
     if (i < arr.size()) m.m_dYdelse = arr[i].m_dYdelse - haendelser::EkstraAfdrag(m, arr[i]);
 }
 
+// The first day of the schedule DanAnnuitetsforloeb builds.
+CDato FoersteDag(const CBeregning& m)
+{
+    return m.m_dtFoersteTermin > m.m_dtStart ? m.m_dtStart : m.m_dtFoersteTermin;
+}
+
+// The first rate change dated after dt; the end when there is none.
+std::vector<CRente>::const_iterator FoersteAendringEfter(const std::vector<CRente>& arr, CDato dt)
+{
+    auto it = arr.begin();
+    while (it != arr.end() && !(dt < it->m_dtGyldigFra)) ++it;
+    return it;
+}
+
+// The solved payment is the one that repays the loan as its schedule is
+// built, up to the first rate change inside it: the rate in force at the
+// start (a change dated before the first day included) and the irregular
+// first row's share of the payment. The changes after the first day each
+// get their own follow-up afterwards.
+bool YdelseFoerRenteaendringer(CAnn& m)
+{
+    const std::vector<CRente> arrAlle = m.m_arrRenter;
+    m.m_arrRenter.erase(FoersteAendringEfter(m.m_arrRenter, FoersteDag(m)), m.m_arrRenter.end());
+    m.m_nRenteStilling = 0;
+    const bool bOk = m.YdelseTilForloeb();
+    m.m_arrRenter = arrAlle;
+    m.m_nRenteStilling = 0;
+    return bOk;
+}
+
 } // namespace
+
+void CAnn::FoelgRenteaendringer(bool bLoestYdelse)
+{
+    if (!m_arrHaendelser.empty() || m_arrTerminer.empty()) return;
+    int nValg = m_nRenteaendring;
+    if (nValg != RENTEAENDRING_YDELSE && nValg != RENTEAENDRING_LOEBETID) {
+        if (!bLoestYdelse) return;
+        nValg = RENTEAENDRING_YDELSE;
+    }
+    const std::vector<CRente> arrAlle = m_arrRenter;
+    const auto itFoerste = FoersteAendringEfter(arrAlle, m_arrTerminer.front().m_dtFra);
+    if (itFoerste == arrAlle.end()) return;
+    bool bFulgt = false;
+    for (auto it = itFoerste; it != arrAlle.end(); ++it) {
+        // Changes of one day are one change: the last of them is in force.
+        if (std::next(it) != arrAlle.end() && std::next(it)->m_dtGyldigFra == it->m_dtGyldigFra) continue;
+        m_arrRenter.assign(arrAlle.begin(), std::next(it));
+        m_nRenteStilling = 0;
+        if (GenberegnAnnuitetFraDato(*this, it->m_dtGyldigFra, [nValg] { return nValg == RENTEAENDRING_YDELSE; }) >= 0)
+            bFulgt = true;
+    }
+    m_arrRenter = arrAlle;
+    m_nRenteStilling = 0;
+    if (bFulgt) m_nRenteaendring = nValg;
+}
 
 Udfald CAnn::BeregnSkaevRente()
 {
@@ -130,8 +187,11 @@ Udfald CAnn::BeregnOgLoes(unsigned& nLoest)
         }
         if (u != Udfald::beregnet) return Fejl(u);
         if (!kontroller()) return Udfald::ugyldigHaendelse;
+        if ((nLoest & LOEST_YDELSE) && m_arrHaendelser.empty() && !YdelseFoerRenteaendringer(*this))
+            return Fejl(Udfald::ugyldigtResultat);
         if (!Genopbyg(*this)) return Fejl(Udfald::ugyldigtResultat);
         if (nLoest & LOEST_YDELSE) YdelseEfterAfdragsfrihed(*this);
+        FoelgRenteaendringer((nLoest & LOEST_YDELSE) != 0);
     } else {
         if (!kontroller()) return Udfald::ugyldigHaendelse;
         // No rate of 0 or more repays more than the plain sum of the payments.

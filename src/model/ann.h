@@ -17,6 +17,17 @@ enum Loest : unsigned {
     LOEST_TERMINSAFDRAG = 16,
 };
 
+// What follows a rate change that falls inside the schedule: the payment
+// from the change on is set anew so that the loan still ends on its last
+// term ("Ydelserne fremover"), or the payment stays and the length follows
+// ("Lånets løbetid"). Not chosen: a solved payment gets the first, a given
+// payment neither (its schedule shows what it repays).
+enum Renteaendring : int {
+    RENTEAENDRING_IKKE_VALGT = 0,
+    RENTEAENDRING_YDELSE = 1,
+    RENTEAENDRING_LOEBETID = 2,
+};
+
 class CAnn : public CBeregning {
 public:
     std::string m_strKreditor;
@@ -27,6 +38,10 @@ public:
     // Bond price, costs and proceeds; the serial kind uses this one too.
     // BeregnMedKurs sets the price loss above from it.
     CKurs m_kurs;
+    // The follow-up of a rate change, kept with the document; a calculation
+    // that applies the default for a solved payment records it here, so the
+    // next calculation of the same document gives the same schedule.
+    int m_nRenteaendring = RENTEAENDRING_IKKE_VALGT;
 
     // --- contributions and payout ---
     double BidragForPeriode(CDato a, CDato b, double dGaeld) const;
@@ -47,6 +62,14 @@ public:
     // beregnet, or ikkeFundet / ugyldigtResultat with the model half-way
     // (BeregnAnnuitet restores it).
     Udfald BeregnSkaevRente();
+
+    // Applies the follow-up of every rate change dated after the schedule's
+    // first day, in date order, each as the form does when the change is
+    // entered: the later changes are not known yet when a payment is set.
+    // Nothing without such a change or with events (their own re-levelling
+    // sets the payments then). bLoestYdelse: the payment was solved, so a
+    // follow-up not chosen is "Ydelserne fremover" (and is recorded).
+    void FoelgRenteaendringer(bool bLoestYdelse);
 
 private:
     Udfald BeregnOgLoes(unsigned& nLoest);

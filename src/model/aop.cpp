@@ -12,6 +12,8 @@ namespace {
 // The search looks for the rate from 0 up to 1 000 000 % a year; a loan
 // dearer than that has no figure worth showing.
 constexpr double AOP_GRAENSE = 10000;
+// The lowest rate searched: just above −100 % a year.
+constexpr double NEGATIV_GRAENSE = -0.999999;
 
 // A prepaid row is paid on its first day, one in arrears on the day after
 // its last.
@@ -63,19 +65,29 @@ bool ErHelDag(const CDato& dt)
 std::optional<double> SoegAop(const std::vector<CPengestroem>& arr, double dNetto)
 {
     const double dTolerance = dNetto * 1e-11;
-    CRod rod = SoegRodOpad([&arr](double dX) { return Nutidsvaerdi(arr, dX); }, 0, 0.01, AOP_GRAENSE,
-                           [dTolerance](double, double dFx) { return std::fabs(dFx) <= dTolerance; });
+    auto f = [&arr](double dX) { return Nutidsvaerdi(arr, dX); };
+    auto stop = [dTolerance](double, double dFx) { return std::fabs(dFx) <= dTolerance; };
+    // Payments that add up to less than was received cost a negative rate:
+    // the present value rises without bound towards −100 %, so the one sign
+    // change lies between that and 0.
+    CRod rod = f(0) < 0 ? SoegRod(f, NEGATIV_GRAENSE, 0, stop) : SoegRodOpad(f, 0, 0.01, AOP_GRAENSE, stop);
     if (!rod.HarRod() || !std::isfinite(rod.m_dX)) return std::nullopt;
     return rod.m_dX;
 }
 
-// Sum of every row's payment, fee and contribution; none when one is not finite.
+// Sum of every row's payment, fee and contribution, each row's total as the
+// schedule shows it (to the øre); none when one is not finite.
 std::optional<double> SumAfBetalinger(const CBeregning& m)
 {
-    double dSum = 0;
-    for (const CTermin& t : m.m_arrTerminer) dSum += t.Samlet();
-    if (!std::isfinite(dSum)) return std::nullopt;
-    return dSum;
+    CVistSum sum;
+    for (const CTermin& t : m.m_arrTerminer) {
+        // As the schedule's column "samlet ydelse" adds them.
+        const double dSamlet = t.m_dGebyr + t.m_dBidrag + t.m_dYdelse;
+        if (!std::isfinite(dSamlet)) return std::nullopt;
+        sum.Laeg(dSamlet);
+    }
+    if (!std::isfinite(sum.Sum())) return std::nullopt;
+    return sum.Sum();
 }
 
 CAop BeregnLaanetsAop(const CBeregning& m, double dKurstab)
@@ -87,13 +99,17 @@ CAop BeregnLaanetsAop(const CBeregning& m, double dKurstab)
     // Two finite amounts of opposite sign near the largest double differ by
     // more than a double holds.
     if (!dSum || !std::isfinite(dNetto) || !std::isfinite(*dSum - dNetto)) return aop;
+    // A schedule that leaves debt after its last row (the last-row fold
+    // leaves less than 1 krone only when the loan is repaid) has not paid
+    // what the loan costs: neither total can be told from it.
+    if (m.m_arrTerminer.back().m_dRestgaeld >= 1) return aop;
     aop.m_dSamletTilbagebetaling = *dSum;
     aop.m_dKreditomkostninger = *dSum - dNetto;
 
     // No rate makes payments that fall short of what was received, or a
     // schedule that leaves debt after its last row (the last-row fold leaves
     // less than 1 krone only when the loan is repaid), cost what they cost.
-    if (dNetto <= 0 || *dSum < dNetto || m.m_arrTerminer.back().m_dRestgaeld >= 1) return aop;
+    if (dNetto <= 0) return aop;
     std::vector<CPengestroem> arr;
     if (!DanPengestroemme(m, dKurstab, arr)) return aop;
     aop.m_dAop = SoegAop(arr, dNetto);

@@ -31,8 +31,9 @@ struct CAop {
     // that do not repay the net amount or leave debt, a rate past the
     // search's bound, a value that is not a finite number).
     std::optional<double> m_dAop;
-    // The totals; none when there is no schedule or an amount in it is not
-    // a finite number.
+    // The totals; none when there is no schedule, when it leaves debt of a
+    // krone or more after its last row, or when an amount in it is not a
+    // finite number.
     std::optional<double> m_dSamletTilbagebetaling;    // every payment, fee and contribution
     std::optional<double> m_dKreditomkostninger;       // that less the net amount received
 };

@@ -135,6 +135,18 @@ public:
     // row at the rate in force then. m_dTerminsrente is left as it was.
     double AfrundingsRest();
 
+    // The level payment, rounded to øre, with which the schedule as
+    // DanAnnuitetsforloeb builds it (an irregular first row paying its share
+    // of it) ends at m_dRestvaerdi on its last row; m_dYdelse set to it and
+    // the schedule rebuilt. Kept as it is when that schedule already ends
+    // there, or when no such payment can be found (the schedule is then the
+    // one the given payment builds). false when a schedule cannot be built;
+    // m_dYdelse and the rows may then hold an intermediate state.
+    bool YdelseTilForloeb();
+    // The schedule ends at m_dRestvaerdi on its last row: no row before it
+    // has reached it, and no krone (or more) is left after it.
+    bool EnderPaaSidsteTermin() const;
+
     // --- events ---
     // Called by DanAnnuitetsforloeb after it built the rows, interest-only
     // rows paying their interest and every row its extra repayment on top:

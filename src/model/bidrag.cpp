@@ -62,6 +62,24 @@ CUdbetaling Udbetaling(CBeregning& m, int k, CDato dt)
         m.SaetTerminsrente(RentesatsPaaDato(m, t.m_dtFra));
     }
     u.dRente = m.RenteForPeriode(u.dtFra, u.dtTil, u.dGaeld, m.m_dTerminsrente);
+    // The amount at a date counts every extra repayment made by that date:
+    // in arrears one made since the row began is off the debt, and earns no
+    // interest from its day; prepaid, the row's debt already has it off, so
+    // one not made yet is still owed.
+    if (!t.m_bSkaev) {
+        for (const CHaendelse& h : m.m_arrHaendelser) {
+            if (h.m_nType != HAENDELSE_EKSTRA_AFDRAG || h.m_dtFra < t.m_dtFra || t.m_dtTil < h.m_dtFra) continue;
+            if (!m.m_bForud && h.m_dtFra <= dt) {
+                u.dGaeld -= h.m_dBeloeb;
+                u.dRente -= m.RenteForPeriode(h.m_dtFra, dt, h.m_dBeloeb, m.m_dTerminsrente);
+            } else if (m.m_bForud && dt < h.m_dtFra) {
+                u.dGaeld += h.m_dBeloeb;
+            }
+        }
+        // A repayment beyond the debt settled it.
+        if (u.dGaeld < 0) u.dGaeld = 0;
+        if (u.dRente < 0) u.dRente = 0;
+    }
     return u;
 }
 

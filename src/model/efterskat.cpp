@@ -108,6 +108,8 @@ CEfterSkat BeregnEfterSkat(const CBeregning& m, double dKurstab, const CSkatteta
     // The year's deductions so far, for the bracket each row's falls in.
     std::map<int, double> fradragIAar;
     std::map<int, CEfterSkatAar> aar;
+    // What was paid in all: the rows' totals as the schedule shows them.
+    CVistSum betalt;
     for (const CTermin& t : m.m_arrTerminer) {
         CEfterSkatRaekke r;
         r.m_nAar = t.m_dtTil.Aar();
@@ -125,8 +127,9 @@ CEfterSkat BeregnEfterSkat(const CBeregning& m, double dKurstab, const CSkatteta
         a.m_dBidrag += t.m_dBidrag;
         a.m_dFradrag += r.m_dFradrag;
         a.m_dBetalt += r.m_dBetalt;
-        e.m_dBetalt += r.m_dBetalt;
+        betalt.Laeg(t.m_dGebyr + t.m_dBidrag + t.m_dYdelse);
     }
+    e.m_dBetalt = betalt.Sum();
     for (auto& [nAar, a] : aar) {
         a.m_dSkattevaerdi = Skattevaerdi(tabel, a.m_dFradrag);
         a.m_dBetaltEfterSkat = a.m_dBetalt - a.m_dSkattevaerdi;
@@ -136,13 +139,16 @@ CEfterSkat BeregnEfterSkat(const CBeregning& m, double dKurstab, const CSkatteta
     e.m_dBetaltEfterSkat = e.m_dBetalt - e.m_dSkattevaerdi;
 
     if (m.m_arrTerminer.empty() || !(e.m_dProvenu > 0) || !std::isfinite(e.m_dBetaltEfterSkat)) return e;
-    if (e.m_dBetaltEfterSkat < e.m_dProvenu || m.m_arrTerminer.back().m_dRestgaeld >= 1) return e;
+    if (m.m_arrTerminer.back().m_dRestgaeld >= 1) return e;
     std::vector<CPengestroem> arr;
     if (!DanPengestroemme(m, dKurstab, arr)) return e;
     for (size_t i = 0; i < e.m_arrRaekker.size(); ++i) arr[i + 1].m_dBeloeb = e.m_arrRaekker[i].m_dBetaltEfterSkat;
     const double dTolerance = e.m_dProvenu * 1e-11;
-    CRod rod = SoegRodOpad([&arr](double dX) { return Nutidsvaerdi(arr, dX); }, 0, 0.01, RENTE_GRAENSE,
-                           [dTolerance](double, double dFx) { return std::fabs(dFx) <= dTolerance; });
+    auto f = [&arr](double dX) { return Nutidsvaerdi(arr, dX); };
+    auto stop = [dTolerance](double, double dFx) { return std::fabs(dFx) <= dTolerance; };
+    // Less paid after tax than received: a negative rate, between just
+    // above −100 % (where the present value rises without bound) and 0.
+    CRod rod = f(0) < 0 ? SoegRod(f, -0.999999, 0, stop) : SoegRodOpad(f, 0, 0.01, RENTE_GRAENSE, stop);
     if (rod.HarRod() && std::isfinite(rod.m_dX)) e.m_dEffektivRente = rod.m_dX;
     return e;
 }

@@ -98,7 +98,9 @@ bool CBeregning::DanAnnuitetsforloeb()
         } else {
             SaetTerminsrente(m_dRentesats);
             t.m_dRente = RenteForPeriode(t.m_dtFra, t.m_dtTil, L, m_dTerminsrente);
-            t.m_dAfdrag = Terminsfaktor(t.m_dtFra, t.m_dtTil, Y - t.m_dRente);
+            // The row pays its share of the payment, T payments for a span
+            // of T terms, and its interest out of that, as a prepaid one does.
+            t.m_dAfdrag = T * Y - t.m_dRente;
             t.m_dRestgaeld = L - t.m_dAfdrag;
         }
         t.m_dBidrag = 0;
@@ -298,6 +300,60 @@ bool CBeregning::LigeYdelser(int k)
     return true;
 }
 
+bool CBeregning::EnderPaaSidsteTermin() const
+{
+    const std::vector<CTermin>& arr = m_arrTerminer;
+    if (arr.empty()) return true;
+    const double S = m_dRestvaerdi;
+    // A row before the last that has reached S: the rows after it pay nothing.
+    for (size_t i = 0; i + 1 < arr.size(); ++i)
+        if (arr[i].m_dRestgaeld - S < 0.005) return false;
+    const double r = arr.back().m_dRestgaeld;
+    return std::fabs(r - S) < 1.0;
+}
+
+bool CBeregning::YdelseTilForloeb()
+{
+    const double Y0 = m_dYdelse;
+    if (!DanAnnuitetsforloeb()) return false;
+    if (m_arrTerminer.empty() || EnderPaaSidsteTermin() || !(m_dBeloeb > m_dRestvaerdi)) return true;
+    // Where no line can be drawn the payment stays as given, and the
+    // schedule shows what it repays.
+    auto behold = [&] {
+        m_dYdelse = Y0;
+        return DanAnnuitetsforloeb();
+    };
+
+    // The end debt is linear in a level payment (an irregular first row pays
+    // its share of it): the debt at no payment and at a smaller payment, one
+    // whose schedule is still in debt at its end, give the line. A payment
+    // that repays the debt before the end would hide how much too much it is.
+    const double S = m_dRestvaerdi;
+    auto slut = [&](double Y, double& E) {
+        m_dYdelse = Y;
+        if (!DanAnnuitetsforloeb() || m_arrTerminer.empty()) return false;
+        E = m_arrTerminer.back().m_dRestgaeld;
+        return std::isfinite(E);
+    };
+    double U = 0;
+    if (!slut(0, U)) return behold();
+    double d = Y0 > 0 ? Y0 : (m_dBeloeb - S) / static_cast<double>(m_arrTerminer.size());
+    double E = 0;
+    bool bLinje = false;
+    for (int nForsoeg = 0; nForsoeg < 60 && !bLinje; ++nForsoeg) {
+        d *= 0.5;
+        if (!(d > 0) || !slut(d, E)) return behold();
+        // Still in debt after every row: the line holds up to here.
+        bLinje = std::all_of(m_arrTerminer.begin(), m_arrTerminer.end(),
+                             [S](const CTermin& t) { return t.m_dRestgaeld - S >= 0.01; });
+    }
+    if (!bLinje || !(U > E)) return behold();
+    const double P = Afrund(d * (U - S) / (U - E));
+    if (!std::isfinite(P) || P <= 0) return behold();
+    m_dYdelse = P;
+    return DanAnnuitetsforloeb();
+}
+
 void CBeregning::JusterTermin(CTermin& t)
 {
     if (t.m_dRestgaeld < 0) {
@@ -307,12 +363,14 @@ void CBeregning::JusterTermin(CTermin& t)
     }
     if (t.m_dRente < 0) t.m_dRente = 0;
     t.m_dYdelse = t.m_dRente + t.m_dAfdrag;
-    // Amounts below one øre, negative ones included, are noise of the
-    // arithmetic and shown as nothing.
-    if (t.m_dRestgaeld < 0.01) t.m_dRestgaeld = 0;
-    if (t.m_dRente < 0.01) t.m_dRente = 0;
-    if (t.m_dAfdrag < 0.01) t.m_dAfdrag = 0;
-    if (t.m_dYdelse < 0.01) t.m_dYdelse = 0;
+    // Amounts below half an øre, negative ones included, are noise of the
+    // arithmetic and shown as nothing; an øre left (100 000 less three
+    // times 33 333,33 is 0,00999… in binary) is real and stays for the
+    // last-row fold to pay.
+    if (t.m_dRestgaeld < 0.005) t.m_dRestgaeld = 0;
+    if (t.m_dRente < 0.005) t.m_dRente = 0;
+    if (t.m_dAfdrag < 0.005) t.m_dAfdrag = 0;
+    if (t.m_dYdelse < 0.005) t.m_dYdelse = 0;
 }
 
 void CBeregning::UdlignSidsteTermin()

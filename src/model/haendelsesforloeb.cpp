@@ -45,6 +45,19 @@ void SkrivInformation(CBeregning& m)
         if (!t.m_bSkaev) t.m_strInformation = m.HaendelsesInformation(t);
 }
 
+// The row that settles the loan says what was paid: an extra repayment
+// beyond the debt pays only the debt.
+void SkrivBetaltIndfrielse(CBeregning& m)
+{
+    if (m.m_arrTerminer.empty()) return;
+    CTermin& t = m.m_arrTerminer.back();
+    if (t.m_bSkaev || t.m_dRestgaeld != 0) return;
+    const double x = haendelser::EkstraAfdrag(m, t);
+    if (!(x > t.m_dAfdrag)) return;
+    std::string s = haendelser::ErAfdragsfri(m, t) ? std::string(haendelser::INFORMATION_AFDRAGSFRI) + ", " : "";
+    t.m_strInformation = s + haendelser::INFORMATION_EKSTRA + FormatBeloeb(t.m_dAfdrag);
+}
+
 // A change point whose debt before it is gone has nothing left to level.
 bool ErIndfriet(const CBeregning& m, int c) { return c > 0 && m.m_arrTerminer[c - 1].m_dRestgaeld == 0; }
 
@@ -98,6 +111,7 @@ bool CBeregning::TilpasTilHaendelser()
     }
     FjernRaekkerEfterIndfrielse();
     UdlignSidsteTermin();
+    SkrivBetaltIndfrielse(*this);
     return std::all_of(m_arrTerminer.begin(), m_arrTerminer.end(), forloebsdel::ErAfviklingEndelig);
 }
 
@@ -114,4 +128,5 @@ void CSer::TilpasSerieTilHaendelser()
     }
     FjernRaekkerEfterIndfrielse();
     UdlignSidsteTermin();
+    SkrivBetaltIndfrielse(*this);
 }

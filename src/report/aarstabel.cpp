@@ -61,17 +61,18 @@ CAarstabel LaanAarstabel(const CRegnskabsAarArray& arrAar, int nStart)
                        {"", "Restgæld"},     {"Effektiv", "rente"}, {"", "Bidrag"}, {"Amortiseret", "kostpris"},
                        {"Rente omk.", "i alt"}};
     const bool arrTotal[] = {true, true, true, false, true, true, false, true};
-    std::vector<double> arrSum(8, 0.0);
+    // Each total is the sum of its column as shown.
+    std::vector<CVistSum> arrSum(8);
     for (const CRegnskabsAar& a : arrAar) {
         t.m_arrEtiketter.push_back(Aarsetiket(a.m_dtFra, a.m_dtTil, nStart));
         std::vector<double> r = {a.m_dRente,          a.m_dAfdrag, a.m_dYdelse,
                                  a.m_dRestgaeld,      a.m_dEffektivRente, a.m_dBidrag,
                                  a.m_dAmortiseretKostpris, a.m_dRenteOmk};
-        for (size_t k = 0; k < r.size(); ++k) arrSum[k] += r[k];
+        for (size_t k = 0; k < r.size(); ++k) arrSum[k].Laeg(r[k]);
         t.m_arrVaerdier.push_back(std::move(r));
     }
     for (size_t k = 0; k < arrSum.size(); ++k)
-        t.m_arrTotaler.push_back(arrTotal[k] ? std::optional<double>(arrSum[k]) : std::nullopt);
+        t.m_arrTotaler.push_back(arrTotal[k] ? std::optional<double>(arrSum[k].Sum()) : std::nullopt);
     return t;
 }
 
@@ -91,25 +92,28 @@ CAarstabel LeasingOpgoerelse(const CLeasing& leasing, const CLeasingAarArray& ar
                        {"", "Rente"},                 {"Omkostninger", "i alt"},  {"Forskel i om-", "kostninger"},
                        {"Leasing-", "aktiv"},         {"Leasing-", "gæld"},       {"Udskudt skat", "grundlag"},
                        {"Udskudt skat", SkattesatsTekst(dSkattesats) + "%"},       {"Reguleret", "udskudt skat"}};
-    double dSumYdelse = 0, dSumAfskrivning = 0, dSumRente = 0, dSumRegulering = 0;
+    // Each total is the sum of its column as shown.
+    CVistSum dSumYdelse, dSumAfskrivning, dSumRente, dSumOmkostninger, dSumForskel, dSumRegulering;
     for (const CLeasingOpgoerelsesAar& a : LeasingOpgoerelsesAar(leasing, arrAar, dSkattesats)) {
-        dSumYdelse += a.m_dYdelse;
-        dSumAfskrivning += a.m_dAfskrivning;
-        dSumRente += a.m_dRente;
-        dSumRegulering += a.m_dRegulering;
+        dSumYdelse.Laeg(a.m_dYdelse);
+        dSumAfskrivning.Laeg(a.m_dAfskrivning);
+        dSumRente.Laeg(a.m_dRente);
+        dSumOmkostninger.Laeg(a.m_dOmkostninger);
+        dSumForskel.Laeg(a.m_dForskel);
+        dSumRegulering.Laeg(a.m_dRegulering);
         t.m_arrEtiketter.push_back(Aarsetiket(a.m_dtFra, a.m_dtTil, leasing.m_nRegnskabsAar));
         t.m_arrVaerdier.push_back({a.m_dYdelse, a.m_dAfskrivning, a.m_dRente, a.m_dOmkostninger, a.m_dForskel,
                                    a.m_dAktiv, a.m_dGaeld, a.m_dGrundlag, a.m_dSkat, a.m_dRegulering});
     }
-    t.m_arrTotaler = {dSumYdelse,
-                      dSumAfskrivning,
-                      dSumRente,
-                      dSumRente + dSumAfskrivning,
-                      (dSumYdelse - dSumAfskrivning) - dSumRente,
+    t.m_arrTotaler = {dSumYdelse.Sum(),
+                      dSumAfskrivning.Sum(),
+                      dSumRente.Sum(),
+                      dSumOmkostninger.Sum(),
+                      dSumForskel.Sum(),
                       std::nullopt,
                       std::nullopt,
                       std::nullopt,
                       std::nullopt,
-                      dSumRegulering};
+                      dSumRegulering.Sum()};
     return t;
 }

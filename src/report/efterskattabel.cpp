@@ -36,10 +36,16 @@ CAarstabel EfterSkatAarstabel(const CEfterSkat& e)
         t.m_arrVaerdier.push_back(
             {a.m_dRente, a.m_dBidrag, a.m_dFradrag, a.m_dSkattevaerdi, a.m_dBetalt, a.m_dBetaltEfterSkat});
     }
-    std::vector<double> arrSum(6, 0.0);
+    // Each total is the sum of its column as shown; what was paid and its
+    // tax value are the loan's own totals (the paid, the schedule's rows as
+    // shown), which the figures beside the table give too.
+    std::vector<CVistSum> arrSum(6);
     for (const std::vector<double>& r : t.m_arrVaerdier)
-        for (size_t k = 0; k < r.size(); ++k) arrSum[k] += r[k];
-    for (double d : arrSum) t.m_arrTotaler.push_back(d);
+        for (size_t k = 0; k < r.size(); ++k) arrSum[k].Laeg(r[k]);
+    for (const CVistSum& s : arrSum) t.m_arrTotaler.push_back(s.Sum());
+    t.m_arrTotaler[3] = e.m_dSkattevaerdi;
+    t.m_arrTotaler[4] = e.m_dBetalt;
+    t.m_arrTotaler[5] = e.m_dBetaltEfterSkat;
     return t;
 }
 

@@ -162,7 +162,8 @@ void Forloeb(CRapportLinjer& r, const CAnn& laan)
     r.Linje("\tydelse");
     r.TyndStreg();
 
-    double dRente = 0, dAfdrag = 0, dYdelse = 0, dGebyr = 0, dBidrag = 0;
+    // Each total is the sum of its column as shown.
+    CVistSum dRente, dAfdrag, dYdelse, dGebyr, dBidrag, dSamlet;
     for (size_t i = 0; i < arr.size(); ++i) {
         const CTermin& t = arr[i];
         if (i + 1 == arr.size()) r.HoldSammenMedTotal();
@@ -173,17 +174,18 @@ void Forloeb(CRapportLinjer& r, const CAnn& laan)
         const double arrVaerdi[] = {t.m_dRestgaeld, t.m_dRente, t.m_dAfdrag, t.m_dYdelse, t.m_dGebyr, t.m_dBidrag};
         for (int k = 0; k < 6; ++k) r.Linje("\t" + FormatBeloeb(arrVaerdi[k]), 0, arrBeloeb[k]);
         r.Linje("\t" + FormatBeloeb((t.m_dGebyr + t.m_dBidrag) + t.m_dYdelse));
-        dRente += t.m_dRente;
-        dAfdrag += t.m_dAfdrag;
-        dYdelse += t.m_dYdelse;
-        dGebyr += t.m_dGebyr;
-        dBidrag += t.m_dBidrag;
+        dRente.Laeg(t.m_dRente);
+        dAfdrag.Laeg(t.m_dAfdrag);
+        dYdelse.Laeg(t.m_dYdelse);
+        dGebyr.Laeg(t.m_dGebyr);
+        dBidrag.Laeg(t.m_dBidrag);
+        dSamlet.Laeg((t.m_dGebyr + t.m_dBidrag) + t.m_dYdelse);
     }
     r.TyndStreg();
     u.SaetTabstop(0, nullptr);
-    const double arrSum[] = {dRente, dAfdrag, dYdelse, dGebyr, dBidrag};
+    const double arrSum[] = {dRente.Sum(), dAfdrag.Sum(), dYdelse.Sum(), dGebyr.Sum(), dBidrag.Sum()};
     for (int k = 0; k < 5; ++k) r.Linje("\t" + FormatBeloeb(arrSum[k]), 0, arrBeloeb[k + 1]);
-    r.Linje("\t" + FormatBeloeb((dGebyr + dBidrag) + dYdelse));
+    r.Linje("\t" + FormatBeloeb(dSamlet.Sum()));
     u.SaetSkriftstoerrelse(u.Grundstoerrelse());
 }
 

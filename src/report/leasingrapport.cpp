@@ -135,7 +135,8 @@ void Forloeb(CRapportLinjer& r, const CLeasing& l)
     r.Linje("\tydelse");
     r.TyndStreg();
 
-    double dRente = 0, dAfdrag = 0, dYdelse = 0, dGebyr = 0;
+    // Each total is the sum of its column as shown.
+    CVistSum dRente, dAfdrag, dYdelse, dGebyr, dSamlet;
     for (size_t i = 0; i < arr.size(); ++i) {
         const CTermin& t = arr[i];
         if (i + 1 == arr.size()) r.HoldSammenMedTotal();
@@ -148,16 +149,17 @@ void Forloeb(CRapportLinjer& r, const CLeasing& l)
         const double arrVaerdi[] = {t.m_dRestgaeld, t.m_dRente, t.m_dAfdrag, t.m_dYdelse + dEkstra, t.m_dGebyr};
         for (int k = 0; k < 5; ++k) r.Linje("\t" + FormatBeloeb(arrVaerdi[k]), 0, arrBeloeb[k]);
         r.Linje("\t" + FormatBeloeb((t.m_dGebyr + t.m_dYdelse) + dEkstra));
-        dRente += t.m_dRente;
-        dAfdrag += t.m_dAfdrag;
-        dYdelse += t.m_dYdelse + dEkstra;
-        dGebyr += t.m_dGebyr;
+        dRente.Laeg(t.m_dRente);
+        dAfdrag.Laeg(t.m_dAfdrag);
+        dYdelse.Laeg(t.m_dYdelse + dEkstra);
+        dGebyr.Laeg(t.m_dGebyr);
+        dSamlet.Laeg((t.m_dGebyr + t.m_dYdelse) + dEkstra);
     }
     r.TyndStreg();
     u.SaetTabstop(0, nullptr);
-    const double arrSum[] = {dRente, dAfdrag, dYdelse, dGebyr};
+    const double arrSum[] = {dRente.Sum(), dAfdrag.Sum(), dYdelse.Sum(), dGebyr.Sum()};
     for (int k = 0; k < 4; ++k) r.Linje("\t" + FormatBeloeb(arrSum[k]), 0, arrBeloeb[k + 1]);
-    r.Linje("\t" + FormatBeloeb(dYdelse + dGebyr));
+    r.Linje("\t" + FormatBeloeb(dSamlet.Sum()));
     u.SaetSkriftstoerrelse(u.Grundstoerrelse());
 }
 

@@ -186,12 +186,18 @@ CNoegletal BeregnNoegletal(const CVeboDoc& doc, CDato dt, const CSkattetabel* pT
     n.m_dSidsteYdelse = arr.back().Samlet() + (arr.size() == 1 ? dUdbetaling : 0);
     n.m_nTerminer = static_cast<int>(std::count_if(arr.begin(), arr.end(), [](const CTermin& t) { return !t.m_bSkaev; }));
     n.m_dtSlut = arr.back().m_dtTil;
-    n.m_dTilbagebetalt = dUdbetaling;
+    // Sums of the amounts as the schedule shows them.
+    CVistSum renter, bidragOgGebyr, tilbagebetalt;
+    tilbagebetalt.Laeg(dUdbetaling);
     for (const CTermin& t : arr) {
-        n.m_dRenter += t.m_dRente;
-        n.m_dBidragOgGebyr += t.m_dBidrag + t.m_dGebyr;
-        n.m_dTilbagebetalt += t.Samlet();
+        renter.Laeg(t.m_dRente);
+        bidragOgGebyr.Laeg(t.m_dBidrag);
+        bidragOgGebyr.Laeg(t.m_dGebyr);
+        tilbagebetalt.Laeg(t.m_dGebyr + t.m_dBidrag + t.m_dYdelse);
     }
+    n.m_dRenter = renter.Sum();
+    n.m_dBidragOgGebyr = bidragOgGebyr.Sum();
+    n.m_dTilbagebetalt = tilbagebetalt.Sum();
     Aarstal(doc, n);
     PaaDato(doc, *m, dt, n);
     if (pTabel)

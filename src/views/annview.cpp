@@ -76,11 +76,16 @@ void CAnnView::Beregn()
         VisFelt(ID_ANN_ANTAL);
         const CUdfaldsbesked b = BeskedForUdfald(u);
         // An event is refused by name.
-        const std::string strTekst = u == Udfald::ugyldigHaendelse ? m_ann.m_strHaendelsesFejl : b.m_strTekst;
+        std::string strTekst = u == Udfald::ugyldigHaendelse ? m_ann.m_strHaendelsesFejl : b.m_strTekst;
+        // The bound on the term count is named.
+        if (u == Udfald::ugyldigtResultat)
+            if (std::optional<std::string> s = TerminGraense(m_ann)) strTekst = *s;
         VisBesked(strTekst.c_str(), b.m_strOverskrift);
         return;
     }
     SkrivLoeste(AnnuitetsFelter(), nLoest);
+    // A rate change followed by the length moves the term count.
+    VisFelt(ID_ANN_ANTAL);
     // With price data the calculation sets the price loss.
     if (m_ann.m_kurs.ErAngivet()) VisFelt(ID_ANN_KURSTAB);
     OpdaterListe();
@@ -94,8 +99,13 @@ void CAnnView::Dobbeltklik(int k)
 
 void CAnnView::GenberegnFraDato(CDato dtFra)
 {
-    const int b =
-        GenberegnAnnuitetFraDato(m_ann, dtFra, [this] { return SpoergFremover(CVeboDoc::annuitet, this); });
+    // The answer is kept with the document: the next calculation gives the
+    // rate changes the same follow-up.
+    const int b = GenberegnAnnuitetFraDato(m_ann, dtFra, [this] {
+        const bool bFremover = SpoergFremover(CVeboDoc::annuitet, this);
+        m_ann.m_nRenteaendring = bFremover ? RENTEAENDRING_YDELSE : RENTEAENDRING_LOEBETID;
+        return bFremover;
+    });
     if (b >= 0) OpdaterListeBevarValg();
 }
 

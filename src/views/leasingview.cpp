@@ -135,7 +135,10 @@ void CLeasingView::Beregn()
         // The term count the calculation may have cleared shows as it is held.
         VisFelt(ID_LEA_ANTAL);
         const CUdfaldsbesked b = CLeasing::Besked(u);
-        VisBesked(b.m_strTekst, b.m_strOverskrift);
+        // The bound on the term count is named.
+        const std::optional<std::string> strGraense =
+            u == Udfald::ugyldigtResultat ? TerminGraense(m_lea) : std::nullopt;
+        VisBesked(strGraense ? strGraense->c_str() : b.m_strTekst, b.m_strOverskrift);
         return;
     }
     SkrivLoeste(LeasingFelter(), nLoest);

@@ -73,7 +73,10 @@ void CSerView::Beregn()
     if (u != Udfald::beregnet) {
         const CUdfaldsbesked b = CSer::Besked(u);
         // An event is refused by name.
-        const std::string strTekst = u == Udfald::ugyldigHaendelse ? m_ser.m_strHaendelsesFejl : b.m_strTekst;
+        std::string strTekst = u == Udfald::ugyldigHaendelse ? m_ser.m_strHaendelsesFejl : b.m_strTekst;
+        // The bound on the term count is named.
+        if (u == Udfald::ugyldigtResultat)
+            if (std::optional<std::string> s = TerminGraense(m_ser)) strTekst = *s;
         VisBesked(strTekst.c_str(), b.m_strOverskrift);
         return;
     }

@@ -187,16 +187,16 @@ private slots:
         // row 0's payment with the 20000 down): 280000 financed at 0,5 % a
         // month. Regular: 280000 × 0,005 = 1400 interest of the payment
         // 5975,95. Irregular, 1 to 14 January: 14/31 of a month's interest,
-        // 280000 × 0,005 × 14/31 = 632,26, and 14/31 of the payment less it,
-        // (5975,95 − 632,26) × 14/31 = 2413,28, repaid; the 36 rows after it
-        // carry the one payment P that takes 277586,72 down to 100000:
-        // P = (277586,72 × 1,005^36 − 100000) × 0,005 / (1,005^36 − 1) = 5902,53.
+        // 280000 × 0,005 × 14/31 = 632,26 of interest out of 14/31 of the
+        // payment, 5975,95 × 14/31 = 2698,82, so 2066,56 repaid; the 36 rows
+        // after it carry the one payment P that takes 277933,44 down to 100000:
+        // P = (277933,44 × 1,005^36 − 100000) × 0,005 / (1,005^36 − 1) = 5913,08.
         QTest::addColumn<QString>("strRaekke0");
         QTest::addColumn<QString>("strRaekke1");
         QTest::newRow("regular first term") << QDate(2007, 1, 1) << "1"
             << "275.424,05;1.400,00;4.575,95;25.975,95" << "270.825,22;1.377,12;4.598,83;5.975,95";
         QTest::newRow("irregular first term") << QDate(2007, 1, 15) << "Skæv"
-            << "277.586,72;632,26;2.413,28;23.045,54" << "273.072,12;1.387,93;4.514,60;5.902,53";
+            << "277.933,44;632,26;2.066,56;22.698,82" << "273.410,03;1.389,67;4.523,41;5.913,08";
     }
     void fuldBeregning()
     {

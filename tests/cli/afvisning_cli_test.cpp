@@ -117,5 +117,26 @@ TEST_F(AfvisningCli, ZeroStillMeansUnknownAndIsSolved)
     EXPECT_GT(j["dokument"]["ydelse"].get<double>(), 0);
 }
 
+// A lease whose amount is asked for is not refused for its down payment:
+// the amount is compared once it is solved. Without the down payment the
+// same payments finance 744 036,67; with it the lease amount is that plus
+// the down payment, and the financed amount the same.
+TEST_F(AfvisningCli, ALeaseAmountToBeSolvedIsNotComparedWithTheDownPayment)
+{
+    const Json lease = Json::parse(R"({"type": 1, "termin": 2, "renteperiode": 2, "forud": false, "rentesats": 6.169,
+        "gebyr": 57.01, "start": "2012-12-06", "foersteTermin": "2012-12-06", "beloeb": 0, "udbetaling": 148551.12,
+        "restvaerdi": 0, "afskrivningMaaneder": 30, "antalTerminer": 8, "ydelse": 120619.3})");
+    double dFinansieret[2] = {};
+    for (int k = 0; k < 2; ++k) {
+        std::ofstream(Fil("lease.json")) << (k == 0 ? lease : Med(lease, "udbetaling", 0)).dump();
+        ASSERT_EQ(Koer("calc '" + Fil("lease.json") + "' --format json"), 0) << m_strFejl;
+        const Json j = Json::parse(m_strUd);
+        EXPECT_EQ(j["loest"], "beloeb");
+        dFinansieret[k] = j["dokument"]["beloeb"].get<double>();
+    }
+    EXPECT_NEAR(dFinansieret[1], 744036.67, 0.005);
+    EXPECT_NEAR(dFinansieret[0], dFinansieret[1], 0.005);
+}
+
 } // namespace
 } // namespace afvisning_cli_test

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "clikoersel.h"
+#include "core/talformat.h"
 
 namespace aop_cli_test {
 namespace {
@@ -182,7 +183,8 @@ TEST_F(AopCli, ProofListsEveryFlowAndAddsUp)
                     1e-7)
             << k;
         dSum += p["diskonteret"].get<double>();
-        dBetalt += p["beloeb"].get<double>();
+        // Each flow as the schedule's "samlet ydelse" shows it.
+        dBetalt += LaesBeloeb(FormatBeloeb(p["beloeb"].get<double>()));
     }
     EXPECT_EQ(arr[1]["tid"], "15/366");
     EXPECT_EQ(arr[2]["tid"], "1/12 + 15/366");

@@ -132,8 +132,11 @@ TEST_F(Cli, CalcUdfaldOgAfslutningskoder)
          "Hovedstolen kan ikke afdrages med den valgte ydelse og løbetid. Ydelse * løbetid > hovedstol."},
         {"løbetid", {{"antalTerminer", 0}, {"ydelse", 500}}, 3, "loebetid-ubestemt",
          "Løbetiden kunne ikke bestemmes da gælden vokser, og dermed aldrig bliver afdraget!"},
+        // The bound on the term count is named.
         {"2 000 000 000 terminer", {{"antalTerminer", 2000000000}}, 3, "ugyldigt-resultat",
-         "Beregningen giver ikke et brugbart resultat med de angivne værdier."},
+         "Højst 6.000 terminer: feltet \"Varighed i terminer\" kan ikke være 2.000.000.000."},
+        {"12 000 terminer", {{"antalTerminer", 12000}}, 3, "ugyldigt-resultat",
+         "Højst 6.000 terminer: feltet \"Varighed i terminer\" kan ikke være 12.000."},
         // Negative values, and values beyond a field's bound (a rate of
         // 1e308 %), are refused before anything is calculated (afvisning_cli_test.cpp).
     };

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "clikoersel.h"
+#include "core/talformat.h"
 
 namespace sammenlign_cli_test {
 namespace {
@@ -57,14 +58,17 @@ TEST_F(SammenlignCli, CompareGivesWhatCalcPayoutAndYearsGive)
         const Json& d = s["dokumenter"][i];
         const Json calc = KoerJson("calc '" + f + "' --format json");
         const Json& dok = calc["dokument"];
+        // The sums of the amounts as the schedule shows them.
+        auto vist = [](const Json& x) { return LaesBeloeb(FormatBeloeb(x.get<double>())); };
         double dRenter = 0, dBidragGebyr = 0, dSamlet = 0;
         for (const Json& t : dok["terminer"]) {
-            dRenter += t["rente"].get<double>();
-            dBidragGebyr += t["bidrag"].get<double>() + t["gebyr"].get<double>();
-            dSamlet += t["ydelse"].get<double>() + t["bidrag"].get<double>() + t["gebyr"].get<double>();
+            dRenter += vist(t["rente"]);
+            dBidragGebyr += vist(t["bidrag"]) + vist(t["gebyr"]);
+            dSamlet += LaesBeloeb(FormatBeloeb(t["gebyr"].get<double>() + t["bidrag"].get<double>()
+                                               + t["ydelse"].get<double>()));
         }
-        EXPECT_EQ(d["renter"].get<double>(), dRenter) << f;
-        EXPECT_EQ(d["bidragOgGebyr"].get<double>(), dBidragGebyr) << f;
+        EXPECT_NEAR(d["renter"].get<double>(), dRenter, 1e-6) << f;
+        EXPECT_NEAR(d["bidragOgGebyr"].get<double>(), dBidragGebyr, 1e-6) << f;
         EXPECT_EQ(d["tilbagebetalt"].get<double>(), calc["samletTilbagebetaling"].get<double>()) << f;
         EXPECT_NEAR(d["tilbagebetalt"].get<double>(), dSamlet, 1e-6) << f;
         EXPECT_EQ(d["aop"], calc["aop"]) << f;

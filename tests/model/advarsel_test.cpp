@@ -1,8 +1,8 @@
 // Warnings beside a calculated schedule: a payment that does not fit the
 // other three key values (the debt left after the last term, or gone before
 // it), and a lease whose asset is never written down. A schedule that was
-// solved must never be warned about, also where it ends early by itself (an
-// irregular first term repays part of the debt on top of the regular ones).
+// solved ends on its last term, an irregular first term included, and is
+// not warned about.
 
 #include <gtest/gtest.h>
 
@@ -109,9 +109,10 @@ TEST(Advarsel, AnIrregularFirstTermIsWarnedAboutOnlyWhenThePaymentNoLongerFits)
 {
     CAnn m = Laan(450000, 60, 9.5, false, D(2027, 2, 15));
     ASSERT_EQ(m.BeregnAnnuitet(), Udfald::beregnet);
-    // As solved, the last row already pays nothing: not the user's doing.
-    ASSERT_EQ(m.m_arrTerminer.back().m_dYdelse, 0);
-    EXPECT_NE(AfviklingsAdvarsel(m, "Lånet", "terminsydelsen", "ydelsen"), "");
+    // As solved, the last row pays the rest of the debt.
+    ASSERT_GT(m.m_arrTerminer.back().m_dYdelse, 0);
+    EXPECT_EQ(m.m_arrTerminer.back().m_dRestgaeld, 0);
+    EXPECT_EQ(AfviklingsAdvarsel(m, "Lånet", "terminsydelsen", "ydelsen"), "");
     EXPECT_TRUE(Advarsler(m).empty());
     m.m_dBeloeb = 400000;
     ASSERT_EQ(m.BeregnAnnuitet(), Udfald::beregnet);

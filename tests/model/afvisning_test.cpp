@@ -97,7 +97,10 @@ TEST(Afvisning, LeaseDownPaymentAndResidualValueMustLieBelowTheAmount)
     const char* const RESTVAERDI = "Feltet \"Restværdi\" skal være mindre end feltet \"Beløb\".";
     const FeltCase cases[] = {
         {1056, "-1", u.c_str()}, {1054, "-1", rv.c_str()}, {1058, "-1", a.c_str()}, {1031, "-3", m.c_str()},
-        {1056, "500.000", UDBETALING}, {1056, "450.000", UDBETALING}, {1056, "449.999,99", nullptr},
+        {1056, "500.000", UDBETALING}, {1056, "449.999,99", nullptr},
+        // A down payment of the whole lease amount leaves the financed amount
+        // at 0, the unknown the calculation solves: compared once solved.
+        {1056, "450.000", nullptr},
         {1054, "450.000", RESTVAERDI}, {1054, "449.000", nullptr},
         // Lowering the amount below what stands in the other fields names that field.
         {1006, "100.000", RESTVAERDI}, {1006, "40.000", UDBETALING}, {1006, "100.000,01", nullptr},

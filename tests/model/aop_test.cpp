@@ -80,10 +80,13 @@ Stroemme StroemmePaaDenFoerste(const CBeregning& m, double dNetto)
     return arr;
 }
 
+// The rows' totals as the schedule shows them, added up.
+double Vist(double x) { return LaesBeloeb(FormatBeloeb(x)); }
+
 double Sum(const CBeregning& m)
 {
     double s = 0;
-    for (const CTermin& t : m.m_arrTerminer) s += t.Samlet();
+    for (const CTermin& t : m.m_arrTerminer) s += Vist(t.Samlet());
     return s;
 }
 
@@ -255,6 +258,30 @@ CAnn HaandlavetLaan(double dBeloeb, double dKurstab, const std::vector<std::pair
     return m;
 }
 
+// A person adds the column "samlet ydelse" as the schedule shows it: the
+// total repayable is that sum to the øre, not the sum of the fractions
+// behind it (three rows of 100,004 show 100,00 each: 300,00, not 300,01).
+TEST(Aop, TheTotalRepayableIsTheSumOfTheRowsAsShown)
+{
+    const struct {
+        const char* szNavn;
+        std::vector<std::pair<CDato, double>> arrBetalinger;
+        double dSum;
+    } tilfaelde[] = {
+        {"fractions below half an øre", {{D(1994, 2, 1), 100.004}, {D(1994, 3, 1), 100.004}, {D(1994, 4, 1), 100.004}},
+         300},
+        {"fractions of half an øre or more",
+         {{D(1994, 2, 1), 100.006}, {D(1994, 3, 1), 100.006}, {D(1994, 4, 1), 100.006}},
+         300.03},
+    };
+    for (const auto& c : tilfaelde) {
+        const CAop aop = BeregnAop(HaandlavetLaan(290, 0, c.arrBetalinger));
+        ASSERT_TRUE(aop.m_dSamletTilbagebetaling) << c.szNavn;
+        EXPECT_EQ(FormatBeloeb(*aop.m_dSamletTilbagebetaling), FormatBeloeb(c.dSum)) << c.szNavn;
+        EXPECT_NEAR(*aop.m_dKreditomkostninger, c.dSum - 290, 1e-9) << c.szNavn;
+    }
+}
+
 TEST(Aop, WorkedExamplesOfTheConsumerCreditRules)
 {
     // The examples the European consumer-credit rules illustrate the formula
@@ -305,7 +332,6 @@ TEST(Aop, DegenerateInputCannotBeDetermined)
     for (CTermin& t : ikkeAfdraget.m_arrTerminer) t.m_dYdelse = 8400;
     ikkeAfdraget.GenberegnFra(0);
 
-    CAnn forLidt = HaandlavetLaan(1000, 0, {{D(1995, 1, 1), 999}});    // pays back less than it got
 
     CAnn ugyldigt = Laan({});
     ugyldigt.m_arrTerminer[3].m_dGebyr = NAN;
@@ -323,7 +349,7 @@ TEST(Aop, DegenerateInputCannotBeDetermined)
         bool bSummer;
     } arrTilfaelde[] = {
         {"no schedule", tom, false},           {"nothing received", alleOmkostninger, true},
-        {"debt left", ikkeAfdraget, true},     {"repays too little", forLidt, true},
+        {"debt left", ikkeAfdraget, false},
         {"a fee that is nan", ugyldigt, false}, {"an invalid date", ugyldigDato, true},
         {"beyond the bound", aager, true},
     };
@@ -414,7 +440,7 @@ TEST(AopBevis, FlowsAddUpToTheAmountReceived)
             EXPECT_NEAR(p.m_dBeloeb, p.m_dYdelse + p.m_dGebyr + p.m_dStartgebyr + p.m_dBidrag, 1e-9)
                 << c.strNavn << " " << k;
             EXPECT_NEAR(p.m_dNutidsvaerdi, p.m_dBeloeb * std::pow(q, -p.m_tid.Aar()), 1e-9) << c.strNavn << " " << k;
-            dSum += p.m_dBeloeb;
+            dSum += Vist(p.m_dBeloeb);
             dNutid += p.m_dNutidsvaerdi;
             dStartgebyr += p.m_dStartgebyr;
         }
@@ -437,12 +463,27 @@ TEST(AopBevis, FlowsAddUpToTheAmountReceived)
     EXPECT_EQ(arrTilfaelde[0].bevis.m_arrPoster[12].m_tid.Tekst(), "12/12");
 }
 
+// Paying back less than was received costs a negative rate: 999 a year
+// after 1 000 is −0,1 %; a mortgage bought above par likewise.
+TEST(Aop, LessPaidBackThanReceivedIsANegativeRate)
+{
+    const CAop aop = BeregnAop(HaandlavetLaan(1000, 0, {{D(1995, 1, 1), 999}}));
+    ASSERT_TRUE(aop.m_dAop);
+    EXPECT_NEAR(*aop.m_dAop, -0.001, 1e-9);
+    EXPECT_EQ(AopTekst(aop), "-0,1 %");
+    // Two payments of 490 after one and two years: 1000 = 490 v + 490 v².
+    const CAop to = BeregnAop(HaandlavetLaan(1000, 0, {{D(1995, 1, 1), 490}, {D(1996, 1, 1), 490}}));
+    ASSERT_TRUE(to.m_dAop);
+    const double v = 1 / (1 + *to.m_dAop);
+    EXPECT_NEAR(490 * v + 490 * v * v, 1000, 1e-6);
+    EXPECT_LT(*to.m_dAop, 0);
+}
+
 TEST(AopBevis, NoneWithoutAnAop)
 {
-    // Payments that do not repay what was received have no rate: the flows
-    // are listed, nothing is discounted.
-    CAnn kort = Laan({});
-    for (CTermin& t : kort.m_arrTerminer) t.m_dYdelse = 1;
+    // Nothing received has no rate: the flows are listed, nothing is
+    // discounted.
+    CAnn kort = Laan({.dKurstab = 100000});
     const CAopBevis b = DanAopBevis(kort);
     EXPECT_FALSE(b.m_aop.m_dAop);
     EXPECT_EQ(b.m_arrPoster.size(), 13u);

@@ -69,6 +69,40 @@ TEST(BeregnBidrag, ZeroPerMilleClearsEveryRow)
     for (const CTermin& t : m.m_arrTerminer) EXPECT_EQ(t.m_dBidrag, 0);
 }
 
+// 1 000 000 kr. at 4 % over 120 monthly terms from 1 January 2025 with an
+// extra repayment of 200 000 on 15 December 2025: the amount that settles
+// the loan counts the repayment from its day on, not from the next term.
+TEST(BeloebPaaDato, AnExtraRepaymentCountsFromItsDay)
+{
+    for (bool bForud : {false, true}) {
+        CAnn m = NytLaan<CAnn>({.dBeloeb = 1000000, .nAntalTerminer = 120, .dRentesats = 4, .bForud = bForud,
+                                .dtStart = D(2025, 1, 1)});
+        CHaendelse h;
+        h.m_dtFra = h.m_dtTil = D(2025, 12, 15);
+        h.m_dBeloeb = 200000;
+        m.m_arrHaendelser = {h};
+        ASSERT_EQ(m.BeregnAnnuitet(), Udfald::beregnet) << bForud;
+        const double i = 0.04 / 12;
+        const std::optional<double> dFoer = m.BeloebPaaDato(D(2025, 12, 10));
+        const std::optional<double> dEfter = m.BeloebPaaDato(D(2025, 12, 20));
+        ASSERT_TRUE(dFoer && dEfter) << bForud;
+        if (!bForud) {
+            // By hand: the debt before December with 20 of its 31 days'
+            // interest, less the repayment with the interest of its 6 days.
+            const double D0 = m.m_arrTerminer[10].m_dRestgaeld;
+            EXPECT_NEAR(*dEfter, D0 * (1 + 20.0 / 31 * i) - 200000 * (1 + 6.0 / 31 * i), 0.005);
+            EXPECT_NEAR(*dFoer, D0 * (1 + 10.0 / 31 * i), 0.005);
+        } else {
+            // Prepaid: December's debt after its payment has the repayment
+            // off; before its day it is still owed.
+            const double D1 = m.m_arrTerminer[11].m_dRestgaeld;
+            EXPECT_NEAR(*dEfter, D1 * (1 - 12.0 / 31 * i), 0.005);
+            EXPECT_NEAR(*dFoer, D1 + 200000 - D1 * 22.0 / 31 * i, 0.005);
+        }
+        EXPECT_GT(*dFoer - *dEfter, 199000) << bForud;
+    }
+}
+
 TEST(BeloebPaaDato, OutsideTheScheduleGivesNoAmount)
 {
     CAnn tom;

@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 
+#include "core/talformat.h"
+#include "laanfixtur.h"
 #include "model/aop.h"
 #include "model/efterskat.h"
 #include "model/kurs.h"
@@ -72,7 +74,8 @@ TEST(EfterSkat, YearsSumTheirRowsAndTotalsAreThePreTaxTotalsLessTheTaxValues)
         for (const CTermin& t : m.m_arrTerminer) {
             fradrag[t.m_dtTil.Aar()] += t.m_dRente + t.m_dBidrag;
             betalt[t.m_dtTil.Aar()] += t.Samlet();
-            dBetaltIAlt += t.Samlet();
+            // What was paid in all is the rows' totals as shown, added up.
+            dBetaltIAlt += LaesBeloeb(FormatBeloeb(t.Samlet()));
         }
         ASSERT_EQ(e.m_arrAar.size(), fradrag.size());
         double dVaerdiIAlt = 0;
@@ -186,6 +189,28 @@ TEST(Skattetabel, TextReadsBackAndBadTablesAreRefused)
     EXPECT_EQ(LaesSkattetabel("33:50000,25"), StandardSkattetabel());
     EXPECT_NE(KontrollerSkattetabel(CSkattetabel{}), "");
     EXPECT_EQ(KontrollerSkattetabel(StandardSkattetabel()), "");
+}
+
+// 1 % over 120 monthly terms bought at kurs 105: 1 050 000 received,
+// 1 034 337,14 paid after tax, so the rate after tax is negative
+// (−0,2954 %); at kurs 110 the ÅOP is −0,89 %.
+TEST(EfterSkat, LessPaidThanReceivedHasANegativeRate)
+{
+    CAnn m = NytLaan<CAnn>({.dBeloeb = 1000000, .nAntalTerminer = 120, .dRentesats = 1, .dtStart = CDato(2025, 1, 1)});
+    m.m_kurs.m_dKurs = 105;
+    ASSERT_EQ(BeregnMedKurs(m), Udfald::beregnet);
+    const CEfterSkat e = BeregnEfterSkat(m, StandardSkattetabel());
+    EXPECT_NEAR(e.m_dProvenu, 1050000, 1e-6);
+    EXPECT_NEAR(e.m_dBetaltEfterSkat, 1034337.14, 0.01);
+    ASSERT_TRUE(e.m_dEffektivRente);
+    EXPECT_NEAR(*e.m_dEffektivRente * 100, -0.2954, 5e-5);
+
+    m.m_kurs.m_dKurs = 110;
+    ASSERT_EQ(BeregnMedKurs(m), Udfald::beregnet);
+    const CAop aop = BeregnAop(m);
+    ASSERT_TRUE(aop.m_dAop);
+    EXPECT_NEAR(*aop.m_dAop * 100, -0.89, 0.005);
+    EXPECT_EQ(AopTekst(aop), "-0,9 %");
 }
 
 } // namespace

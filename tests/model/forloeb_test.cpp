@@ -88,13 +88,14 @@ TEST(DanAnnuitetsforloeb, IrregularFirstRowByCalendarFractions)
         EXPECT_EQ(t.m_dtTil, D(2023, 12, 31));
         EXPECT_EQ(t.m_dGebyr, 1000);
         EXPECT_EQ(t.m_strInformation, "startomkostninger + renter og afdrag frem til første termin");
-        // 17 of December's 31 days: prepaid, 17/31 of a term's payment; in
-        // arrears 17/31 of a term's principal on top of the interest.
+        // 17 of December's 31 days: 17/31 of a term's payment either way,
+        // the interest of the 17 days paid out of it.
         if (bForud) {
             EXPECT_NEAR(t.m_dYdelse, 17.0 / 31 * 8606.64, 1e-9);
         } else {
             EXPECT_NEAR(t.m_dRente, 274.1935483871, 1e-9);
-            EXPECT_NEAR(t.m_dAfdrag, 17.0 / 31 * (8606.64 - 274.1935483871), 1e-8);
+            EXPECT_NEAR(t.m_dAfdrag, 17.0 / 31 * 8606.64 - 274.1935483871, 1e-8);
+            EXPECT_NEAR(t.m_dYdelse, 17.0 / 31 * 8606.64, 1e-9);
             EXPECT_NEAR(t.m_dYdelse, t.m_dRente + t.m_dAfdrag, 1e-9);
             EXPECT_NEAR(t.m_dRestgaeld, 100000 - t.m_dAfdrag, 1e-9);
         }
@@ -192,7 +193,10 @@ TEST(JusterTermin, NormalisesInOrder)
         {T(0, 800, 10, -300), 510, 500, 10, 0},     // overpaid: principal cut to the debt
         {T(0, 100, 10, -300), 10, 0, 10, 0},        // cut below zero: no principal
         {T(0, 100, -5, 50), 100, 100, 0, 50},       // negative interest dropped
-        {T(0, 0.004, 0.003, 0.009), 0, 0, 0, 0},    // below one øre: nothing (the sum 0.007 too)
+        {T(0, 0.002, 0.001, 0.0049), 0, 0, 0, 0},   // below half an øre: nothing (the sum 0.003 too)
+        // The øre a serial loan of 100 000 in three terms of 33 333,33 leaves
+        // (0,00999… in binary) is real and stays for the last-row fold.
+        {T(0, 33333.33, 333.33, 33333.34 - 33333.33), 33333.33 + 333.33, 33333.33, 333.33, 33333.34 - 33333.33},
         {T(0, -20, 5, 120), 0, 0, 5, 120},          // a growing debt shows no principal and no payment
     };
     for (const Tilfaelde& t : arr) {

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "laanfixtur.h"
+#include "model/advarsel.h"
 #include "model/ann.h"
 #include "model/ser.h"
 
@@ -342,6 +343,38 @@ TEST(Haendelser, RecalculationKeepsInterestOnlyRowsAfterARateChange)
         EXPECT_EQ(t.m_dAfdrag, 0) << j;
         EXPECT_NEAR(t.m_dRestgaeld, m.m_arrTerminer[3].m_dRestgaeld, 1e-6) << j;
         EXPECT_NEAR(t.m_dRente, t.m_dRestgaeld * Periodesats(j >= 6 ? 8 : 3, 2), 1e-6) << j;
+    }
+}
+
+// 1 000 000 kr. at 4 % over 120 monthly terms: 2 000 000 paid on 15 January
+// 2026 settles the 916 995,10 owed, and a repayment a year later has no loan
+// left to go into. The settling row says what was paid; the later event is
+// named in the warning.
+TEST(Haendelser, ARepaymentBeyondTheDebtSaysWhatWasPaidAndALaterEventIsNamed)
+{
+    for (bool bSerie : {false, true}) {
+        CSer s;
+        CAnn a;
+        CAnn& m = bSerie ? static_cast<CAnn&>(s) : a;
+        static_cast<CAnn&>(m) = NytLaan<CAnn>({.dBeloeb = 1000000, .nAntalTerminer = 120, .dRentesats = 4,
+                                                .dtStart = CDato(2025, 1, 1)});
+        CHaendelse h1, h2;
+        h1.m_dtFra = h1.m_dtTil = CDato(2026, 1, 15);
+        h1.m_dBeloeb = 2000000;
+        h2.m_dtFra = h2.m_dtTil = CDato(2027, 1, 15);
+        h2.m_dBeloeb = 10000;
+        m.m_arrHaendelser = {h1, h2};
+        ASSERT_EQ(bSerie ? s.BeregnSerie() : a.BeregnAnnuitet(), Udfald::beregnet) << bSerie;
+        const std::vector<CTermin>& arr = m.m_arrTerminer;
+        ASSERT_EQ(arr.size(), 13u) << bSerie;
+        const double dGaeld = arr[11].m_dRestgaeld;
+        if (!bSerie) EXPECT_NEAR(dGaeld, 916995.10, 0.005);
+        EXPECT_EQ(arr.back().m_strInformation, "ekstraordinært afdrag " + FormatBeloeb(dGaeld)) << bSerie;
+        const std::vector<std::string> arrAdvarsler = bSerie ? Advarsler(s) : Advarsler(a);
+        ASSERT_EQ(arrAdvarsler.size(), 1u) << bSerie;
+        EXPECT_EQ(arrAdvarsler[0], "Hændelsen \"" + h2.Tekst(bSerie)
+                                       + "\" falder efter lånets sidste termin, fordi lånet da er indfriet, og er ikke "
+                                         "regnet med.");
     }
 }
 

@@ -96,6 +96,32 @@ TEST(Serie, ARemainderBelowOneFoldsIntoTheLastRow)
     EXPECT_NEAR(t.m_arrTerminer[2].m_dRestgaeld, 1, 1e-9);
 }
 
+// An øre left by principals rounded to øre is paid by the last row, not
+// cleared as noise: the principals as shown add up to the amount.
+TEST(Serie, TheLastRowPaysTheOereTheRoundedPrincipalsLeave)
+{
+    struct {
+        double A;
+        int n, nTermin;
+        double dSidste;
+    } cases[] = {
+        {100000, 3, 2, 33333.34},      // 100 000 − 3 × 33 333,33 is 0,00999… in binary
+        {2461539, 120, 1, 20512.23},   // 119 × 20 512,83 + 20 512,23
+        {1000000, 7, 2, 142857.16},
+    };
+    for (const auto& c : cases) {
+        CSer s = Serielaan(c.A, c.n, 0, 4);
+        s.m_nTermin = c.nTermin;
+        ASSERT_EQ(s.BeregnSerie(), Udfald::beregnet) << c.A;
+        ASSERT_EQ(static_cast<int>(s.m_arrTerminer.size()), c.n);
+        long long nOere = 0;
+        for (const CTermin& t : s.m_arrTerminer) nOere += std::llround(t.m_dAfdrag * 100);
+        EXPECT_EQ(nOere, std::llround(c.A * 100)) << c.A;
+        EXPECT_NEAR(s.m_arrTerminer.back().m_dAfdrag, c.dSidste, 1e-6) << c.A;
+        EXPECT_EQ(s.m_arrTerminer.back().m_dRestgaeld, 0) << c.A;
+    }
+}
+
 TEST(Serie, PrepaidInterestIsOnTheDebtAfterThePrincipal)
 {
     // 12 % a year, monthly terms: 1 % a term.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/talformat.h"
 #include "doc/vebodoc.h"
 #include "model/aop.h"
 #include "model/regnskabsaar.h"
@@ -60,15 +61,17 @@ TEST(Sammenligning, EachColumnHoldsItsOwnSchedulesFigures)
         const CVeboDoc& doc = i == 0 ? a : b;
         const CAnn& m = i == 0 ? a.m_ann : static_cast<const CAnn&>(b.m_ser);
         const CNoegletal& n = s.m_arrNoegletal[i];
+        // The sums of the amounts as the schedule shows them.
+        auto vist = [](double x) { return LaesBeloeb(FormatBeloeb(x)); };
         double dRenter = 0, dBidragGebyr = 0, dSamlet = 0;
         for (const CTermin& t : m.m_arrTerminer) {
-            dRenter += t.m_dRente;
-            dBidragGebyr += t.m_dBidrag + t.m_dGebyr;
-            dSamlet += t.Samlet();
+            dRenter += vist(t.m_dRente);
+            dBidragGebyr += vist(t.m_dBidrag) + vist(t.m_dGebyr);
+            dSamlet += vist(t.Samlet());
         }
-        EXPECT_EQ(n.m_dRenter, dRenter) << i;
-        EXPECT_EQ(n.m_dBidragOgGebyr, dBidragGebyr) << i;
-        EXPECT_EQ(n.m_dTilbagebetalt, dSamlet) << i;
+        EXPECT_NEAR(n.m_dRenter, dRenter, 1e-6) << i;
+        EXPECT_NEAR(n.m_dBidragOgGebyr, dBidragGebyr, 1e-6) << i;
+        EXPECT_NEAR(n.m_dTilbagebetalt, dSamlet, 1e-6) << i;
         EXPECT_EQ(n.m_nTerminer, m.m_nAntalTerminer) << i;
         EXPECT_EQ(n.m_dtSlut, m.m_arrTerminer.back().m_dtTil) << i;
         EXPECT_EQ(n.m_dFoersteYdelse, m.m_arrTerminer.front().Samlet()) << i;
