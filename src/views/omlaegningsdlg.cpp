@@ -148,6 +148,9 @@ COmlaegningsDlg::COmlaegningsDlg(const CVeboDoc& gammel,
     pVenstre->addWidget(pKnapper);
 
     m_pGrafer = new CGrafpanel(1, this);
+    // The result table is as wide as its texts; the chart and its table
+    // keep a readable width beside it, the dialog growing to hold both.
+    m_pGrafer->setMinimumWidth(520);
     pLayout->addWidget(m_pGrafer, 1);
 
     // The old loan's settlement a month from now, in whole thousands, as a
