@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
+#include <vector>
 #include <cmath>
 
 #include "doc/vebodoc.h"
@@ -11,8 +13,15 @@ namespace {
 
 int Rund(double x) { return static_cast<int>(std::lround(x)); }
 
+// A rectangle of no height or no width is the one line it is; its
+// sides would be lines that begin and end in the same point, which a PDF
+// reader takes for a path that was never begun.
 void Rektangel(CTegneflade& f, int l, int t, int r, int b)
 {
+    if (l == r || t == b) {
+        if (l != r || t != b) f.TegnLinje(l, t, r, b);
+        return;
+    }
     f.TegnLinje(l, t, r, t);
     f.TegnLinje(r, t, r, b);
     f.TegnLinje(r, b, l, b);
@@ -57,6 +66,63 @@ void Maerke(CTegneflade& f, int nForm, int x, int y, int s)
     }
 }
 
+// Whether the segment (x1, y1)–(x2, y2) touches the rectangle [l, r] × [t, b]:
+// the segment clipped to the rectangle's slabs leaves something.
+bool SkaererRektangel(double x1, double y1, double x2, double y2, double l, double t, double r, double b)
+{
+    double u0 = 0, u1 = 1;
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double arrP[] = {-dx, dx, -dy, dy}, arrQ[] = {x1 - l, r - x1, y1 - t, b - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (arrP[i] == 0) {
+            if (arrQ[i] < 0) return false;
+            continue;
+        }
+        const double u = arrQ[i] / arrP[i];
+        if (arrP[i] < 0) u0 = std::max(u0, u);
+        else u1 = std::min(u1, u);
+        if (u0 > u1) return false;
+    }
+    return true;
+}
+
+// Where a line's name goes: beside a point of its own line, above or below
+// it, inside the plot and clear of every line of the chart (a name drawn
+// across a line cannot be read, nor the line under it). The points nearest
+// the one a third of the way along (shifted per series) are tried first;
+// if no place is clear the name goes above that point.
+std::pair<int, int> NavnetsPlads(const CGraf& g, const CGrafomraade& o, size_t i, int nBredde, int nTekst, int s)
+{
+    const std::vector<CGrafPunkt>& p = g.m_arrSerier[i].m_arrPunkter;
+    const size_t nForetrukken =
+        std::min(p.size() - 1, p.size() / 3 + i * p.size() / (5 * g.m_arrSerier.size()));
+    // Half a marker's room around the text keeps it off the line's markers too.
+    const auto Fri = [&](int x, int y) {
+        if (x < o.m_nVenstre || x + nBredde > o.m_nHoejre || y < o.m_nTop || y + nTekst > o.m_nBund) return false;
+        const double l = x - s / 2.0, t = y - s / 2.0, r = x + nBredde + s / 2.0, b = y + nTekst + s / 2.0;
+        for (const CGrafSerie& serie : g.m_arrSerier) {
+            const std::vector<CGrafPunkt>& q = serie.m_arrPunkter;
+            for (size_t k = 0; k < q.size(); ++k) {
+                const int xa = o.X(g.m_x, q[k > 0 ? k - 1 : 0].m_dX), ya = o.Y(g.m_y, q[k > 0 ? k - 1 : 0].m_dY);
+                const int xb = o.X(g.m_x, q[k].m_dX), yb = o.Y(g.m_y, q[k].m_dY);
+                if (SkaererRektangel(xa, ya, xb, yb, l, t, r, b)) return false;
+            }
+        }
+        return true;
+    };
+    for (size_t d = 0; d < p.size(); ++d)
+        for (const size_t k : {nForetrukken + d, nForetrukken - d}) {
+            if (k >= p.size() || (d == 0 && k != nForetrukken)) continue;
+            const int xk = o.X(g.m_x, p[k].m_dX), yk = o.Y(g.m_y, p[k].m_dY);
+            for (const auto& [x, y] : {std::pair{xk + s, yk - nTekst - s}, std::pair{xk + s, yk + s},
+                                       std::pair{xk - s - nBredde, yk - nTekst - s},
+                                       std::pair{xk - s - nBredde, yk + s}})
+                if (Fri(x, y)) return {x, y};
+        }
+    const int xk = o.X(g.m_x, p[nForetrukken].m_dX), yk = o.Y(g.m_y, p[nForetrukken].m_dY);
+    return {xk + s, std::max(o.m_nTop, yk - nTekst - s)};
+}
+
 void YAkse(CTegneflade& f, const CGraf& g, const CGrafomraade& o, int nTekst)
 {
     f.TegnLinje(o.m_nVenstre, o.m_nTop, o.m_nVenstre, o.m_nBund);
@@ -97,12 +163,10 @@ void Linjer(CTegneflade& f, const CGraf& g, const CGrafomraade& o, int nTekst)
         const size_t nSkridt = std::max<size_t>(1, p.size() / 6);
         for (size_t k = (i * nSkridt) / std::max<size_t>(1, g.m_arrSerier.size()); k < p.size(); k += nSkridt)
             Maerke(f, static_cast<int>(i), o.X(g.m_x, p[k].m_dX), o.Y(g.m_y, p[k].m_dY), s);
-        // The name above the line a third of the way along, so that the
-        // lines are told apart without the legend or colour.
-        const size_t k = p.size() / 3 + i * p.size() / (5 * g.m_arrSerier.size());
-        const int xk = o.X(g.m_x, p[std::min(k, p.size() - 1)].m_dX);
-        const int yk = o.Y(g.m_y, p[std::min(k, p.size() - 1)].m_dY);
-        f.TegnTekst(xk + s, std::max(o.m_nTop, yk - nTekst - s), g.m_arrSerier[i].m_strNavn);
+        // The name beside the line, so that the lines are told apart
+        // without the legend or colour.
+        const auto [xn, yn] = NavnetsPlads(g, o, i, f.Tekstbredde(g.m_arrSerier[i].m_strNavn), nTekst, s);
+        f.TegnTekst(xn, yn, g.m_arrSerier[i].m_strNavn);
     }
 }
 

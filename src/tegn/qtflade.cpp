@@ -83,5 +83,8 @@ void CQtFlade::TegnTekst(int x, int y, const std::string& strTekst)
 
 void CQtFlade::TegnLinje(int x1, int y1, int x2, int y2)
 {
+    // A line from a point to itself shows nothing, and in a PDF it would
+    // be a path closed that was never begun.
+    if (x1 == x2 && y1 == y2) return;
     m_painter.drawLine(x1, y1, x2, y2);
 }

@@ -60,6 +60,7 @@ void CSvgFlade::TegnTekst(int x, int y, const std::string& strTekst)
 
 void CSvgFlade::TegnLinje(int x1, int y1, int x2, int y2)
 {
+    if (x1 == x2 && y1 == y2) return;   // a line of no length shows nothing
     m_strIndhold += QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\"/>\n").arg(x1).arg(y1).arg(x2).arg(y2);
 }
 

@@ -184,6 +184,25 @@ TEST_F(RapportCli, FontAndMarginsComeFromTheUserSettings)
     EXPECT_LT(n8, n12);
 }
 
+// The chart page of a loan with an interest-only span (years whose bar
+// has no principal) and of a plain loan reads in a PDF reader without a
+// complaint: poppler says nothing on stderr while it reads every page.
+TEST_F(RapportCli, TheChartPageReadsWithoutComplaint)
+{
+    if (!PopplerFindes()) GTEST_SKIP() << "pdftotext/pdfinfo (poppler-utils) mangler";
+    ASSERT_EQ(std::system(("mkdir -p '" + Fil("config/Mavro") + "'").c_str()), 0);
+    std::ofstream(Fil("config/Mavro/Kalvo.conf")) << "[General]\nGrafside=1\n";
+    const std::string strMappe = std::string(KALVO_TEST_DATA) + "/../../examples/";
+    for (const char* szNavn : {"afdragsfrihed", "boliglaan"}) {
+        const std::string strKv = Beregnet(Json::parse(Laes(strMappe + szNavn + ".json")), szNavn);
+        const std::string strPdf = Fil(std::string(szNavn) + ".pdf"), strFejl = Fil(std::string(szNavn) + ".err");
+        ASSERT_EQ(Koer("report '" + strKv + "' -o '" + strPdf + "'"), 0) << m_strFejl;
+        ASSERT_EQ(std::system(("pdftotext '" + strPdf + "' /dev/null 2> '" + strFejl + "'").c_str()), 0);
+        EXPECT_EQ(Laes(strFejl), "") << szNavn;
+        EXPECT_NE(PdfTekst(strPdf).find("Låneforløbet i grafer"), std::string::npos) << szNavn;
+    }
+}
+
 TEST_F(RapportCli, WrongUseAndFilesThatCannotBeReadOrWritten)
 {
     const std::string strKv = Beregnet(Json::parse(Laes(g_strEksempel)), "laan");

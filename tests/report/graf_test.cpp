@@ -230,6 +230,110 @@ TEST(GrafTegning, BarsStackPrincipalOnHatchedInterest)
     EXPECT_EQ(nOverRente, 0);   // the principal above is not hatched
 }
 
+// A year with no principal (an interest-only span), no interest or no
+// payment at all has a part of no height: it is drawn as the one line it
+// is, never as lines from a point to itself (in a PDF those are paths
+// closed that were never begun).
+TEST(GrafTegning, APartOfNoHeightIsOneLineNotLinesOfNoLength)
+{
+    struct SFald {
+        double dRente, dAfdrag;
+        int nVandrette;     // horizontal lines across the bar, the foot included
+    };
+    const SFald arrFald[] = {{5000, 0, 3}, {0, 5000, 3}, {0, 0, 2}, {5000, 3000, 4}};
+    for (const SFald& c : arrFald) {
+        CGraf g;
+        g.m_art = CGraf::soejler;
+        g.m_arrDelnavne = {"Rente", "Afdrag"};
+        g.m_arrSoejler = {{"2025", {c.dRente, c.dAfdrag}}};
+        g.m_y = BeloebsAkse(0, 8000);
+        CFalskFlade f;
+        const CGrafomraade o = TegnGraf(f, g, 0, 0, 1000, 1000);
+        const double dPlads = o.m_nHoejre - o.m_nVenstre;
+        const int l = static_cast<int>(std::lround(o.m_nVenstre + dPlads * 0.15));
+        const int r = static_cast<int>(std::lround(o.m_nVenstre + dPlads * 0.85));
+        int nVandrette = 0;
+        for (const auto& s : f.m_arrLinjer) {
+            EXPECT_FALSE(s.x1 == s.x2 && s.y1 == s.y2)
+                << c.dRente << "/" << c.dAfdrag << ": a line of no length at " << s.x1 << "," << s.y1;
+            nVandrette += s.y1 == s.y2 && std::min(s.x1, s.x2) == l && std::max(s.x1, s.x2) == r;
+        }
+        EXPECT_EQ(nVandrette, c.nVandrette) << c.dRente << "/" << c.dAfdrag;
+    }
+}
+
+// Whether a segment comes within the rectangle [l, r] × [t, b]: sampled
+// every half unit along it.
+bool Rammer(double x1, double y1, double x2, double y2, double l, double t, double r, double b)
+{
+    const int n = 2 * static_cast<int>(std::ceil(std::hypot(x2 - x1, y2 - y1))) + 1;
+    for (int k = 0; k <= n; ++k) {
+        const double x = x1 + (x2 - x1) * k / n, y = y1 + (y2 - y1) * k / n;
+        if (x >= l && x <= r && y >= t && y <= b) return true;
+    }
+    return false;
+}
+
+// A line's name is written beside its line, inside the plot, and crosses
+// no line of the chart: a debt that stays at the top through an
+// interest-only span, one that falls straight, one that rises, and two
+// lines that run close.
+TEST(GrafTegning, ALinesNameCrossesNoLine)
+{
+    using Serie = std::vector<std::pair<double, double>>;   // (year from 2025, amount)
+    struct SFald {
+        const char* szHvad;
+        std::vector<Serie> arrSerier;
+    };
+    Serie afdragsfri, faldende, stigende, taet;
+    for (int k = 0; k <= 120; ++k) {
+        const double t = k / 4.0;
+        afdragsfri.push_back({t, t <= 10 ? 2000000 : 2000000 * (1 - std::pow((t - 10) / 20, 1.5))});
+        faldende.push_back({t, 2000000 * (1 - t / 30)});
+        stigende.push_back({t, 2000000 * t / 30});
+        taet.push_back({t, 2000000 * (1 - t / 30) + 40000});
+    }
+    const SFald arrFald[] = {{"afdragsfri", {afdragsfri}},
+                             {"faldende", {faldende}},
+                             {"stigende", {stigende}},
+                             {"to tætte", {faldende, taet}},
+                             {"afdragsfri og faldende", {afdragsfri, faldende}}};
+    for (const SFald& c : arrFald) {
+        CGraf g;
+        g.m_strTitel = "Restgæld";
+        g.m_x = DatoAkse(D(2025, 1, 1), D(2055, 1, 1));
+        g.m_y = BeloebsAkse(0, 2000000);
+        for (size_t i = 0; i < c.arrSerier.size(); ++i) {
+            CGrafSerie s;
+            s.m_strNavn = i == 0 ? "Restgæld" : "Tilbud " + std::to_string(i);
+            for (const auto& [dAar, dBeloeb] : c.arrSerier[i])
+                s.m_arrPunkter.push_back({D(2025, 1, 1).Dag() + dAar * 365.25, dBeloeb});
+            g.m_arrSerier.push_back(std::move(s));
+        }
+        CFalskFlade f;
+        const CGrafomraade o = TegnGraf(f, g, 0, 0, 1700, 1300);
+        for (const CGrafSerie& s : g.m_arrSerier) {
+            // The name's text: the last one written (the legend comes first).
+            const CFalskFlade::STekst* pNavn = nullptr;
+            for (const auto& t : f.m_arrTekster)
+                if (t.s == s.m_strNavn) pNavn = &t;
+            ASSERT_NE(pNavn, nullptr) << c.szHvad;
+            const int l = pNavn->x, t = pNavn->y, r = pNavn->x + pNavn->w, b = pNavn->y + f.Tegnhoejde();
+            EXPECT_GE(l, o.m_nVenstre) << c.szHvad;
+            EXPECT_LE(r, o.m_nHoejre) << c.szHvad;
+            EXPECT_GE(t, o.m_nTop) << c.szHvad;
+            EXPECT_LE(b, o.m_nBund) << c.szHvad;
+            for (const CGrafSerie& linje : g.m_arrSerier) {
+                const auto& p = linje.m_arrPunkter;
+                for (size_t k = 1; k < p.size(); ++k)
+                    EXPECT_FALSE(Rammer(o.X(g.m_x, p[k - 1].m_dX), o.Y(g.m_y, p[k - 1].m_dY), o.X(g.m_x, p[k].m_dX),
+                                        o.Y(g.m_y, p[k].m_dY), l, t, r, b))
+                        << c.szHvad << ": \"" << s.m_strNavn << "\" crosses \"" << linje.m_strNavn << "\" at point " << k;
+            }
+        }
+    }
+}
+
 TEST(Graf, FiguresAsTextForReadingAloud)
 {
     CGraf g;
