@@ -437,6 +437,16 @@ private slots:
     // heading, and says first that the two do not belong together. Nothing
     // of what was typed or calculated is lost; a calculation takes the mark
     // away. A text that is no figure of the loan changes no figure.
+    // The window's report written as a PDF, as "Gem som PDF..." writes it.
+    QStringList Pdf(CChildFrame* pVindue, const QString& strNavn)
+    {
+        QString strFejl;
+        const QString strPdf = Fil(strNavn);
+        QFile::remove(strPdf);
+        if (!pVindue->Visning()->SkrivPdf(strPdf, strFejl)) return {};
+        return Sider(strPdf);
+    }
+
     void uberegnetDokumentSigerDetIUdskriften_data()
     {
         QTest::addColumn<int>("nFelt");
@@ -462,7 +472,7 @@ private slots:
         QVERIFY(pVindue);
         auto* pForm = dynamic_cast<CFormvisning*>(pVindue->Visning());
         QVERIFY(pForm);
-        const QString foer = GemSomPdf(Fil(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral("_foer.pdf"))).join(QLatin1Char('\n'));
+        const QString foer = Pdf(pVindue, QStringLiteral("foer.pdf")).join(QLatin1Char('\n'));
         QVERIFY(foer.contains(QStringLiteral("Rentesats fra start: 6,00%")));
         QVERIFY(!foer.contains(strMaerke));
         const std::vector<CTermin> arrBeregnet = pVindue->Dokument().m_ann.m_arrTerminer;
@@ -473,7 +483,7 @@ private slots:
         QVERIFY(pFelt);
         pFelt->setText(strTekst);
         QVERIFY(pForm->GemFelt(nFelt));
-        const QString efter = GemSomPdf(Fil(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral("_efter.pdf"))).join(QLatin1Char('\n'));
+        const QString efter = Pdf(pVindue, QStringLiteral("efter.pdf")).join(QLatin1Char('\n'));
         QVERIFY2(efter.contains(strOverskrift), qPrintable(efter));
         QCOMPARE(efter.contains(strMaerke), bMaerket);
         // The mark comes before the figures it speaks of.
@@ -486,7 +496,7 @@ private slots:
             KontrolMedId<QPushButton>(*pForm, ID_ANN_BEREGN)->click();
             QCOMPARE(vagt.m_arrTekster, QStringList());
         }
-        const QString igen = GemSomPdf(Fil(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral("_igen.pdf"))).join(QLatin1Char('\n'));
+        const QString igen = Pdf(pVindue, QStringLiteral("igen.pdf")).join(QLatin1Char('\n'));
         QVERIFY(igen.contains(strOverskrift));
         QVERIFY(!igen.contains(strMaerke));
         // A new rate gives new interest in every row; a new lender none.
