@@ -19,6 +19,10 @@ struct SDokumentTilstand {
     CLeasing m_leasing;
     CAnn m_ann;
     CSer m_ser;
+    // What the document knows of its schedule beside the file: undo puts
+    // the edited rows back together with the question they need.
+    bool m_bIkkeBeregnet = false;
+    bool m_bRaekkerRettet = false;
     std::size_t m_nBytes = 0;
 };
 
@@ -130,6 +134,8 @@ std::shared_ptr<const SDokumentTilstand> CFortrydelse::Tilstand() const
     p->m_leasing = m_doc.m_leasing;
     p->m_ann = m_doc.m_ann;
     p->m_ser = m_doc.m_ser;
+    p->m_bIkkeBeregnet = m_doc.m_bIkkeBeregnet;
+    p->m_bRaekkerRettet = m_doc.m_bRaekkerRettet;
     p->m_nBytes = sizeof(SDokumentTilstand) + Stoerrelse(p->m_leasing) + Stoerrelse(p->m_ann) + Stoerrelse(p->m_ser);
     return p;
 }
@@ -227,6 +233,8 @@ void CFortrydelse::Gendan(const std::shared_ptr<const SDokumentTilstand>& p, int
     m_doc.m_leasing = p->m_leasing;
     m_doc.m_ann = p->m_ann;
     m_doc.m_ser = p->m_ser;
+    m_doc.m_bIkkeBeregnet = p->m_bIkkeBeregnet;
+    m_doc.m_bRaekkerRettet = p->m_bRaekkerRettet;
     if (m_visIgen) m_visIgen(nRaekke);
     // Showing the document must not count as a change of it.
     m_ur.stop();

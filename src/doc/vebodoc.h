@@ -20,6 +20,13 @@ public:
 
     bool m_bAendret = false;    // the modified flag
     std::string m_strSti;       // the file it was last opened from or saved to; empty for a new document
+    // Neither is saved. A field of the contract changed since the schedule
+    // was calculated: the report says its figures are not those of the
+    // fields it shows.
+    bool m_bIkkeBeregnet = false;
+    // Rows of the schedule were edited by hand since it was calculated: a
+    // new calculation asks before it builds them anew.
+    bool m_bRaekkerRettet = false;
 
     // The live model, or nullptr while the type is not one of 1, 2, 3.
     CBeregning* AktivModel();

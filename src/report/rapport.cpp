@@ -51,7 +51,9 @@ int CRapport::Tegn(CTegneflade& flade, const CRapportIndstillinger& ind, int nAk
     return nSide;
 }
 
-std::vector<std::string> DokumentAdvarsler(const CVeboDoc& doc)
+namespace {
+
+std::vector<std::string> ModelAdvarsler(const CVeboDoc& doc)
 {
     switch (doc.m_nType) {
     case CVeboDoc::annuitet: return Advarsler(doc.m_ann);
@@ -59,4 +61,16 @@ std::vector<std::string> DokumentAdvarsler(const CVeboDoc& doc)
     case CVeboDoc::leasing: return Advarsler(doc.m_leasing);
     default: return {};
     }
+}
+
+} // namespace
+
+std::vector<std::string> DokumentAdvarsler(const CVeboDoc& doc)
+{
+    std::vector<std::string> arr = ModelAdvarsler(doc);
+    // Fields changed since the last calculation: the schedule and its
+    // figures are those of the values before, and the report says so first.
+    if (doc.m_bIkkeBeregnet)
+        arr.insert(arr.begin(), "Forløbet er ikke beregnet med de viste værdier: tryk Beregn for at beregne det igen.");
+    return arr;
 }

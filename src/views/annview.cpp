@@ -88,6 +88,7 @@ void CAnnView::Beregn()
     VisFelt(ID_ANN_ANTAL);
     // With price data the calculation sets the price loss.
     if (m_ann.m_kurs.ErAngivet()) VisFelt(ID_ANN_KURSTAB);
+    Beregnet();
     OpdaterListe();
 }
 
@@ -146,7 +147,7 @@ bool CAnnView::UdfoerKommando(int nId)
     switch (nId) {
     case KMD_ENS_YDELSER:
         if (m_ann.m_arrTerminer.empty()) return true;
-        EnsYdelserAnnuitet(*this, m_ann);
+        RetRaekker([this] { EnsYdelserAnnuitet(*this, m_ann); });
         OpdaterAop();
         return true;
     case KMD_UDBETAL_LAAN:

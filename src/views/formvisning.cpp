@@ -236,6 +236,7 @@ bool CFormvisning::GemFelt(int nId)
         // calculation) commits it.
         const QString strFoer = m_strHandling;
         if (m_strHandling.isEmpty()) m_strHandling = Feltnavn(nId);
+        if (!f->m_bTekst) MarkerIkkeBeregnet();
         MarkerAendret();
         m_strHandling = strFoer;
     }
@@ -317,8 +318,42 @@ std::optional<std::string> SomFilen(const CVeboDoc& doc)
 
 } // namespace
 
+void CFormvisning::Beregnet()
+{
+    m_doc.m_bIkkeBeregnet = false;
+    m_doc.m_bRaekkerRettet = false;
+}
+
+void CFormvisning::MarkerIkkeBeregnet()
+{
+    m_doc.m_bIkkeBeregnet = true;
+}
+
+void CFormvisning::RetRaekker(const std::function<void()>& ret)
+{
+    const std::vector<CTermin> arrFoer = m_model.m_arrTerminer;
+    ret();
+    if (m_model.m_arrTerminer != arrFoer) m_doc.m_bRaekkerRettet = true;
+}
+
 void CFormvisning::BeregnOgMarker()
 {
+    // Rows edited by hand are built anew from the fields: only when the
+    // person says so. "Nej" keeps the schedule as it is.
+    if (m_doc.m_bRaekkerRettet && !m_model.m_arrTerminer.empty()) {
+        QMessageBox boks(QMessageBox::Question,
+            Kontrol<QPushButton>(m_beskrivelse.m_ider.m_nBeregn)->text().remove(QLatin1Char('&')),
+            QStringLiteral("De rettede terminer går tabt, når forløbet beregnes igen ud fra felterne. "
+                           "Vil du beregne forløbet igen?"),
+            QMessageBox::NoButton, this);
+        boks.setObjectName(QStringLiteral("rettedeTerminer"));
+        QPushButton* pJa = boks.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+        QPushButton* pNej = boks.addButton(QStringLiteral("&Nej"), QMessageBox::NoRole);
+        boks.setDefaultButton(pNej);
+        boks.setEscapeButton(pNej);
+        boks.exec();
+        if (boks.clickedButton() != pJa) return;
+    }
     // A calculation that gives the document it started from (the second
     // press with nothing changed) is no change: judged on what a save
     // would write, and only where that cannot be told on what it changed.
@@ -347,15 +382,22 @@ void CFormvisning::Forbind()
     });
     connect(m_pFaneblad, &QTabWidget::currentChanged, this, [this](int n) { SkiftSide(n); });
     connect(Kontrol<QRadioButton>(id.m_nForud), &QRadioButton::clicked, this, [this] {
-        if (Kontrol<QRadioButton>(m_beskrivelse.m_ider.m_nForud)->isChecked() && SaetForud(true)) MarkerAendret();
+        if (Kontrol<QRadioButton>(m_beskrivelse.m_ider.m_nForud)->isChecked() && SaetForud(true)) {
+            MarkerIkkeBeregnet();
+            MarkerAendret();
+        }
     });
     connect(Kontrol<QRadioButton>(id.m_nBagud), &QRadioButton::clicked, this, [this] {
-        if (Kontrol<QRadioButton>(m_beskrivelse.m_ider.m_nBagud)->isChecked() && SaetForud(false)) MarkerAendret();
+        if (Kontrol<QRadioButton>(m_beskrivelse.m_ider.m_nBagud)->isChecked() && SaetForud(false)) {
+            MarkerIkkeBeregnet();
+            MarkerAendret();
+        }
     });
     auto kode = [this](int nKontrol, int CBeregning::*p) {
         connect(Kontrol<QComboBox>(nKontrol), &QComboBox::activated, this, [this, p](int n) {
             if (n < 0 || m_model.*p == n + 1) return;
             m_model.*p = n + 1;
+            MarkerIkkeBeregnet();
             MarkerAendret();
         });
     };
@@ -371,6 +413,7 @@ void CFormvisning::Forbind()
             const CDato& nu = m_model.*p;
             if (nu.ErGyldig() && nu.Aar() == d.year() && nu.Maaned() == d.month() && nu.DagIMaaned() == d.day()) return;
             m_model.*p = ny;
+            MarkerIkkeBeregnet();
             MarkerAendret();
         });
     };
@@ -381,7 +424,7 @@ void CFormvisning::Forbind()
     // widths, Ctrl+C and "Kopiér" copy rows.
     connect(m_pListe, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
         if (i.isValid() && i.row() >= 0 && i.row() < static_cast<int>(m_model.m_arrTerminer.size())) {
-            Dobbeltklik(i.row());
+            RetRaekker([this, k = i.row()] { Dobbeltklik(k); });
             emit KommandoerAendret();
         }
     });
@@ -391,7 +434,7 @@ void CFormvisning::Forbind()
         connect(pRet, &QShortcut::activated, this, [this] {
             const QModelIndex i = m_pListe->currentIndex();
             if (i.isValid() && i.row() < static_cast<int>(m_model.m_arrTerminer.size())) {
-                Dobbeltklik(i.row());
+                RetRaekker([this, k = i.row()] { Dobbeltklik(k); });
                 emit KommandoerAendret();
             }
         });

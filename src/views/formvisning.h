@@ -182,6 +182,12 @@ protected:
     // The warnings of the kind's model (model/advarsel.h).
     virtual std::vector<std::string> Advarsler() const { return {}; }
 
+    // A calculation built the schedule from the fields (the kinds' Beregn
+    // says so when it succeeds): nothing of it is edited or out of date.
+    void Beregnet();
+    // Runs an edit of the schedule's rows (a row, equal payments from a
+    // term): when the rows changed, a later calculation asks first.
+    void RetRaekker(const std::function<void()>& ret);
     // Shows the message of a calculation's outcome (OK only).
     void VisBesked(const char* szTekst, const char* szOverskrift);
     // Shows the refusal and puts the focus in the field it names.
@@ -219,6 +225,9 @@ private:
     // "&Beregn …", marking the document changed only when a save would
     // write something else than before.
     void BeregnOgMarker();
+    // A field of the contract changed: the schedule is no longer the one
+    // the fields give, until a calculation that succeeds (Beregnet).
+    void MarkerIkkeBeregnet();
     void GemKolonneBredder();
     void TilpasListe();
     void Kopier();

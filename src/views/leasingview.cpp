@@ -142,6 +142,7 @@ void CLeasingView::Beregn()
         return;
     }
     SkrivLoeste(LeasingFelter(), nLoest);
+    Beregnet();
     OpdaterListe();
 }
 
@@ -204,7 +205,7 @@ bool CLeasingView::UdfoerKommando(int nId)
 {
     switch (nId) {
     case KMD_ENS_YDELSER:
-        if (!m_lea.m_arrTerminer.empty()) EnsYdelserLeasing(*this, m_lea);
+        if (!m_lea.m_arrTerminer.empty()) RetRaekker([this] { EnsYdelserLeasing(*this, m_lea); });
         return true;
     case KMD_UDBETAL_LEASING:
         if (!m_lea.m_arrTerminer.empty()) UdbetalLeasing(this, m_lea);

@@ -83,6 +83,7 @@ void CSerView::Beregn()
     SkrivLoeste(SerieFelter(), nLoest);
     // With price data the calculation sets the price loss.
     if (m_ser.m_kurs.ErAngivet()) VisFelt(ID_SER_KURSTAB);
+    Beregnet();
     OpdaterListe();
 }
 
@@ -135,7 +136,7 @@ bool CSerView::UdfoerKommando(int nId)
     switch (nId) {
     case KMD_ENS_YDELSER:
         if (m_ser.m_arrTerminer.empty()) return true;
-        EnsAfdragSerie(*this, m_ser);
+        RetRaekker([this] { EnsAfdragSerie(*this, m_ser); });
         OpdaterAop();
         return true;
     case KMD_UDBETAL_LAAN:

@@ -7,9 +7,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QUndoStack>
 #include <cmath>
 
 #include "testprogram.h"
+#include "app/fortrydelse.h"
 #include "res/serieleasingformer.h"
 #include "res/terminsdialoger.h"
 #include "serleafixtur.h"
@@ -141,6 +143,79 @@ private slots:
         QCOMPARE(strOverskrift, QStringLiteral("Der mangler oplysninger"));
         QCOMPARE(nKnapper, 1);
         QVERIFY(Model(p).m_arrTerminer.empty());
+    }
+
+    // A row edited by hand is not thrown away by a new calculation without
+    // asking: "Nej" keeps the rows as they are (and the next press asks
+    // again), "Ja" builds them anew from the fields, after which nothing is
+    // edited and a press asks nothing. A row dialog left with Annuller
+    // edits nothing, and the calculation asks nothing.
+    void beregnSpoergerFoerDeRettedeTerminerGaarTabt_data()
+    {
+        QTest::addColumn<bool>("bRet");
+        QTest::newRow("rettet") << true;
+        QTest::newRow("annulleret") << false;
+    }
+
+    void beregnSpoergerFoerDeRettedeTerminerGaarTabt()
+    {
+        QFETCH(bool, bRet);
+        CChildFrame* p = m_p->Ny(CVeboDoc::serie);
+        IndtastLaan(p);
+        Klik(p, ID_SER_BEREGN);
+        const std::vector<CTermin> arrBeregnet = Model(p).m_arrTerminer;
+        QCOMPARE(arrBeregnet.size(), std::size_t(12));
+        {
+            CDialogVagt vagt([bRet](QWidget* w) {
+                if (w->objectName() == QLatin1String("105") && bRet) {
+                    auto* e = KontrolMedId<QLineEdit>(*w, ID_TERMIN_AFDRAG);
+                    e->setFocus();
+                    e->selectAll();
+                    QTest::keyClicks(e, QStringLiteral("25000"));
+                    KlikKnap(w, QStringLiteral("1"));
+                } else if (w->objectName() == QLatin1String("106")) {
+                    KlikKnap(w, QString::number(ID_VALG_LOEBETID));
+                } else {
+                    Afvis(w);
+                }
+            });
+            DobbeltklikRaekke(p, ID_SER_LISTE, 1);
+            QTRY_COMPARE(vagt.m_arrSete.size(), bRet ? 2 : 1);
+        }
+        const std::vector<CTermin> arrRettet = Model(p).m_arrTerminer;
+        QCOMPARE(arrRettet.size(), std::size_t(bRet ? 11 : 12));
+        QCOMPARE(ListeCelle(p, ID_SER_LISTE, 1, 5), bRet ? QStringLiteral("25.000,00") : QStringLiteral("10.000,00"));
+
+        // Beregn with the question answered by sSvar; the texts of the
+        // message boxes it showed.
+        auto beregn = [p](const QString& strSvar) {
+            CDialogVagt vagt([strSvar](QWidget* w) {
+                if (w->objectName() != QLatin1String("rettedeTerminer") || !KlikKnap(w, strSvar)) Afvis(w);
+            });
+            Klik(p, ID_SER_BEREGN);
+            QApplication::processEvents();
+            return vagt.m_arrTekster;
+        };
+        if (bRet) {
+            const QStringList nej = beregn(QStringLiteral("&Nej"));
+            QCOMPARE(nej.size(), 1);
+            QVERIFY2(nej.front().startsWith(QStringLiteral("De rettede terminer går tabt")), qPrintable(nej.front()));
+            QCOMPARE(Model(p).m_arrTerminer, arrRettet);
+            QCOMPARE(ListeCelle(p, ID_SER_LISTE, 1, 5), QStringLiteral("25.000,00"));
+            QCOMPARE(beregn(QStringLiteral("&Ja")), nej);
+            QVERIFY(Model(p).m_arrTerminer != arrRettet);
+            QCOMPARE(Model(p).m_arrTerminer.size(), static_cast<std::size_t>(Model(p).m_nAntalTerminer));
+            QVERIFY(ListeCelle(p, ID_SER_LISTE, 1, 5) != QStringLiteral("25.000,00"));
+            // Undo puts the edited rows back, and with them the question.
+            QTRY_VERIFY(p->Fortrydelse().Stak().canUndo());
+            p->Fortrydelse().Stak().undo();
+            QCOMPARE(Model(p).m_arrTerminer, arrRettet);
+            QCOMPARE(beregn(QStringLiteral("&Ja")), nej);
+            QVERIFY(Model(p).m_arrTerminer != arrRettet);
+        }
+        const std::vector<CTermin> arrNy = Model(p).m_arrTerminer;
+        QCOMPARE(beregn(QStringLiteral("&Ja")), QStringList());
+        QCOMPARE(Model(p).m_arrTerminer, bRet ? arrNy : arrBeregnet);
     }
 
     // A larger principal in row 2 with "Lånets løbetid": the later rows keep

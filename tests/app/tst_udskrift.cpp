@@ -34,7 +34,10 @@
 #include "doc/vebodoc.h"
 #include "hjaelper.h"
 #include "eksport/xlsx.h"
+#include "res/annuitetsform.h"
 #include "res/kommandoer.h"
+#include "ui/dialogbygger.h"
+#include "views/formvisning.h"
 
 namespace {
 
@@ -427,6 +430,77 @@ private slots:
             QVERIFY(s.contains(QStringLiteral("Annuitetslån: dok")));
             QVERIFY(s.contains(QStringLiteral("Eksempel Bank")));
         }
+    }
+
+    // A field of the contract changed without a new calculation: the report
+    // prints the schedule as it was calculated, with the new value in its
+    // heading, and says first that the two do not belong together. Nothing
+    // of what was typed or calculated is lost; a calculation takes the mark
+    // away. A text that is no figure of the loan changes no figure.
+    // The window's report written as a PDF, as "Gem som PDF..." writes it.
+    QStringList Pdf(CChildFrame* pVindue, const QString& strNavn)
+    {
+        QString strFejl;
+        const QString strPdf = Fil(strNavn);
+        QFile::remove(strPdf);
+        if (!pVindue->Visning()->SkrivPdf(strPdf, strFejl)) return {};
+        return Sider(strPdf);
+    }
+
+    void uberegnetDokumentSigerDetIUdskriften_data()
+    {
+        QTest::addColumn<int>("nFelt");
+        QTest::addColumn<QString>("strTekst");
+        QTest::addColumn<QString>("strOverskrift");
+        QTest::addColumn<bool>("bMaerket");
+        QTest::newRow("rentesats") << int(ID_ANN_RENTE) << QStringLiteral("3,5")
+                                   << QStringLiteral("Rentesats fra start: 3,50%") << true;
+    }
+
+    void uberegnetDokumentSigerDetIUdskriften()
+    {
+        KRAEV_PDFTOTEXT();
+        QFETCH(int, nFelt);
+        QFETCH(QString, strTekst);
+        QFETCH(QString, strOverskrift);
+        QFETCH(bool, bMaerket);
+        const QString strMaerke = QStringLiteral("Advarsel: Forløbet er ikke beregnet med de viste værdier");
+        const QString strKv = Beregnet(Eksempel(), QStringLiteral("dok"));
+        QVERIFY(!strKv.isEmpty());
+        QVERIFY(m_pApp->OpenDocumentFile(strKv));
+        CChildFrame* pVindue = m_pApp->HovedVindue()->AktivtVindue();
+        QVERIFY(pVindue);
+        auto* pForm = dynamic_cast<CFormvisning*>(pVindue->Visning());
+        QVERIFY(pForm);
+        const QString foer = Pdf(pVindue, QStringLiteral("foer.pdf")).join(QLatin1Char('\n'));
+        QVERIFY(foer.contains(QStringLiteral("Rentesats fra start: 6,00%")));
+        QVERIFY(!foer.contains(strMaerke));
+        const std::vector<CTermin> arrBeregnet = pVindue->Dokument().m_ann.m_arrTerminer;
+        const QString strYdelse = Beloeb(arrBeregnet.front().m_dYdelse);
+
+        // Typed into the field and committed as when the focus leaves it.
+        auto* pFelt = KontrolMedId<QLineEdit>(*pForm, nFelt);
+        QVERIFY(pFelt);
+        pFelt->setText(strTekst);
+        QVERIFY(pForm->GemFelt(nFelt));
+        const QString efter = Pdf(pVindue, QStringLiteral("efter.pdf")).join(QLatin1Char('\n'));
+        QVERIFY2(efter.contains(strOverskrift), qPrintable(efter));
+        QCOMPARE(efter.contains(strMaerke), bMaerket);
+        // The mark comes before the figures it speaks of.
+        if (bMaerket) QVERIFY(efter.indexOf(strMaerke) < efter.indexOf(QStringLiteral("Låneforløb:")));
+        QVERIFY(efter.contains(strYdelse));
+        QCOMPARE(pVindue->Dokument().m_ann.m_arrTerminer, arrBeregnet);
+
+        {
+            CDialogVagt vagt(Afvis);
+            KontrolMedId<QPushButton>(*pForm, ID_ANN_BEREGN)->click();
+            QCOMPARE(vagt.m_arrTekster, QStringList());
+        }
+        const QString igen = Pdf(pVindue, QStringLiteral("igen.pdf")).join(QLatin1Char('\n'));
+        QVERIFY(igen.contains(strOverskrift));
+        QVERIFY(!igen.contains(strMaerke));
+        // A new rate gives new interest in every row; a new lender none.
+        QCOMPARE(pVindue->Dokument().m_ann.m_arrTerminer.front().m_dRente != arrBeregnet.front().m_dRente, bMaerket);
     }
 
     void gemSomPdfForeslaarDokumentetsNavnOgKanFortrydes()
